@@ -1,0 +1,47 @@
+#pragma once
+// Text operations that every value shares: cutting fields, reading and writing numbers, escaping
+// line breaks inside one INI line and picking an item from a choice list. Texts are 8-bit
+// strings in the ANSI code page; none of these operations reports an error.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Returns the part of Text before the first Sep and leaves the rest after it in Text; without a
+// Sep the whole of Text is returned and Text stays as it is.
+std::string Cut(std::string& text, char sep);
+
+// Lenient decimal: an optional sign, then digits up to the first other character, with 32-bit
+// wrap-around. Nothing is skipped before the sign, so ' 5' reads as 0.
+int32_t ReadInt(std::string_view text);
+
+// Lenient hexadecimal after one optional '$'; stops at the first non-hex character.
+uint32_t ReadHex(std::string_view text);
+
+// Strict conversion: leading spaces, an optional sign, an optional "$", "x", "X", "0x" or "0X"
+// prefix for hexadecimal, then nothing but digits. Decimal must fit a signed 32-bit number;
+// hexadecimal may go up to 0xFFFFFFFF, taken as two's complement. Anything else gives Def.
+int32_t ReadIntDef(std::string_view text, int32_t def);
+
+// Lenient real with '.' as the decimal separator whatever the locale; the exponent after 'e' or
+// 'E' is read with ReadInt from the rest of the text. Overflow gives an infinity.
+double ReadReal(std::string_view text);
+
+// Decimal writing: 8-bit fields unsigned, 32-bit values (colours included) signed.
+std::string WriteDecByte(uint8_t value);
+std::string WriteDecInt32(int32_t value);
+
+// Makes a value fit on one INI line. CR LF and the four characters "\r\n" become "#13#10"; a lone
+// CR becomes "#13" and a lone LF "#10", so that no line break of any kind reaches the file.
+std::string EscapeLineBreaks(std::string_view text);
+
+// Turns every "#13#10" into CR LF. A lone "#13" or "#10" stays as written.
+std::string UnescapeLineBreaks(std::string_view text);
+
+// Turns every four-character "\r\n" into CR LF; start-up publishing applies it after
+// UnescapeLineBreaks.
+std::string UnescapeBackslashLineBreaks(std::string_view text);
+
+// The item Index (0 first) of a comma-separated list; past the end the last item comes back,
+// or an empty one when the list ends with ','. A negative index is read as 0.
+std::string PickListItem(std::string_view list, int index);

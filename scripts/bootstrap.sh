@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need on a Debian machine, and does nothing when all of it
+# is already there. Every other script sources this one first.
+set -euo pipefail
+
+pd_packages=(cmake make g++ g++-mingw-w64-x86-64-posix wine64 fonts-wine xvfb xauth xdotool
+             x11-utils imagemagick locales googletest)
+
+pd_missing() {
+    local p
+    for p in "${pd_packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
+    done
+}
+
+pd_sudo() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+missing=$(pd_missing)
+if [ -n "$missing" ]; then
+    echo "bootstrap: installing:" $missing
+    export DEBIAN_FRONTEND=noninteractive
+    pd_sudo apt-get update -qq
+    # shellcheck disable=SC2086
+    pd_sudo apt-get install -y -qq --no-install-recommends $missing >/dev/null
+fi
+
+# Wine takes its ANSI code page from the Unix locale: ru_RU gives code page 1251.
+if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+    echo "bootstrap: generating the ru_RU.UTF-8 locale"
+    pd_sudo sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' | pd_sudo tee -a /etc/locale.gen >/dev/null
+    pd_sudo locale-gen >/dev/null
+fi

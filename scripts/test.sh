@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs every test: the native tests of the portable code (with sanitizers), then the GUI tests
+# under Wine. Ends with one summary line; fails when a test fails or when no test ran.
+set -uo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/build.sh" || { echo "tests: build failed"; exit 1; }
+source "$root/scripts/wine_env.sh"
+
+results="$root/build/test-results"
+rm -rf "$results"
+mkdir -p "$results/native" "$results/win"
+status=0
+
+echo "== native tests"
+ctest --test-dir "$root/build/native" --output-on-failure -j "$(nproc)" || status=1
+
+echo "== Windows tests under Wine"
+pd_wine_start "$root"
+trap pd_wine_stop EXIT
+ctest --test-dir "$root/build/win" --output-on-failure -j "$(nproc)" --timeout 900 || status=1
+
+# Every GoogleTest program leaves one XML report; add up what they ran.
+passed=0 failed=0 skipped=0
+for xml in "$results"/native/*.xml "$results"/win/*.xml; do
+    [ -f "$xml" ] || continue
+    line=$(grep -m1 '<testsuites ' "$xml")
+    t=$(sed -n 's/.* tests="\([0-9]*\)".*/\1/p' <<<"$line")
+    f=$(sed -n 's/.* failures="\([0-9]*\)".*/\1/p' <<<"$line")
+    d=$(sed -n 's/.* disabled="\([0-9]*\)".*/\1/p' <<<"$line")
+    s=$(grep -c '<skipped' "$xml")
+    passed=$((passed + t - f - d - s)); failed=$((failed + f)); skipped=$((skipped + s))
+done
+[ "$passed" -gt 0 ] || { echo "tests: no test ran"; status=1; }
+[ "$failed" -eq 0 ] || status=1
+echo "tests: $passed passed, $failed failed, $skipped skipped"
+exit $status

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Sourced by the scripts that run Windows programs: a Russian locale (ANSI code page 1251), a Wine
+# prefix of the project's own inside build/, a display (Xvfb when there is none) and a warm
+# wineserver. pd_wine_stop ends what pd_wine_start started.
+
+pd_wine_start() {
+    local root=$1
+    export WINEPREFIX="$root/build/wineprefix"
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    export LC_ALL=ru_RU.UTF-8
+    export PD_WINE=/usr/lib/wine/wine64
+    export PD_WINESERVER=/usr/lib/wine/wineserver64
+    PD_STARTED_XVFB=
+    if [ -z "${DISPLAY:-}" ]; then
+        local n
+        for n in $(seq 90 120); do
+            [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+        done
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        PD_STARTED_XVFB=$!
+        export DISPLAY=":$n"
+        local i
+        for i in $(seq 50); do
+            [ -e "/tmp/.X11-unix/X$n" ] && break
+            sleep 0.1
+        done
+    fi
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        echo "wine: preparing the prefix $WINEPREFIX (once)"
+        mkdir -p "$WINEPREFIX"
+        "$PD_WINE" wineboot -i >/dev/null 2>&1 || true
+        "$PD_WINESERVER" -w
+    fi
+    "$PD_WINESERVER" -p
+    # Start Wine's own service processes now, detached from our output: started later by a test
+    # program, they would inherit its output pipe and keep ctest waiting for them.
+    "$PD_WINE" cmd /c exit </dev/null >/dev/null 2>&1 || true
+}
+
+pd_wine_stop() {
+    "$PD_WINESERVER" -k >/dev/null 2>&1 || true
+    if [ -n "${PD_STARTED_XVFB:-}" ]; then
+        kill "$PD_STARTED_XVFB" 2>/dev/null || true
+        wait "$PD_STARTED_XVFB" 2>/dev/null || true
+    fi
+}

@@ -1,0 +1,8 @@
+#include <gtest/gtest.h>
+#include "rows/font_rec.h"
+
+TEST(FontRec, DefaultIsMsSansSerif8) {
+    TFontRec f;
+    EXPECT_EQ(f.Name, "MS Sans Serif");
+    EXPECT_EQ(f.Size, 8);
+}
