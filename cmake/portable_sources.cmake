@@ -5,4 +5,13 @@ set(PD_PORTABLE_SOURCES
     rows/color_text.cpp
     rows/font_text.cpp
     rows/scramble.cpp
+    rows/prop_line.cpp
+    panel/row_plan.cpp
+    panel/section_list.cpp
+    runtime/data.cpp
+    runtime/points.cpp
+    runtime/element.cpp
+    runtime/named_events.cpp
+    runtime/as_event.cpp
+    runtime/debug_format.cpp
 )

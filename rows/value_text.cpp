@@ -136,8 +136,7 @@ double ReadReal(std::string_view text) {
     number += 'e';
     number += std::to_string(exponent);
     double value = 0.0;
-    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)end;
+    std::errc ec = std::from_chars(number.data(), number.data() + number.size(), value).ec;
     if (ec == std::errc::result_out_of_range) {
         // Decide overflow or underflow from the position of the first significant digit.
         size_t wholeZeros = CountLeadingZeros(whole);

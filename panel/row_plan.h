@@ -1,0 +1,29 @@
+#pragma once
+// Which lines of a section become rows, which rows share a group container, the markers of the
+// group tree and the expanded height of each group. The panel builds its windows from this plan.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Marker cell texts, in the "Terminal" font's OEM code page.
+inline constexpr char kMarkerCollapsed = '+';
+inline constexpr char kMarkerExpanded = '\xC2';  // a tee pointing down
+inline constexpr char kMarkerMember = '\xC3';    // a tee pointing right
+inline constexpr char kMarkerLast = '\xC0';      // a corner
+
+struct TRowPlan {
+    int LineIndex = 0;    // position of the line in the section
+    bool IsGroup = false; // a group title row
+    int Group = -1;       // the group container the row sits in; -1 for the rows area itself
+    std::string Marker;   // empty outside groups
+    bool GroupEnd = false;
+    int GroupLines = 0;   // group title rows: expanded height in rows
+};
+
+struct TSectionPlan {
+    std::vector<TRowPlan> Rows;
+    int GroupCount = 0;
+};
+
+TSectionPlan PlanRows(const std::vector<std::string>& lines);

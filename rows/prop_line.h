@@ -1,0 +1,81 @@
+#pragma once
+// The grammar of one line of a settings section: what kind of line it is, the fields of a
+// property or group title line, and the line the writer makes from a row's fields again.
+// Readers are lenient: no line is ever rejected.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "rows/font_rec.h"
+
+// Type codes that give a row a value, a display and an editor.
+enum TValueType : uint8_t {
+    vtInteger = 1,
+    vtString = 2,
+    vtCombo = 4,
+    vtStrList = 5,
+    vtReal = 7,
+    vtColor = 8,
+    vtComboEx = 14,
+    vtFont = 15,
+    vtSaveFile = 35,
+    vtOpenFile = 36,
+    vtFolder = 37,
+    vtDate = 38,
+    vtTime = 39,
+    vtPassword = 40,
+};
+
+enum class TLineKind {
+    Ignored,     // shorter than 2 characters, or "##" plus one character
+    GroupClose,  // exactly "##"
+    GroupTitle,  // "##" and at least two more characters
+    Comment,     // any other line starting with '#'
+    Property,
+};
+
+TLineKind ClassifyLine(std::string_view line);
+
+enum class TNameMode {
+    Split,  // "Name;Caption=..."
+    Flat,   // the whole part before '=' is name and caption
+};
+
+// The fields a row keeps from its definition line, already decoded by type.
+struct TPropLine {
+    bool Linked = false;  // '@' prefix
+    std::string Name;
+    std::string Caption;
+    std::string Description;
+    int32_t TypeRead = 0;   // the type field as read; decisions are made on it
+    uint8_t ValueType = 0;  // the same kept in 8 bits, as stored and written
+    uint8_t ChoiceIndex = 0;
+    std::string Value;      // see the type table: escaped text, comma list, plain password...
+    TFontRec FontValue;     // Font rows
+};
+
+// Parses a property line, or a group title line (with its "##"), the way a row reads it. The
+// key descrambles Password values. In flat mode a ComboEx whose list holds more than one ','
+// becomes a Combo.
+TPropLine ParsePropLine(std::string_view line, TNameMode mode, std::string_view scrambleKey);
+TPropLine ParseGroupLine(std::string_view line, TNameMode mode);
+
+// What the value cell of a row shows for the parsed fields ("[Список]", stars, the chosen item,
+// "[Face]-Size"). Colour rows show their colour text.
+std::string ValueCellText(const TPropLine& prop);
+
+// True for the types whose written line gets its line breaks escaped.
+bool IsTextType(uint8_t valueType);
+
+// What the writer needs of a row besides the parsed fields: the name cell's caption and, for
+// Color rows, the value cell's text.
+struct TRowText {
+    std::string Caption;
+    std::string ColorText;
+};
+
+// The written form of a property row. Text types escape line breaks over the whole line.
+std::string FormatPropLine(const TPropLine& prop, const TRowText& text, TNameMode mode,
+                           std::string_view scrambleKey);
+std::string FormatGroupLine(std::string_view name, std::string_view description);

@@ -1,0 +1,14 @@
+#include "runtime/as_event.h"
+
+// The name is read when the registration runs, so the scheme can set it after construction.
+THIASEvent::THIASEvent() {
+    QueueStart([this] { Register(); });
+}
+
+THIASEvent::~THIASEvent() {
+    if (RegistryEntry) NamedEvents().Remove(*RegistryEntry);
+}
+
+void THIASEvent::Register() {
+    if (!RegistryEntry) RegistryEntry = &NamedEvents().Add(Name, onEvent);
+}

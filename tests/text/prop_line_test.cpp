@@ -1,0 +1,152 @@
+#include "rows/prop_line.h"
+
+#include <gtest/gtest.h>
+
+#include "rows/scramble.h"
+
+namespace {
+
+constexpr std::string_view kKey = kDefaultScrambleKey;
+
+TPropLine Split(std::string_view line) { return ParsePropLine(line, TNameMode::Split, kKey); }
+TPropLine Flat(std::string_view line) { return ParsePropLine(line, TNameMode::Flat, kKey); }
+
+// Written back the way the panel writes a row: the caption is the name cell's text.
+std::string WriteBack(const TPropLine& p, TNameMode mode = TNameMode::Split) {
+    return FormatPropLine(p, {p.Caption, p.Value}, mode, kKey);
+}
+
+}  // namespace
+
+TEST(PropLine, ClassifiesLines) {
+    struct Case {
+        const char* line;
+        TLineKind kind;
+    } cases[] = {
+        {"", TLineKind::Ignored},          {"x", TLineKind::Ignored},
+        {"##", TLineKind::GroupClose},     {"###", TLineKind::Ignored},
+        {"##ab", TLineKind::GroupTitle},   {"#note", TLineKind::Comment},
+        {"#", TLineKind::Ignored},         {"ab", TLineKind::Property},
+        {"## ", TLineKind::Ignored},       {"@W=H|1|2", TLineKind::Property},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClassifyLine(c.line), c.kind) << c.line;
+}
+
+TEST(PropLine, ParsesFieldsAndWritesThemBack) {
+    struct Case {
+        const char* line;
+        const char* name;
+        const char* caption;
+        const char* description;
+        int type;
+        const char* value;
+        const char* cell;
+        const char* written;
+    } cases[] = {
+        {"Size=Width of the window|1|640", "Size", "Size", "Width of the window", 1, "640", "640",
+         "Size;Size=Width of the window|1|640"},
+        {"w;Breite=Help|2|a|b", "w", "Breite", "Help", 2, "a|b", "a|b", "w;Breite=Help|2|a|b"},
+        {"Mode=Help|4|1|low,mid,high", "Mode", "Mode", "Help", 4, "low,mid,high", "mid",
+         "Mode;Mode=Help|4|1|low,mid,high"},
+        {"Mode=Help|4|5|low,mid,high", "Mode", "Mode", "Help", 4, "low,mid,high", "high",
+         "Mode;Mode=Help|4|5|low,mid,high"},
+        {"Mode=Help|4|2|low,mid,", "Mode", "Mode", "Help", 4, "low,mid,", "",
+         "Mode;Mode=Help|4|2|low,mid,"},
+        // Without the index field the list text is read as the index (0) and stays the value.
+        {"Mode=Help|4|low,mid,high", "Mode", "Mode", "Help", 4, "low,mid,high", "low",
+         "Mode;Mode=Help|4|0|low,mid,high"},
+        {"Title|2|abc", "Title|2|abc", "Title|2|abc", "Title", 2, "abc", "abc",
+         "Title|2|abc;Title|2|abc=Title|2|abc"},
+        {"Icon=Help|6|abc", "Icon", "Icon", "Help", 6, "", "", "Icon;Icon=Help|6|"},
+        {"T=Help| 1|5", "T", "T", "Help", 0, "", "", "T;T=Help|0|"},
+        {"L=Help|5|a#13#10b", "L", "L", "Help", 5, "a\r\nb", "[Список]", "L;L=Help|5|a#13#10b"},
+        {"S=Help|2|a#13#10b", "S", "S", "Help", 2, "a#13#10b", "a#13#10b",
+         "S;S=Help|2|a#13#10b"},
+        {"C=Help|8|clRed", "C", "C", "Help", 8, "clRed", "clRed", "C;C=Help|8|clRed"},
+        {"E=Help|14|0|Yes,No", "E", "E", "Help", 14, "Yes,No", "Yes", "E;E=Help|14|0|Yes,No"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        TPropLine p = Split(c.line);
+        EXPECT_EQ(p.Name, c.name);
+        EXPECT_EQ(p.Caption, c.caption);
+        EXPECT_EQ(p.Description, c.description);
+        EXPECT_EQ(p.ValueType, c.type);
+        EXPECT_EQ(p.Value, c.value);
+        EXPECT_EQ(ValueCellText(p), c.cell);
+        EXPECT_EQ(WriteBack(p), c.written);
+    }
+}
+
+TEST(PropLine, PrefixesLinkOrVanish) {
+    TPropLine at = Split("@Width=Help|1|100");
+    EXPECT_TRUE(at.Linked);
+    EXPECT_EQ(WriteBack(at), "@Width;Width=Help|1|100");
+    TPropLine plus = Split("+Width=Help|1|100");
+    EXPECT_FALSE(plus.Linked);
+    EXPECT_EQ(plus.Name, "Width");
+    EXPECT_EQ(WriteBack(plus), "Width;Width=Help|1|100");
+}
+
+TEST(PropLine, FlatModeKeepsSemicolonsAndTurnsLongComboExIntoCombo) {
+    TPropLine align = Flat("Align;x=Help|14|2|Left,Center,Right");
+    EXPECT_EQ(align.Name, "Align;x");
+    EXPECT_EQ(align.Caption, "Align;x");
+    EXPECT_EQ(align.ValueType, vtCombo);
+    EXPECT_EQ(ValueCellText(align), "Right");
+    EXPECT_EQ(WriteBack(align, TNameMode::Flat), "Align;x=Help|4|2|Left,Center,Right");
+
+    TPropLine flag = Flat("Flag=Help|14|0|Yes,No");
+    EXPECT_EQ(flag.ValueType, vtComboEx);
+    EXPECT_EQ(ValueCellText(flag), "Yes");
+
+    EXPECT_EQ(Split("Align=Help|14|2|Left,Center,Right").ValueType, vtComboEx);
+}
+
+TEST(PropLine, FontRowsParseLongTextsOnly) {
+    TPropLine f = Split("F=Help|15|Arial,10,1,255,204");
+    EXPECT_EQ(f.FontValue, (TFontRec{"Arial", 10, 1, 255, 204}));
+    EXPECT_EQ(f.Value, "");
+    EXPECT_EQ(ValueCellText(f), "[Arial]-10");
+    EXPECT_EQ(WriteBack(f), "F;F=Help|15|Arial,10,1,255,204");
+    for (const char* shortText : {"F=Help|15|", "F=Help|15|Arial,10,1"}) {
+        TPropLine d = Split(shortText);
+        EXPECT_EQ(d.FontValue, TFontRec{}) << shortText;
+        EXPECT_EQ(ValueCellText(d), "[MS Sans Serif]-8");
+    }
+}
+
+TEST(PropLine, PasswordsAreHeldPlainAndWrittenScrambled) {
+    std::string stored = Scramble("s3cret", kKey);
+    TPropLine p = Split("P=Help|40|" + stored);
+    EXPECT_EQ(p.Value, "s3cret");
+    EXPECT_EQ(ValueCellText(p), "******");
+    EXPECT_EQ(WriteBack(p), "P;P=Help|40|" + stored);
+}
+
+TEST(PropLine, TextTypesEscapeTheWholeLine) {
+    TPropLine p = Split("S=Help|2|x");
+    p.Value = "a\r\nb";
+    p.Description = "two\\r\\nlines";
+    EXPECT_EQ(WriteBack(p), "S;S=two#13#10lines|2|a#13#10b");
+    // A lone CR or LF never splits the written line.
+    p.Value = "a\rb\nc";
+    EXPECT_EQ(WriteBack(p).find_first_of("\r\n"), std::string::npos);
+}
+
+TEST(PropLine, ColorRowsWriteTheirCellText) {
+    TPropLine p = Split("C=Help|8|clRed");
+    EXPECT_EQ(FormatPropLine(p, {"C", "$00FF00"}, TNameMode::Split, kKey), "C;C=Help|8|$00FF00");
+}
+
+TEST(PropLine, GroupLines) {
+    TPropLine g = ParseGroupLine("##Colours=Colour settings|8|ignored", TNameMode::Split);
+    EXPECT_EQ(g.Name, "Colours");
+    EXPECT_EQ(g.Caption, "Colours");
+    EXPECT_EQ(g.Description, "Colour settings");
+    TPropLine s = ParseGroupLine("##c;Farben=Help", TNameMode::Split);
+    EXPECT_EQ(s.Name, "c");
+    EXPECT_EQ(s.Caption, "Farben");
+    EXPECT_EQ(FormatGroupLine(s.Name, s.Description), "##c=Help");
+}
