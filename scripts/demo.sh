@@ -13,10 +13,10 @@ program=prefdeck_demo
 exe="$root/build/win/$program.exe"
 
 # The demo reads its settings beside the program; give it the sample settings the first time.
-for sample in "$root"/samples/*.ini; do
-    [ -f "$sample" ] || continue
-    target="$root/build/win/$(basename "$sample")"
-    [ -f "$target" ] || cp "$sample" "$target"
+# Samples are kept as UTF-8 text; the programs read Windows-1251 with CR LF line breaks.
+for sample in "$root"/samples/*.ini.txt; do
+    target="$root/build/win/$(basename "$sample" .txt)"
+    [ -f "$target" ] || iconv -f UTF-8 -t CP1251 "$sample" | sed 's/$/\r/' > "$target"
 done
 
 had_display=${DISPLAY:-}
