@@ -8,6 +8,7 @@ set(PD_PORTABLE_SOURCES
     rows/prop_line.cpp
     panel/row_plan.cpp
     panel/section_list.cpp
+    panel/path_rule.cpp
     editors/number_text.cpp
     runtime/data.cpp
     runtime/points.cpp
