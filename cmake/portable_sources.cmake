@@ -6,10 +6,15 @@ set(PD_PORTABLE_SOURCES
     rows/font_text.cpp
     rows/scramble.cpp
     rows/prop_line.cpp
+    rows/row_glyph.cpp
     panel/row_plan.cpp
     panel/section_list.cpp
+    ui/dock_layout.cpp
+    ui/str_list.cpp
+    ui/date_time_text.cpp
     panel/path_rule.cpp
     editors/number_text.cpp
+    runtime/command_line.cpp
     runtime/data.cpp
     runtime/points.cpp
     runtime/element.cpp

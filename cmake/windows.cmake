@@ -4,12 +4,18 @@ enable_language(RC)
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
 set(CMAKE_EXE_LINKER_FLAGS "${CMAKE_EXE_LINKER_FLAGS} -static")
 
+# The element THIPrefDeck (panel/pref_deck*.cpp) is a library of its own on top of the rest, so
+# that the control library, the runtime, the rows and the editors build and test without it.
+file(GLOB PD_PANEL_SOURCES CONFIGURE_DEPENDS ${PD_ROOT}/panel/pref_deck*.cpp)
 file(GLOB PD_CORE_SOURCES CONFIGURE_DEPENDS
     ${PD_ROOT}/ui/*.cpp ${PD_ROOT}/runtime/*.cpp ${PD_ROOT}/rows/*.cpp
     ${PD_ROOT}/panel/*.cpp ${PD_ROOT}/editors/*.cpp)
+list(REMOVE_ITEM PD_CORE_SOURCES ${PD_PANEL_SOURCES})
 add_library(prefdeck_core STATIC ${PD_CORE_SOURCES} ${PD_ROOT}/cmake/empty.cpp)
 target_include_directories(prefdeck_core PUBLIC ${PD_ROOT})
 target_link_libraries(prefdeck_core PUBLIC comctl32 comdlg32 shell32 shlwapi ole32 uuid gdi32 user32 kernel32)
+add_library(prefdeck_panel STATIC ${PD_PANEL_SOURCES} ${PD_ROOT}/cmake/empty.cpp)
+target_link_libraries(prefdeck_panel PUBLIC prefdeck_core)
 
 # Text resources are kept as UTF-8 files and turned into the bytes the program reads at build time.
 set(PD_RES_DIR ${CMAKE_BINARY_DIR}/res)
@@ -24,12 +30,16 @@ set_source_files_properties(${PD_ROOT}/demos/one/resources.rc PROPERTIES
 set_source_files_properties(${PD_ROOT}/demos/two/resources.rc PROPERTIES
     OBJECT_DEPENDS ${PD_ROOT}/demos/shared/prefdeck.ico)
 
+# What both programs' schemes share, at the source level.
+add_library(demo_support STATIC ${PD_ROOT}/demos/shared/scheme_support.cpp)
+target_link_libraries(demo_support PUBLIC prefdeck_panel)
+
 # A demo is its scheme (a library the GUI tests link too), its resources and its entry point.
 function(pd_demo name folder)
     file(GLOB scheme CONFIGURE_DEPENDS ${PD_ROOT}/${folder}/*.cpp)
     list(FILTER scheme EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name}_scheme STATIC ${scheme} ${PD_ROOT}/cmake/empty.cpp)
-    target_link_libraries(${name}_scheme PUBLIC prefdeck_core)
+    target_link_libraries(${name}_scheme PUBLIC demo_support)
     file(GLOB rc CONFIGURE_DEPENDS ${PD_ROOT}/${folder}/*.rc)
     set(${name}_RC ${rc} PARENT_SCOPE)
     add_executable(${name} WIN32 ${PD_ROOT}/${folder}/main.cpp ${rc})
@@ -41,18 +51,29 @@ endfunction()
 pd_demo(prefdeck_demo demos/one)
 pd_demo(prefdeck_iniview demos/two)
 
-# The GUI tests (their reports go to drive Z:, which Wine maps to /): one program, run in a few shards so that Wine starts few processes and the
-# shards use the cores.
-file(GLOB PD_GUI_TESTS CONFIGURE_DEPENDS ${PD_ROOT}/tests/gui/*.cpp)
-add_executable(gui_tests ${PD_GUI_TESTS} ${prefdeck_demo_RC})
-target_link_libraries(gui_tests PRIVATE prefdeck_demo_scheme prefdeck_iniview_scheme gtest)
-add_dependencies(gui_tests pd_text_resources)
-set_target_properties(gui_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+# The GUI tests, in two programs run in a few shards each, so that Wine starts few processes
+# and the shards use the cores: gui_tests for the control library, the runtime, the rows and the
+# editors; panel_tests for the panel element and the two programs (tests/gui/pref_deck*_test.cpp,
+# tests/gui/demo_*_test.cpp). Their reports go to drive Z:, which Wine maps to /.
+file(GLOB PD_GUI_ALL CONFIGURE_DEPENDS ${PD_ROOT}/tests/gui/*.cpp)
+file(GLOB PD_PANEL_TESTS CONFIGURE_DEPENDS ${PD_ROOT}/tests/gui/pref_deck*_test.cpp ${PD_ROOT}/tests/gui/demo_*_test.cpp)
+set(PD_GUI_COMMON ${PD_ROOT}/tests/gui/gui_main.cpp ${PD_ROOT}/tests/gui/gui_support.cpp)
+set(PD_GUI_TESTS ${PD_GUI_ALL})
+list(REMOVE_ITEM PD_GUI_TESTS ${PD_PANEL_TESTS})
 
-set(PD_GUI_SHARDS 4 CACHE STRING "Number of Wine processes the GUI tests are split over")
+add_executable(gui_tests ${PD_GUI_TESTS})
+target_link_libraries(gui_tests PRIVATE prefdeck_core gtest)
+add_executable(panel_tests ${PD_PANEL_TESTS} ${PD_GUI_COMMON} ${prefdeck_demo_RC})
+target_link_libraries(panel_tests PRIVATE prefdeck_demo_scheme prefdeck_iniview_scheme gtest)
+add_dependencies(panel_tests pd_text_resources)
+
+set(PD_GUI_SHARDS 4 CACHE STRING "Number of Wine processes each GUI test program is split over")
 math(EXPR last_shard "${PD_GUI_SHARDS} - 1")
-foreach(shard RANGE ${last_shard})
-    add_test(NAME gui_tests_${shard} COMMAND gui_tests)
-    set_tests_properties(gui_tests_${shard} PROPERTIES
-        ENVIRONMENT "GTEST_TOTAL_SHARDS=${PD_GUI_SHARDS};GTEST_SHARD_INDEX=${shard};GTEST_OUTPUT=xml:Z:${PD_TEST_RESULTS}/win/gui_tests_${shard}.xml")
+foreach(program gui_tests panel_tests)
+    set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+    foreach(shard RANGE ${last_shard})
+        add_test(NAME ${program}_${shard} COMMAND ${program})
+        set_tests_properties(${program}_${shard} PROPERTIES ENVIRONMENT
+            "GTEST_TOTAL_SHARDS=${PD_GUI_SHARDS};GTEST_SHARD_INDEX=${shard};GTEST_OUTPUT=xml:Z:${PD_TEST_RESULTS}/win/${program}_${shard}.xml")
+    endforeach()
 endforeach()

@@ -1,6 +1,11 @@
-// Program entry.
+// Entry of prefdeck_iniview.
 #include <windows.h>
+#include <commctrl.h>
+
+#include "demos/two/scheme.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    return 0;
+    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&icc);
+    return RunDemoTwo(GetCommandLineA());
 }

@@ -1,0 +1,22 @@
+#pragma once
+// What the generated schemes of both programs share: the colour notation they write and the
+// program entry's information box.
+
+#include <cstdint>
+
+#include "runtime/win_element.h"
+
+// Colours as the schemes write them: top byte 0xFF and a system colour index.
+inline constexpr uint32_t kSchemeBtnFace = 0xFF00000F;
+inline constexpr uint32_t kSchemeWindow = 0xFF000005;
+
+inline void Place(THIWin& element, int left, int top, int width, int height) {
+    element.Left = left;
+    element.Top = top;
+    element.Width = width;
+    element.Height = height;
+}
+
+// "/ih" as the first argument: shows the information box and answers true (the program then
+// ends with exit code 0); any other command line answers false.
+bool ShowInfoIfAsked(const char* commandLine);

@@ -1,0 +1,8 @@
+#include "editors/row_editor.h"
+
+#include "rows/value_box.h"
+
+void TRowEditor::Bind(TValueBox& row) {
+    Row = &row;
+    Def = &row.Rec;
+}

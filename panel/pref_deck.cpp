@@ -1,0 +1,110 @@
+#include "panel/pref_deck.h"
+
+#include "panel/editor_slots.h"
+#include "panel/path_rule.h"
+#include "rows/value_box.h"
+#include "runtime/string_debug.h"
+#include "ui/app_utils.h"
+#include "ui/ini_file.h"
+#include "ui/label.h"
+#include "ui/list_view.h"
+#include "ui/panel.h"
+#include "ui/scroll_box.h"
+#include "ui/splitter.h"
+#include "ui/timer.h"
+
+THIPrefDeck::THIPrefDeck(TControl* parent) : THIWin(parent) {}
+
+// The base destroys the element's window with every child; the rows only hold weak references
+// to their cells, so they can go after it.
+THIPrefDeck::~THIPrefDeck() {
+    DestroyControl();
+    CurrentRow = nullptr;
+    Rows.clear();
+}
+
+void THIPrefDeck::Init() {
+    PublishTimer = std::make_unique<TTimer>(200, TTimerMode::OneShot);
+    PublishTimer->OnTimer = [this] { PublishValues(); };
+    PublishTimer->Start();
+
+    Lines.Clear();
+    Rows.clear();
+
+    TPanel& frame = CreateControl<TPanel>(TEdge::Sunken);
+    THIWin::Init();
+
+    if (ShowSections && !BuildNavigator())
+        return;
+
+    TPanel& pane = frame.Add<TPanel>();
+    pane.SetAlign(TAlign::Fill);
+    pane.SetColor(Color);
+    RightPane = pane;
+
+    BuildHeaderAndHelp();
+    CreateRowsArea();
+
+    StartupRead();
+    pane.Hide();
+    BuildRows(Lines);
+    pane.Show();
+
+    Ready = true;
+    SetNameWidth(NameWidth > 39 ? NameWidth : pane.Width() / 2);
+    frame.InvalidateAll();
+
+    if (TListView* navigator = Navigator.Get()) {
+        navigator->SetFocus();
+        navigator->SetSelected(0);
+    }
+    frame.Show();
+    frame.Invalidate();
+}
+
+void THIPrefDeck::MouseWheel(const TWheelArgs& args) {
+    THIWin::MouseWheel(args);
+    if (!RowsArea)
+        return;
+    if (args.Delta == -120)
+        ScrollTo(ScrollPos() + RowHeight);
+    else if (args.Delta == 120)
+        ScrollTo(ScrollPos() - RowHeight);
+}
+
+// The panel handles no message itself, and keeps the base's focus, move and size-limit events
+// from being raised for it.
+bool THIPrefDeck::MessageHook(UINT, WPARAM, LPARAM, LRESULT&) {
+    return false;
+}
+
+// Rows call ToggleGroup for double-clicks on group titles; a double-click on the panel's own
+// window does nothing.
+void THIPrefDeck::DblClick(const TMouseArgs&) {}
+
+std::string THIPrefDeck::ReadFileName(TData& incoming) const {
+    return ReadString(DataPoints.FileName, incoming, FileName);
+}
+
+std::string THIPrefDeck::ReadSection(TData& incoming) const {
+    return ReadString(DataPoints.Section, incoming, Section);
+}
+
+std::string THIPrefDeck::ReadSaveQuestion(TData& incoming) const {
+    return ReadString(DataPoints.SaveQuestion, incoming, SaveQuestion);
+}
+
+std::string THIPrefDeck::SettingsPath(TData& incoming) const {
+    return ResolveSettingsPath(ReadFileName(incoming), ProgramFolder());
+}
+
+TListView* THIPrefDeck::NavigatorList() const { return Navigator.Get(); }
+TPanel* THIPrefDeck::RightPanel() const { return RightPane.Get(); }
+TPanel* THIPrefDeck::Header() const { return HeaderBar.Get(); }
+TLabel* THIPrefDeck::NameCaptionLabel() const { return NameCaption.Get(); }
+TLabel* THIPrefDeck::ValueCaptionLabel() const { return ValueCaption.Get(); }
+TSplitter* THIPrefDeck::HeaderSplit() const { return HeaderSplitter.Get(); }
+TPanel* THIPrefDeck::Help() const { return HelpArea.Get(); }
+TLabel* THIPrefDeck::HelpText() const { return HelpLabel.Get(); }
+TSplitter* THIPrefDeck::HelpSplit() const { return HelpSplitter.Get(); }
+TScrollBox* THIPrefDeck::RowsBox() const { return RowsArea.Get(); }

@@ -1,0 +1,177 @@
+#pragma once
+// THIPrefDeck: the settings panel element. Inside its sunken frame: an optional navigator of
+// settings sections on the left, and a right pane with the header bar, the rows of the current
+// section and the help area. The host configures it through properties, drives it through the
+// work points, lets it read the data points and receives its change events.
+//
+// The implementation is split by topic: pref_deck.cpp (construction and points),
+// pref_deck_sections.cpp (navigator), pref_deck_layout.cpp (header, rows area, help area,
+// groups, scrolling), pref_deck_load.cpp (reading sections, building rows),
+// pref_deck_save.cpp (writing, change tracking, named events), pref_deck_select.cpp (the
+// current row and its editor).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rows/scramble.h"
+#include "runtime/points.h"
+#include "runtime/win_element.h"
+#include "ui/str_list.h"
+
+class TCanvas;
+class TIniFile;
+class TLabel;
+class TListView;
+class TPanel;
+class TScrollBox;
+class TSplitter;
+class TTimer;
+class TValueBox;
+
+class THIPrefDeck : public THIWin {
+public:
+    explicit THIPrefDeck(TControl* parent);
+    ~THIPrefDeck() override;
+
+    // ---- properties, as the host's scheme sets them
+    std::string Captions;  // "name caption;value caption"
+    bool ShowHeader = true;
+    bool ShowHelp = true;
+    std::string PropertyList;  // first rows when the settings file does not exist
+    uint32_t LineColor = 0x808080;
+    int HeaderHeight = 22;
+    uint32_t RowColor = clBtnFace;
+    uint32_t GroupColor = 0xF0F0F0;
+    int RowHeight = 20;
+    uint32_t HelpColor = 0xF0FBFF;
+    int HelpHeight = 40;
+    uint32_t HeaderColor = clBtnFace;
+    uint32_t GroupFontColor = 0x000080;
+    bool FlatMode = false;
+    int NameWidth = 0;  // 39 or less: half the right pane
+    bool Resizable = true;
+    std::string FileName;
+    std::string Section;  // also the current section key
+    bool GradientHeader = true;
+    std::string SectionList;
+    bool ShowSections = true;
+    int SectionsWidth = 120;
+    std::string SaveQuestion;  // "caption,question"
+    // The key of the password scramble, the same for reading and writing.
+    std::string ScrambleKey = std::string(kDefaultScrambleKey);
+
+    // ---- data points, each read with its property as fallback
+    struct TDataPoints {
+        TDataPoint FileName;
+        TDataPoint Section;
+        TDataPoint SaveQuestion;
+    } DataPoints;
+
+    // ---- event points, fired in this order after each reported value change
+    TEventPoint onChangeName;   // string: the row's key
+    TEventPoint onChangeValue;  // the new value
+    TEventPoint onChange;       // no data
+
+    // ---- work points
+    TWorkPoint doLoad{[this](TData& data, int) { Load(data); }};
+    TWorkPoint doSave{[this](TData& data, int) { Save(data); }};
+    TWorkPoint doShowHeader{[this](TData& data, int) { ShowHeaderBar(data); }};
+    TWorkPoint doShowHelp{[this](TData& data, int) { ShowHelpArea(data); }};
+
+    void Init() override;
+
+    // ---- state, for the host and for tests
+    bool IsReady() const { return Ready; }
+    bool IsChanged() const { return Changed; }
+    TValueBox* Current() const { return CurrentRow; }
+    const std::vector<std::unique_ptr<TValueBox>>& RowList() const { return Rows; }
+    const TStrList& SectionLines() const { return Lines; }
+    TListView* NavigatorList() const;
+    TPanel* RightPanel() const;
+    TPanel* Header() const;
+    TLabel* NameCaptionLabel() const;
+    TLabel* ValueCaptionLabel() const;
+    TSplitter* HeaderSplit() const;
+    TPanel* Help() const;
+    TLabel* HelpText() const;
+    TSplitter* HelpSplit() const;
+    TScrollBox* RowsBox() const;
+    const TStrList& Keys() const { return SectionKeys; }
+    const TStrList& Helps() const { return SectionHelps; }
+
+    // ---- operations the rows call back and the selection uses
+    void MakeCurrent(TValueBox& row);
+    void CommitCurrent();
+    void ToggleGroup(TValueBox& row);
+    void GroupClick(TValueBox& row);
+    void ValueChanged(const std::string& name, TData& value);
+    int ScrollPos() const;
+    void ScrollTo(int position);
+    // Runs the section switch for the navigator's selected item.
+    void SelectSection();
+    void PublishValues();
+
+protected:
+    void MouseWheel(const TWheelArgs& args) override;
+    bool MessageHook(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+    void DblClick(const TMouseArgs& args) override;
+
+private:
+    // pref_deck.cpp
+    // The settings file as the path rule resolves the FileName data point.
+    std::string SettingsPath(TData& incoming) const;
+    std::string ReadFileName(TData& incoming) const;
+    std::string ReadSection(TData& incoming) const;
+    std::string ReadSaveQuestion(TData& incoming) const;
+
+    // pref_deck_sections.cpp
+    // Builds the section list and the navigator; false when the list is empty (the panel then
+    // stays an empty frame).
+    bool BuildNavigator();
+    void ReadSectionList();
+
+    // pref_deck_layout.cpp
+    void BuildHeaderAndHelp();
+    void CreateRowsArea();
+    void SetNameWidth(int width);
+    void SyncNameWidths();
+    void RowNameResized(TControl& cell);
+    void BindRowNameResize(TValueBox& row);
+    void PaintCaption(TControl& label, TCanvas& canvas);
+    void ShowHeaderBar(TData& data);
+    void ShowHelpArea(TData& data);
+
+    // pref_deck_load.cpp
+    void StartupRead();
+    void Load(TData& data);
+    void BuildRows(const TStrList& lines);
+
+    // pref_deck_save.cpp
+    void Save(TData& data);
+    // Asks whether to save a changed section; Yes saves. Clears the changed flag either way.
+    void SavePrompt();
+
+    // ---- fields
+    TControlRef<TListView> Navigator;
+    TControlRef<TPanel> RightPane;
+    TStrList Lines;
+    TStrList SectionKeys;
+    TStrList SectionHelps;
+    TControlRef<TPanel> HeaderBar;
+    TControlRef<TLabel> NameCaption;
+    TControlRef<TLabel> ValueCaption;
+    TControlRef<TPanel> HelpArea;
+    TControlRef<TLabel> HelpLabel;
+    TControlRef<TSplitter> HeaderSplitter;
+    TControlRef<TSplitter> HelpSplitter;
+    TControlRef<TScrollBox> RowsArea;
+    std::vector<std::unique_ptr<TValueBox>> Rows;
+    TControlRef<TControl> RowsParent;  // always the same control as RowsArea
+    TValueBox* CurrentRow = nullptr;
+    bool Ready = false;
+    std::unique_ptr<TIniFile> IniFile;
+    std::unique_ptr<TTimer> PublishTimer;
+    bool Changed = false;
+};
