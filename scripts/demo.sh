@@ -20,7 +20,7 @@ for sample in "$root"/samples/*.ini.txt; do
 done
 
 had_display=${DISPLAY:-}
-pd_wine_start "$root"
+pd_wine_start "$root" ${had_display:+managed}
 trap pd_wine_stop EXIT
 cd "$root/build/win"
 if [ -n "$had_display" ]; then

@@ -3,6 +3,7 @@
 # prefix of the project's own inside build/, a display (Xvfb when there is none) and a warm
 # wineserver. pd_wine_stop ends what pd_wine_start started.
 
+# pd_wine_start ROOT [managed]
 pd_wine_start() {
     local root=$1
     export WINEPREFIX="$root/build/wineprefix"
@@ -33,6 +34,14 @@ pd_wine_start() {
         "$PD_WINESERVER" -w
     fi
     "$PD_WINESERVER" -p
+    # Tests run without a window manager, where Wine waits about 2 s for every shown top-level
+    # window to be withdrawn when it is hidden or destroyed; unmanaged windows go at once. On a
+    # desktop with a window manager the programs' windows stay managed.
+    local managed=N
+    [ "${2:-}" = "managed" ] && managed=Y
+    if ! grep -qs "\"Managed\"=\"$managed\"" "$WINEPREFIX/user.reg"; then
+        "$PD_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $managed /f </dev/null >/dev/null 2>&1 || true
+    fi
     # Start Wine's own service processes now, detached from our output: started later by a test
     # program, they would inherit its output pipe and keep ctest waiting for them.
     "$PD_WINE" cmd /c exit </dev/null >/dev/null 2>&1 || true

@@ -1,0 +1,98 @@
+// prefdeck_iniview in-process: the element tree, the start-up read and the reload on every
+// change of the file name box.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "demos/two/scheme.h"
+#include "gui_support.h"
+#include "panel/pref_deck.h"
+#include "rows/value_box.h"
+#include "runtime/button_element.h"
+#include "runtime/edit_element.h"
+#include "runtime/main_form.h"
+#include "runtime/open_dialog_element.h"
+#include "ui/app_utils.h"
+#include "ui/dialogs.h"
+#include "ui/edit.h"
+
+namespace {
+
+struct DemoTwo : testing::Test {
+    TTempFolder Folder;
+    TProgramFolderOverride Program{Folder.Path()};
+    TScriptedDialogs Answers;
+    TDialogsOverride Seam{Answers};
+};
+
+std::vector<std::string> RowNames(const THIPrefDeck& panel) {
+    std::vector<std::string> names;
+    for (const auto& row : panel.RowList())
+        names.push_back(row->Rec.Name);
+    return names;
+}
+
+}  // namespace
+
+TEST_F(DemoTwo, OpensAtTheTopLeftResizableWithTheStartUpRows) {
+    Folder.Write("Setings.ini", {"[Property]", "Width=Width of the window|1|640",
+                                 "Align;x=Alignment|14|2|Left,Center,Right"});
+    auto scheme = std::make_unique<TClassMainForm_5832300>();
+    EXPECT_EQ(ClassMainForm2, scheme.get());
+    EXPECT_TRUE(Answers.Calls.empty());
+
+    HWND form = scheme->MainForm->Handle();
+    RECT r{};
+    GetWindowRect(form, &r);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.right - r.left, 558);
+    EXPECT_EQ(r.bottom - r.top, 353);
+    LONG style = GetWindowLongA(form, GWL_STYLE);
+    EXPECT_TRUE(style & WS_THICKFRAME);
+    EXPECT_TRUE(style & WS_MAXIMIZEBOX);
+    char caption[32]{};
+    GetWindowTextA(form, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Form");
+    EXPECT_EQ(scheme->FileEdit->CurrentText(), "Edit");
+
+    // Flat mode: the whole part before '=' is the name; a ComboEx with a long list is a Combo.
+    THIPrefDeck& panel = *scheme->Panel;
+    EXPECT_EQ(panel.NavigatorList(), nullptr);
+    EXPECT_EQ(RowNames(panel), (std::vector<std::string>{"Width", "Align;x"}));
+    EXPECT_EQ(panel.RowList()[1]->Rec.ValueType, 4);
+
+    // No load from a file called "Edit" happened, and the panel is linked to the edit box.
+    EXPECT_TRUE(scheme->FileEdit->onChange.IsLinked());
+    EXPECT_TRUE(panel.DataPoints.FileName.IsLinked());
+}
+
+TEST_F(DemoTwo, EveryChangeOfTheFileNameReloadsAndNothingIsWritten) {
+    std::string first = Folder.Write("first.ini", {"[property]", "A=a|1|1", "B=b|2|x"});
+    std::string second = Folder.Write("second.ini", {"[Property]", "C=c|1|3"});
+    std::string before = Folder.Read("first.ini");
+    auto scheme = std::make_unique<TClassMainForm_5832300>();
+    THIPrefDeck& panel = *scheme->Panel;
+    EXPECT_TRUE(panel.RowList().empty());  // no Setings.ini, no PropertyList
+
+    // The open dialog's chosen path goes through the edit box into doLoad.
+    Answers.Queue(TDialogAnswer::Choose(TDialogKind::OpenFile, first));
+    SendMessageA(scheme->LoadButton->Handle(), BM_CLICK, 0, 0);
+    EXPECT_EQ(scheme->FileEdit->CurrentText(), first);
+    EXPECT_EQ(RowNames(panel), (std::vector<std::string>{"A", "B"}));
+
+    // Typing: each keystroke reloads; an unfinished name shows no rows.
+    HWND edit = scheme->FileEdit->Handle();
+    SetWindowTextA(edit, "");
+    EXPECT_TRUE(panel.RowList().empty());
+    for (char c : std::string("second.in")) {
+        SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 0);
+        EXPECT_TRUE(panel.RowList().empty()) << scheme->FileEdit->CurrentText();
+    }
+    SendMessageA(edit, WM_CHAR, 'i', 0);
+    EXPECT_EQ(scheme->FileEdit->CurrentText(), "second.ini");
+    EXPECT_EQ(RowNames(panel), (std::vector<std::string>{"C"}));
+
+    scheme.reset();
+    EXPECT_EQ(Folder.Read("first.ini"), before);
+    EXPECT_EQ(ClassMainForm2, nullptr);
+}
