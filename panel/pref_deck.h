@@ -153,6 +153,11 @@ private:
     // Asks whether to save a changed section; Yes saves. Clears the changed flag either way.
     void SavePrompt();
 
+    // pref_deck_select.cpp helpers
+    // True while Row is one of the rows of the current section.
+    bool HasRow(const TValueBox& row) const;
+    void BindEditor(TValueBox& row);
+
     // ---- fields
     TControlRef<TListView> Navigator;
     TControlRef<TPanel> RightPane;
@@ -174,4 +179,7 @@ private:
     std::unique_ptr<TIniFile> IniFile;
     std::unique_ptr<TTimer> PublishTimer;
     bool Changed = false;
+
+    // pref_deck_sections.cpp helpers
+    bool InSectionSwitch = false;  // keeps SelectSection from re-entering itself
 };

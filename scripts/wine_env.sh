@@ -14,24 +14,31 @@ pd_wine_start() {
     export PD_WINESERVER=/usr/lib/wine/wineserver64
     PD_STARTED_XVFB=
     if [ -z "${DISPLAY:-}" ]; then
-        local n
-        for n in $(seq 90 120); do
-            [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-        done
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        # Xvfb picks a free display itself and writes its number to the file.
+        local numberFile
+        numberFile=$(mktemp)
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
         PD_STARTED_XVFB=$!
-        export DISPLAY=":$n"
         local i
-        for i in $(seq 50); do
-            [ -e "/tmp/.X11-unix/X$n" ] && break
-            sleep 0.1
+        for i in $(seq 100); do
+            [ -s "$numberFile" ] && break
+            sleep 0.05
         done
+        export DISPLAY=":$(head -n 1 "$numberFile")"
+        rm -f "$numberFile"
     fi
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         echo "wine: preparing the prefix $WINEPREFIX (once)"
         mkdir -p "$WINEPREFIX"
         "$PD_WINE" wineboot -i >/dev/null 2>&1 || true
         "$PD_WINESERVER" -w
+    fi
+    # Wine's own fonts (MS Sans Serif, Tahoma, Webdings, Wingdings, ...) must sit in the
+    # prefix's font folder to be found by name.
+    local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+    if [ -d /usr/share/wine/fonts ] && [ ! -f "$fonts/webdings.ttf" ]; then
+        mkdir -p "$fonts"
+        cp -n /usr/share/wine/fonts/* "$fonts/"
     fi
     "$PD_WINESERVER" -p
     # Tests run without a window manager, where Wine waits about 2 s for every shown top-level

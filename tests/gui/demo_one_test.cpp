@@ -230,11 +230,11 @@ TEST_F(DemoOne, WithTheSevenSectionsTheFirstSectionIsLoadedAtStart) {
     ASSERT_EQ(panel.RowList().size(), 2u);
     EXPECT_EQ(panel.RowList()[0]->Rec.Name, "Users");
     EXPECT_EQ(panel.HelpText()->Text(), "Настройки для доступа пользователей и разрешений");
-    EXPECT_TRUE(IsWindowVisible(panel.Header()->Handle()));
-    EXPECT_TRUE(IsWindowVisible(panel.Help()->Handle()));
 
     // The check boxes hide and show the header bar and the help area.
     Application().Start();
+    EXPECT_TRUE(IsWindowVisible(panel.Header()->Handle()));
+    EXPECT_TRUE(IsWindowVisible(panel.Help()->Handle()));
     SendMessageA(scheme->HeaderCheck->Handle(), BM_CLICK, 0, 0);
     EXPECT_FALSE(IsWindowVisible(panel.Header()->Handle()));
     SendMessageA(scheme->HelpCheck->Handle(), BM_CLICK, 0, 0);

@@ -1,0 +1,233 @@
+// The right pane of THIPrefDeck: header bar with the column captions, help area, the rows area
+// and its scrolling, the name column width that captions and rows share, and group toggling.
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "panel/pref_deck.h"
+#include "panel/row_plan.h"
+#include "rows/value_box.h"
+#include "ui/canvas.h"
+#include "ui/colors.h"
+#include "ui/label.h"
+#include "ui/panel.h"
+#include "ui/scroll_box.h"
+#include "ui/splitter.h"
+
+namespace {
+
+// The name caption is the text before the first ';', the value caption the rest; a text
+// without ';' goes whole into both.
+std::pair<std::string, std::string> SplitCaptions(const std::string& captions) {
+    const size_t semicolon = captions.find(';');
+    if (semicolon == std::string::npos) return {captions, captions};
+    return {captions.substr(0, semicolon), captions.substr(semicolon + 1)};
+}
+
+// Work point data hides a part only when it is the integer 0; a string "0" or no data shows it.
+bool ShowsPart(const TData& data) { return !(data.Type() == TDataType::Int && data.AsInt() == 0); }
+
+// Suspends painting of one window for as long as it lives.
+class TUpdateLock {
+public:
+    explicit TUpdateLock(HWND wnd) { LockWindowUpdate(wnd); }
+    TUpdateLock(const TUpdateLock&) = delete;
+    TUpdateLock& operator=(const TUpdateLock&) = delete;
+    ~TUpdateLock() { LockWindowUpdate(nullptr); }
+};
+
+}  // namespace
+
+void THIPrefDeck::BuildHeaderAndHelp() {
+    TPanel& pane = *RightPane;
+    const auto [nameText, valueText] = SplitCaptions(Captions);
+
+    TPanel& header = pane.Add<TPanel>(TEdge::None);
+    HeaderBar = header;
+    header.SetAlign(TAlign::Top);
+    header.SetHeight(HeaderHeight);
+    header.SetColor(HeaderColor);
+    header.SetDoubleBuffered(true);
+
+    auto makeCaption = [&](const std::string& text) -> TLabel& {
+        TLabel& caption = header.Add<TLabel>(text);
+        caption.SetColor(HeaderColor);
+        caption.SetVertAlign(TVertAlign::Center);
+        caption.SetDoubleBuffered(true);
+        if (GradientHeader)
+            caption.OnPaint = [this](TControl& label, TCanvas& canvas) { PaintCaption(label, canvas); };
+        return caption;
+    };
+
+    TLabel& name = makeCaption(nameText);
+    NameCaption = name;
+    name.SetAlign(TAlign::Left);
+    name.OnResize = [this](TControl&) { SyncNameWidths(); };
+
+    TSplitter& splitter = header.Add<TSplitter>(TAlign::Left);
+    HeaderSplitter = splitter;
+    splitter.SetWidth(2);
+    splitter.SetMinSizes(80, 80);
+    splitter.SetCursor(IDC_SIZEWE);
+    splitter.SetDoubleBuffered(true);
+    splitter.SetEnabled(Resizable);
+
+    TLabel& value = makeCaption(valueText);
+    ValueCaption = value;
+    value.SetAlign(TAlign::Fill);
+    header.SetVisible(ShowHeader);
+
+    TPanel& help = pane.Add<TPanel>(TEdge::Sunken);
+    HelpArea = help;
+    help.SetAlign(TAlign::Bottom);
+    help.SetHeight(HelpHeight);
+    help.SetColor(HelpColor);
+    help.SetMargins(TMargins::All(5));
+
+    TLabel& helpText = help.Add<TLabel>();
+    HelpLabel = helpText;
+    helpText.SetAlign(TAlign::Fill);
+    helpText.SetColor(HelpColor);
+    helpText.SetTextAlign(THorzAlign::Left);
+    helpText.SetWordWrap(TWordWrap::On);
+    helpText.SetDoubleBuffered(true);
+    help.SetVisible(ShowHelp);
+
+    // Created after the help area, so it stands on top of it.
+    TSplitter& helpSplitter = pane.Add<TSplitter>(TAlign::Bottom);
+    HelpSplitter = helpSplitter;
+    helpSplitter.SetHeight(1);
+    helpSplitter.SetMinSizes(20, 40);
+    helpSplitter.SetCursor(IDC_SIZENS);
+    helpSplitter.SetColor(LineColor);
+    helpSplitter.SetVisible(ShowHelp);
+}
+
+void THIPrefDeck::CreateRowsArea() {
+    TScrollBox& box = RightPane->Add<TScrollBox>(TEdge::None);
+    box.SetAlign(TAlign::Fill);
+    RowsArea = box;
+    RowsParent = TControlRef<TControl>(&box);
+}
+
+// The caption's resize event runs SyncNameWidths; a width that does not change raises none, so
+// the rows are made to follow here then.
+void THIPrefDeck::SetNameWidth(int width) {
+    TLabel* caption = NameCaption.Get();
+    if (!caption) return;
+    const int before = caption->Width();
+    caption->SetWidth(width);
+    if (caption->Width() == before) SyncNameWidths();
+}
+
+void THIPrefDeck::SyncNameWidths() {
+    if (!Ready || !NameCaption) return;
+    const int width = NameCaption->Width() - RowHeight;
+    for (const auto& row : Rows)
+        if (TPanel* cell = row->NameCell.Get()) cell->SetWidth(width);
+}
+
+// A dragged row splitter: the caption and every other row take the dragged cell's width. The
+// handlers are unbound meanwhile, or the caption and the cells would resize each other.
+void THIPrefDeck::RowNameResized(TControl& cell) {
+    if (!Ready) return;
+    const int width = cell.Width();
+    if (TLabel* caption = NameCaption.Get()) {
+        caption->OnResize = nullptr;
+        caption->SetWidth(width + RowHeight);
+        caption->OnResize = [this](TControl&) { SyncNameWidths(); };
+    }
+    for (const auto& row : Rows) {
+        if (TPanel* name = row->NameCell.Get()) {
+            name->OnResize = nullptr;
+            name->SetWidth(width);
+        }
+    }
+    for (const auto& row : Rows) BindRowNameResize(*row);
+}
+
+void THIPrefDeck::BindRowNameResize(TValueBox& row) {
+    if (TPanel* name = row.NameCell.Get())
+        name->OnResize = [this](TControl& cell) { RowNameResized(cell); };
+}
+
+// Each pixel row 3 steps darker per channel than the one above, on the packed value; the text
+// bold at (5, 5). Painted off-screen and copied in one piece.
+void THIPrefDeck::PaintCaption(TControl& label, TCanvas& canvas) {
+    const TRect client = label.ClientRect();
+    const int width = std::max(client.Width(), 1);
+    const int height = std::max(client.Height(), 1);
+    TBitmap bitmap(width, height);
+    TCanvas& image = bitmap.Canvas();
+    image.SetFont(label.FontSpec());
+
+    uint32_t color = ColorToRGB(HeaderColor);
+    for (int y = 0; y < client.Height(); ++y) {
+        image.HorzLine(0, width, y, color);
+        color -= 0x030303;
+        if (static_cast<int32_t>(color) > 0xFFFFFF) color = 0xFFFFFF;
+    }
+
+    TFontSpec bold = label.FontSpec();
+    bold.Rec.Style |= fsBold;
+    image.SetFont(bold);
+    RECT textRect{5, 5, width, height};
+    image.DrawText(label.Text(), textRect, 0);
+
+    canvas.CopyFrom(bitmap.Dc(), 0, 0, width, height);
+}
+
+void THIPrefDeck::ShowHeaderBar(TData& data) {
+    if (TPanel* header = HeaderBar.Get()) header->SetVisible(ShowsPart(data));
+}
+
+void THIPrefDeck::ShowHelpArea(TData& data) {
+    if (TPanel* help = HelpArea.Get()) help->SetVisible(ShowsPart(data));
+}
+
+int THIPrefDeck::ScrollPos() const {
+    TScrollBox* box = RowsArea.Get();
+    if (!box || !box->Handle()) return 0;
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_POS;
+    if (!GetScrollInfo(box->Handle(), SB_VERT, &info)) return 0;
+    return info.nPos;
+}
+
+// The bar is set first; an unknown scroll code then makes the scroll box's content follow it.
+void THIPrefDeck::ScrollTo(int position) {
+    TScrollBox* box = RowsArea.Get();
+    if (!box || !box->Handle()) return;
+    int low = 0;
+    int high = 0;
+    GetScrollRange(box->Handle(), SB_VERT, &low, &high);
+    position = std::clamp(position, low, std::max(low, high));
+    SetScrollPos(box->Handle(), SB_VERT, position, TRUE);
+    SendMessageA(box->Handle(), WM_VSCROLL, static_cast<WPARAM>(0xFFFFFFFFu), 0);
+}
+
+void THIPrefDeck::ToggleGroup(TValueBox& row) {
+    if (!row.IsGroup() || !RowsArea) return;
+    TPanel* rowPanel = row.RowPanel.Get();
+    TControl* container = rowPanel ? rowPanel->Parent() : nullptr;
+    if (!container || container == RowsArea.Get()) return;
+
+    const int position = ScrollPos();
+    TUpdateLock lock(RowsArea->Handle());
+    if (container->Height() > RowHeight) {
+        container->SetHeight(RowHeight);
+        row.SetMarker(std::string(1, kMarkerCollapsed));
+    } else {
+        container->SetHeight(row.Rec.GroupHeight);
+        row.SetMarker(std::string(1, kMarkerExpanded));
+    }
+    ScrollTo(position);
+}
+
+void THIPrefDeck::GroupClick(TValueBox& row) {
+    MakeCurrent(row);
+    ToggleGroup(row);
+}

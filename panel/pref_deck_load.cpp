@@ -1,0 +1,152 @@
+// Loading a section into THIPrefDeck: the start-up read, the work point doLoad with its
+// teardown of the old rows, and the building of rows and group containers from the lines.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "panel/editor_slots.h"
+#include "panel/pref_deck.h"
+#include "panel/row_plan.h"
+#include "rows/value_box.h"
+#include "ui/app_utils.h"
+#include "ui/colors.h"
+#include "ui/ini_file.h"
+#include "ui/panel.h"
+#include "ui/scroll_box.h"
+
+namespace {
+
+// The section that flat mode keeps its settings in, whatever the Section data point says.
+constexpr const char* kFlatSection = "Property";
+
+}  // namespace
+
+// The settings file when it exists (its section named by Section, flat mode or not), else the
+// PropertyList text.
+void THIPrefDeck::StartupRead() {
+    TData none;
+    const std::string path = SettingsPath(none);
+    if (FileExists(path)) {
+        TData noSectionData;
+        IniFile = std::make_unique<TIniFile>(path);
+        Lines = IniFile->ReadSection(ReadSection(noSectionData));
+        IniFile.reset();
+    } else {
+        Lines.SetText(PropertyList);
+    }
+}
+
+// Tears the rows down completely (rows, editors, the rows area with the group containers) and
+// builds them anew in a fresh, hidden rows area.
+void THIPrefDeck::Load(TData& data) {
+    TPanel* pane = RightPane.Get();
+    TScrollBox* oldArea = RowsArea.Get();
+    if (!pane || !oldArea) return;
+
+    Lines = TStrList();
+    const std::string path = SettingsPath(data);
+    const std::string section = FlatMode ? std::string(kFlatSection) : ReadSection(data);
+    IniFile = std::make_unique<TIniFile>(path);
+    Lines = IniFile->ReadSection(section);
+    IniFile.reset();
+
+    LockWindowUpdate(oldArea->Handle());
+    oldArea->Hide();
+    Ready = false;
+
+    CurrentRow = nullptr;
+    Rows.clear();
+    EditorSlots().EmptyAll();
+    pane->DestroyChild(*oldArea);
+    LockWindowUpdate(nullptr);
+
+    CreateRowsArea();
+    TScrollBox& area = *RowsArea;
+    area.Hide();
+
+    LockWindowUpdate(area.Handle());
+    BuildRows(Lines);
+    LockWindowUpdate(nullptr);
+
+    area.Show();
+    area.SetFocus();
+    area.InvalidateAll();
+
+    Ready = true;
+    SyncNameWidths();
+    pane->Show();
+    CurrentRow = nullptr;
+}
+
+// Which lines make rows, their markers, group membership and group ends come from the row plan;
+// this only makes the windows. One record serves every row, changed between them.
+void THIPrefDeck::BuildRows(const TStrList& lines) {
+    TScrollBox* area = RowsArea.Get();
+    if (!area) return;
+    const TSectionPlan plan = PlanRows(lines.Lines());
+
+    TValRec rec;
+    rec.Parent = RowsParent;
+    rec.LineColor = ColorToRGB(LineColor);
+    rec.GroupColor = ColorToRGB(GroupColor);
+    rec.RowColor = ColorToRGB(RowColor);
+    rec.RowHeight = RowHeight;
+    rec.OnSelect = [this](TValueBox& row) { MakeCurrent(row); };
+    rec.OnGroupToggle = [this](TValueBox& row) { ToggleGroup(row); };
+    rec.OnChange = [this](const std::string& name, TData& value) { ValueChanged(name, value); };
+    rec.FlatMode = FlatMode;
+    rec.Resizable = Resizable;
+    rec.IsGroup = false;
+    rec.ScrambleKey = ScrambleKey;
+
+    // One layout pass of the rows area for the whole section instead of one per row.
+    TControl::TLayoutSuspension oneLayout(*area);
+    std::vector<TControlRef<TPanel>> containers(static_cast<size_t>(plan.GroupCount));
+
+    for (const TRowPlan& planned : plan.Rows) {
+        rec.Index = planned.LineIndex;
+        rec.Line = lines[planned.LineIndex];
+
+        std::unique_ptr<TValueBox> row;
+        if (planned.IsGroup) {
+            TPanel& container = area->Add<TPanel>(TEdge::None);
+            container.SetAlign(TAlign::Top);
+            container.SetHeight(RowHeight);
+            containers[static_cast<size_t>(planned.Group)] = container;
+            rec.Parent = TControlRef<TControl>(&container);
+            rec.RowColor = rec.CurrentColor = ColorToRGB(GroupColor);
+            rec.IsGroup = true;
+            rec.OnGroupClick = [this](TValueBox& title) { GroupClick(title); };
+            rec.GroupHeight = planned.GroupLines * RowHeight;
+            row = std::make_unique<TValueBox>(rec);
+            rec.IsGroup = false;
+            rec.OnGroupClick = nullptr;
+            rec.GroupHeight = 0;
+        } else {
+            if (planned.Group >= 0) {
+                TPanel* container = containers[static_cast<size_t>(planned.Group)].Get();
+                rec.Parent = TControlRef<TControl>(container);
+            } else {
+                rec.Parent = RowsParent;
+            }
+            rec.RowColor = rec.CurrentColor = ColorToRGB(RowColor);
+            row = std::make_unique<TValueBox>(rec);
+        }
+
+        if (!planned.Marker.empty()) row->SetMarker(planned.Marker);
+        if (planned.IsGroup) {
+            // The configured colours as they stand: system colours stay system colours.
+            if (TPanel* name = row->NameCell.Get()) {
+                name->SetFontColor(GroupFontColor);
+                name->SetColor(GroupColor);
+            }
+            if (TLabel* marker = row->MarkerCell.Get()) marker->SetColor(GroupColor);
+        }
+        row->Rec.GroupEnd = planned.GroupEnd;
+
+        BindRowNameResize(*row);
+        Rows.push_back(std::move(row));
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// What the glyph cell of a property row shows: a colour swatch on Color and Font rows, a check
+// box on ComboEx rows, nothing on the others. The bytes are characters of the symbol fonts the
+// cell is drawn in; the boolean editor draws its check box with the same bytes.
+
+#include <cstdint>
+#include <string>
+
+#include "rows/prop_line.h"
+
+inline constexpr char kGlyphSwatch = 'g';         // "Webdings": a filled square
+inline constexpr char kGlyphTicked = '\xFE';      // "WingDings": a ticked box
+inline constexpr char kGlyphUnticked = '\xA8';    // "WingDings": an empty box
+inline constexpr uint32_t kCheckGlyphColor = 0x606060;
+inline constexpr int kPlainGlyphWidth = 5;        // the glyph cell of rows without a glyph
+
+enum class TGlyphKind : uint8_t {
+    None,
+    Swatch,    // "Webdings", square cell
+    CheckBox,  // "WingDings" sized to the cell, square cell
+};
+
+struct TGlyphLook {
+    TGlyphKind Kind = TGlyphKind::None;
+    std::string Text;
+    // The colour as the value names it; a system colour stays one until it is painted.
+    uint32_t Color = 0;
+};
+
+// ChoiceIndex 0 is the ticked state of a ComboEx.
+std::string CheckBoxGlyph(uint8_t choiceIndex);
+
+// Decided on the type as read (after flat mode turned a ComboEx into a Combo).
+TGlyphLook GlyphLook(const TPropLine& prop);

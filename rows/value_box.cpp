@@ -1,0 +1,249 @@
+#include "rows/value_box.h"
+
+#include <optional>
+#include <utility>
+
+#include "rows/row_glyph.h"
+#include "ui/canvas.h"
+#include "ui/colors.h"
+
+namespace {
+
+TNameMode NameMode(bool flatMode) { return flatMode ? TNameMode::Flat : TNameMode::Split; }
+
+// Destroys a control through its parent, which owns it, unless it is gone already.
+template <class T>
+void DestroyControl(TControlRef<T>& ref) {
+    if (T* control = ref.Get()) {
+        if (TControl* parent = control->Parent()) parent->DestroyChild(*control);
+    }
+    ref.Reset();
+}
+
+// Symbol fonts are only matched by name when they are asked for with their own character set.
+TFontSpec CellFont(const TControl& cell, const char* face, uint8_t charSet, int pixelHeight) {
+    TFontSpec spec = cell.FontSpec();
+    spec.Rec.Name = face;
+    spec.Rec.CharSet = charSet;
+    spec.PixelHeight = pixelHeight;
+    return spec;
+}
+
+// Paints a glyph cell. The glyph bytes reach the symbol font unchanged only through the ANSI
+// drawing functions, which read them in the font's own character set; the static control
+// would first turn its text into Unicode through the ANSI code page (0xFE becomes a Cyrillic
+// letter under code page 1251) and draw a missing glyph.
+void PaintGlyph(TControl& sender, TCanvas& canvas) {
+    auto& cell = static_cast<TLabel&>(sender);
+    const TRect client = cell.ClientRect();
+    RECT area{0, 0, client.Width(), client.Height()};
+    canvas.FillRect(area, cell.Color());
+    canvas.SetFont(cell.FontSpec());
+    UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | DT_CENTER;
+    if (cell.VertAlign() == TVertAlign::Center) format |= DT_VCENTER;
+    canvas.DrawText(cell.Text(), area, format);
+}
+
+}  // namespace
+
+TValueBox::TValueBox(TValRec rec) : Rec(std::move(rec)) {
+    const TNameMode mode = NameMode(Rec.FlatMode);
+    const TPropLine prop = Rec.IsGroup ? ParseGroupLine(Rec.Line, mode)
+                                       : ParsePropLine(Rec.Line, mode, Rec.ScrambleKey);
+    Rec.Name = prop.Name;
+    Rec.Description = prop.Description;
+    Rec.ValueType = prop.ValueType;
+    Rec.ChoiceIndex = prop.ChoiceIndex;
+    Rec.Value = prop.Value;
+    Rec.FontValue = prop.FontValue;
+    Rec.Linked = prop.Linked;
+
+    TControl* parent = Rec.Parent.Get();
+    if (!parent) return;
+
+    TPanel& rowPanel = parent->Add<TPanel>(TEdge::None);
+    RowPanel = rowPanel;
+    rowPanel.SetColor(Rec.RowColor);
+    rowPanel.SetHeight(Rec.RowHeight);
+    rowPanel.SetAlign(TAlign::Top);
+    Rec.RowStyle = rowPanel.Style();
+    Rec.RowExStyle = rowPanel.ExStyle();
+
+    {
+        // One layout pass for all cells instead of one per cell.
+        TControl::TLayoutSuspension oneLayout(rowPanel);
+        BuildMarker();
+
+        TPanel& name = rowPanel.Add<TPanel>(TEdge::None);
+        NameCell = name;
+        Rec.NameCell = name;
+        name.SetAlign(TAlign::Left);
+        name.SetColor(Rec.RowColor);
+        name.SetDoubleBuffered(true);
+        name.SetText(prop.Caption);
+        name.SetVertAlign(TVertAlign::Center);
+        name.OnClick = [this](TControl&) { DoSelect(); };
+
+        if (Rec.IsGroup)
+            BuildGroupCells();
+        else
+            BuildPropertyCells();
+    }
+    // The square glyphs take the height the layout gave the cells.
+    if (!Rec.IsGroup) FillByType(prop);
+}
+
+TValueBox::~TValueBox() {
+    // The remaining cells are not laid out again after each one goes; the hold ends with the
+    // row panel and then does nothing.
+    std::optional<TControl::TLayoutSuspension> noLayout;
+    if (TPanel* rowPanel = RowPanel.Get()) noLayout.emplace(*rowPanel);
+    DestroyControl(Splitter);
+    DestroyControl(NameCell);
+    DestroyControl(ValueCell);
+    DestroyControl(MarkerCell);
+    DestroyControl(GlyphCell);
+    DestroyControl(RowPanel);
+}
+
+void TValueBox::BuildMarker() {
+    TLabel& gridLine = RowPanel->Add<TLabel>();
+    gridLine.SetAlign(TAlign::Bottom);
+    gridLine.SetHeight(1);
+    gridLine.SetColor(Rec.LineColor);
+
+    TLabel& marker = RowPanel->Add<TLabel>();
+    MarkerCell = marker;
+    Rec.MarkerCell = marker;
+    marker.SetAlign(TAlign::Left);
+    marker.SetWidth(Rec.RowHeight);
+    marker.SetColor(Rec.RowColor);
+    TFontSpec font = CellFont(marker, "Terminal", OEM_CHARSET, Rec.RowHeight);
+    font.Rec.Color = Rec.LineColor;
+    marker.SetFontSpec(font);
+    marker.SetTextAlign(THorzAlign::Center);
+    marker.SetVertAlign(TVertAlign::Center);
+    if (Rec.IsGroup) marker.OnClick = [this](TControl&) { DoGroupClick(); };
+}
+
+void TValueBox::BuildPropertyCells() {
+    TSplitter& splitter = RowPanel->Add<TSplitter>(TAlign::Left);
+    Splitter = splitter;
+    splitter.SetMinSizes(80, 80);
+    splitter.SetWidth(1);
+    splitter.SetColor(Rec.LineColor);
+    splitter.SetDoubleBuffered(true);
+    splitter.SetCursor(IDC_SIZEWE);
+    splitter.SetEnabled(Rec.Resizable);
+
+    TPanel& value = RowPanel->Add<TPanel>(TEdge::None);
+    ValueCell = value;
+    value.SetAlign(TAlign::Fill);
+    value.SetColor(Rec.RowColor);
+    value.SetDoubleBuffered(true);
+    value.SetVertAlign(TVertAlign::Center);
+    value.OnClick = [this](TControl&) { DoSelect(); };
+
+    // Aligned left after the fill cell, so it sits between the splitter and the value cell.
+    TLabel& glyph = RowPanel->Add<TLabel>();
+    GlyphCell = glyph;
+    Rec.GlyphCell = glyph;
+    glyph.SetAlign(TAlign::Left);
+    glyph.SetWidth(kPlainGlyphWidth);
+    glyph.SetColor(Rec.RowColor);
+    glyph.SetFontSpec(CellFont(glyph, "Webdings", SYMBOL_CHARSET, 0));
+    glyph.SetTextAlign(THorzAlign::Center);
+    glyph.SetDoubleBuffered(true);
+    glyph.OnPaint = PaintGlyph;
+}
+
+void TValueBox::BuildGroupCells() {
+    TPanel& name = *NameCell;
+    TFontSpec font = name.FontSpec();
+    font.Rec.Style = fsBold;
+    font.Rec.Color = 0x000080;
+    name.SetFontSpec(font);
+    name.OnDblClick = [this](TControl&, const TMouseArgs&) { DoGroupToggle(); };
+
+    TPanel& value = RowPanel->Add<TPanel>(TEdge::None);
+    ValueCell = value;
+    value.SetAlign(TAlign::Fill);
+    value.SetDoubleBuffered(true);
+    value.SetVertAlign(TVertAlign::Center);
+    value.OnDblClick = [this](TControl&, const TMouseArgs&) { DoGroupToggle(); };
+    value.OnClick = [this](TControl&) { DoSelect(); };
+    value.SetColor(Rec.GroupColor);
+}
+
+void TValueBox::FillByType(const TPropLine& prop) {
+    TPanel& value = *ValueCell;
+    TLabel& glyph = *GlyphCell;
+    value.SetText(ValueCellText(prop));
+    // The caption of a font value is drawn in its face and style; size and colour stay.
+    if (prop.TypeRead == vtFont && prop.FontValue != TFontRec{}) {
+        TFontSpec font = value.FontSpec();
+        font.Rec.Name = prop.FontValue.Name;
+        font.Rec.Style = prop.FontValue.Style;
+        value.SetFontSpec(font);
+    }
+
+    const TGlyphLook look = GlyphLook(prop);
+    if (look.Kind == TGlyphKind::None) return;
+    const int side = glyph.Height();
+    TFontSpec font = look.Kind == TGlyphKind::CheckBox
+                         ? CellFont(glyph, "WingDings", SYMBOL_CHARSET, side)
+                         : CellFont(glyph, "Webdings", SYMBOL_CHARSET, side);
+    font.Rec.Style = 0;
+    font.Rec.Color = ColorToRGB(look.Color);
+    glyph.SetFontSpec(font);
+    glyph.SetVertAlign(TVertAlign::Center);
+    glyph.SetText(look.Text);
+    glyph.SetWidth(side);
+}
+
+void TValueBox::DoSelect() {
+    if (TRowEvent handler = Rec.OnSelect) handler(*this);
+}
+
+void TValueBox::DoGroupClick() {
+    if (TRowEvent handler = Rec.OnGroupClick) handler(*this);
+}
+
+void TValueBox::DoGroupToggle() {
+    if (TRowEvent handler = Rec.OnGroupToggle) handler(*this);
+}
+
+std::string TValueBox::Caption() const { return NameCell ? NameCell->Text() : std::string(); }
+
+std::string TValueBox::ValueText() const { return ValueCell ? ValueCell->Text() : std::string(); }
+
+void TValueBox::SetValueText(const std::string& text) {
+    if (ValueCell) ValueCell->SetText(text);
+}
+
+void TValueBox::SetMarker(const std::string& text) {
+    if (MarkerCell) MarkerCell->SetText(text);
+}
+
+std::string TValueBox::Marker() const { return MarkerCell ? MarkerCell->Text() : std::string(); }
+
+TPropLine TValueBox::PropLine() const {
+    TPropLine prop;
+    prop.Linked = Rec.Linked;
+    prop.Name = Rec.Name;
+    prop.Caption = Caption();
+    prop.Description = Rec.Description;
+    prop.TypeRead = Rec.ValueType;
+    prop.ValueType = Rec.ValueType;
+    prop.ChoiceIndex = Rec.ChoiceIndex;
+    prop.Value = Rec.Value;
+    prop.FontValue = Rec.FontValue;
+    return prop;
+}
+
+std::string TValueBox::WrittenLine(TNameMode mode) const {
+    if (Rec.IsGroup) return FormatGroupLine(Rec.Name, Rec.Description);
+    TPropLine prop = PropLine();
+    TRowText text{prop.Caption, ValueText()};
+    return FormatPropLine(prop, text, mode, Rec.ScrambleKey);
+}

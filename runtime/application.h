@@ -1,0 +1,34 @@
+#pragma once
+// The program object: knows the main form element, runs the queued start initialisations and
+// the message loop. One per program (Application()).
+
+#include <windows.h>
+
+class THIMainForm;
+
+class TApplication {
+public:
+    static TApplication& Instance();
+
+    // The first main form created becomes the main form; it unregisters itself when it ends.
+    void SetMainForm(THIMainForm* form);
+    THIMainForm* MainForm() const { return MainForm_; }
+    // The main form's window (owner of the String-Debug box and of the program's dialogs), or
+    // null when there is none.
+    HWND MainWindow() const;
+
+    // The start: runs every queued start initialisation in creation order (the main form
+    // shows itself, named events enter the registry).
+    void Start();
+    // Runs the message loop until the main window closes (WM_QUIT); returns its exit code.
+    int MessageLoop();
+    // Start, then the message loop.
+    int Run();
+    // Handles the messages that are waiting, without blocking; false when WM_QUIT came.
+    bool ProcessMessages();
+
+private:
+    THIMainForm* MainForm_ = nullptr;
+};
+
+inline TApplication& Application() { return TApplication::Instance(); }

@@ -1,0 +1,9 @@
+#include "runtime/button_element.h"
+
+THIButton::THIButton(TControl* parent) : THIWin(parent) {}
+
+void THIButton::Init() {
+    TButton& button = CreateControl<TButton>(Caption);
+    THIWin::Init();
+    button.OnClick = [this](TControl&) { onClick.Fire(); };
+}

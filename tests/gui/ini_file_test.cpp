@@ -1,0 +1,197 @@
+// INI sections read and written whole, against real files under Wine.
+#include "ui/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "gui_support.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string WriteBytes(const TTempFolder& folder, const std::string& name, const std::string& bytes) {
+    std::string path = folder.File(name);
+    FILE* f = std::fopen(path.c_str(), "wb");
+    EXPECT_NE(f, nullptr);
+    if (f) {
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    return path;
+}
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// Letter case of section names counts for ASCII letters only: that is how Wine's profile
+// functions compare them, and the writer follows the reader.
+TEST(IniFile, ReadsLinesInFileOrderWithNamesIgnoringAsciiCase) {
+    TTempFolder folder;
+    std::string path = folder.Write("s.ini", {
+        "[Other]",
+        "x=1",
+        "[Настройки]",
+        "##Группа=Описание",
+        "a;Имя=Помощь|2|значение",
+        "#comment",
+        "##",
+        "@b;B=x|1|5",
+        "[Last]",
+        "y=2",
+    });
+    TIniFile ini(path);
+    const Lines expected{"##Группа=Описание", "a;Имя=Помощь|2|значение", "#comment", "##", "@b;B=x|1|5"};
+    EXPECT_EQ(ini.ReadSection("Настройки").Lines(), expected);
+    EXPECT_TRUE(ini.ReadSection("НАСТРОЙКИ").Empty());
+    EXPECT_EQ(ini.ReadSection("other").Lines(), Lines{"x=1"});
+    EXPECT_EQ(ini.ReadSection("LAST").Lines(), Lines{"y=2"});
+}
+
+// What the profile functions make of unusual lines: this is what the panel gets to see.
+TEST(IniFile, ProfileFunctionsNormaliseSomeLines) {
+    TTempFolder folder;
+    std::string path = folder.Write("s.ini", {
+        "[S]",
+        "  lead=1",        // blanks before a line are dropped
+        " key = value ",   // blanks around '=' and at the end are dropped
+        "bare text",       // a line without '=' is kept as it stands
+        "=no key",
+        ";semicolon",      // a ';' line is a comment and is not returned
+        "",                // empty lines are not returned
+        "dup=1",
+        "dup=2",           // repeated keys are all returned
+    });
+    EXPECT_EQ(TIniFile(path).ReadSection("S").Lines(),
+              (Lines{"lead=1", "key=value", "bare text", "=no key", "dup=1", "dup=2"}));
+}
+
+TEST(IniFile, MissingFileOrSectionGivesNoLines) {
+    TTempFolder folder;
+    EXPECT_TRUE(TIniFile(folder.File("none.ini")).ReadSection("S").Empty());
+    std::string path = folder.Write("s.ini", {"[A]", "a=1", "[Empty]"});
+    EXPECT_TRUE(TIniFile(path).ReadSection("S").Empty());
+    EXPECT_TRUE(TIniFile(path).ReadSection("Empty").Empty());
+}
+
+struct TWriteCase {
+    const char* Name;
+    const char* Before;  // nullptr: no file
+    const char* Section;
+    Lines Written;
+    const char* After;
+};
+
+class IniFileWrite : public testing::TestWithParam<TWriteCase> {};
+
+// The file as WriteSection leaves it, byte for byte: only the section's lines change.
+TEST_P(IniFileWrite, FileBytes) {
+    const TWriteCase& c = GetParam();
+    TTempFolder folder;
+    std::string path = c.Before ? WriteBytes(folder, "s.ini", c.Before) : folder.File("s.ini");
+    TIniFile ini(path);
+    ASSERT_TRUE(ini.WriteSection(c.Section, TStrList(c.Written)));
+    EXPECT_EQ(folder.Read("s.ini"), c.After);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniFileWrite,
+    testing::Values(
+        TWriteCase{"CreatesFile", nullptr, "S", {"a=1", "##"}, "[S]\r\na=1\r\n##\r\n"},
+        TWriteCase{"EmptySectionStillCreated", nullptr, "S", {}, "[S]\r\n"},
+        TWriteCase{"AppendsMissingSection", "[A]\r\na=1", "S", {"x=1"},
+                   "[A]\r\na=1\r\n[S]\r\nx=1\r\n"},
+        TWriteCase{"ReplacesInPlaceKeepingHeaderAndNeighbours",
+                   "; top\r\n[A]\r\na=1\r\n [s] \r\nold=1\r\n;c\r\n\r\n[B]\r\nb=2\r\n", "S",
+                   {"x=1"}, "; top\r\n[A]\r\na=1\r\n [s] \r\nx=1\r\n[B]\r\nb=2\r\n"},
+        TWriteCase{"HeaderOnLastLineWithoutBreak", "[A]\r\na=1\r\n[S]", "S", {"x=1"},
+                   "[A]\r\na=1\r\n[S]\r\nx=1\r\n"},
+        TWriteCase{"LfOnlyFileKeepsItsOtherLines", "[S]\nold\n[B]\nb\n", "S", {"x=1"},
+                   "[S]\nx=1\r\n[B]\nb\n"},
+        TWriteCase{"AsciiNameIgnoringCase", "[Colours]\r\nold=1\r\n", "COLOURS", {"x=1"},
+                   "[Colours]\r\nx=1\r\n"},
+        TWriteCase{"CyrillicCaseIsAnotherSection", "[Настройки]\r\nold=1\r\n", "НАСТРОЙКИ",
+                   {"Имя=Значение"}, "[Настройки]\r\nold=1\r\n[НАСТРОЙКИ]\r\nИмя=Значение\r\n"},
+        TWriteCase{"CyrillicName", "[Настройки]\r\nold=1\r\n", "Настройки", {"Имя=Значение"},
+                   "[Настройки]\r\nИмя=Значение\r\n"},
+        TWriteCase{"EmptyLinesLeftOut", nullptr, "S", {"a=1", "", "##"}, "[S]\r\na=1\r\n##\r\n"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The panel's save: erase, then write. Lines without '=' ("##") must survive the round trip.
+TEST(IniFile, EraseThenWriteRoundTripsEveryLine) {
+    TTempFolder folder;
+    std::string path = folder.Write("s.ini", {"[Colours]", "old=1", "[Other]", "o=1"});
+    TIniFile ini(path);
+    const Lines saved{"##Colours=Colour settings", "Fore;Text colour=Colour of text|8|clBlack",
+                      "##", "##Пусто=Ничего", "##", "@Size;Размер=Size|1|10"};
+    ASSERT_TRUE(ini.EraseSection("colours"));
+    EXPECT_TRUE(ini.ReadSection("Colours").Empty());
+    ASSERT_TRUE(ini.WriteSection("Colours", TStrList(saved)));
+    EXPECT_EQ(ini.ReadSection("COLOURS").Lines(), saved);
+    EXPECT_EQ(ini.ReadSection("Other").Lines(), Lines{"o=1"});
+    // A second save over the first replaces it rather than adding to it.
+    ASSERT_TRUE(ini.ReplaceSection("Colours", TStrList(Lines{"a=1"})));
+    EXPECT_EQ(ini.ReadSection("Colours").Lines(), Lines{"a=1"});
+}
+
+TEST(IniFile, EraseOfMissingSectionOrFileSucceedsAndCreatesNothing) {
+    TTempFolder folder;
+    std::string missing = folder.File("none.ini");
+    EXPECT_TRUE(TIniFile(missing).EraseSection("S"));
+    EXPECT_FALSE(Exists(missing));
+}
+
+TEST(IniFile, SectionsFarOver32KRoundTrip) {
+    TTempFolder folder;
+    TIniFile ini(folder.File("big.ini"));
+    Lines lines;
+    size_t bytes = 0;
+    for (int i = 0; bytes < 120 * 1024; ++i) {
+        lines.push_back("Key" + std::to_string(i) + ";Подпись " + std::to_string(i) +
+                        "=Описание строки|2|" + std::string(40, 'x'));
+        bytes += lines.back().size() + 1;
+    }
+    ASSERT_TRUE(ini.WriteSection("Big", TStrList(lines)));
+    ASSERT_TRUE(ini.WriteSection("After", TStrList(Lines{"a=1"})));
+    EXPECT_EQ(ini.ReadSection("Big").Lines(), lines);
+    EXPECT_EQ(ini.ReadSection("After").Lines(), Lines{"a=1"});
+}
+
+// A file with a byte order mark is Unicode to the profile functions: they write the section
+// and keep the encoding (and, being Wine's, drop lines without '=').
+TEST(IniFile, UnicodeFileIsWrittenByTheProfileFunctions) {
+    TTempFolder folder;
+    std::string path = WriteBytes(folder, "u.ini", "\xEF\xBB\xBF[S]\r\nold=1\r\n");
+    TIniFile ini(path);
+    ASSERT_TRUE(ini.WriteSection("S", TStrList(Lines{"Имя=Значение", "##"})));
+    EXPECT_EQ(ini.ReadSection("S").Lines(), Lines{"Имя=Значение"});
+    const std::string bytes = folder.Read("u.ini");
+    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u);
+    EXPECT_NE(bytes.find("\xD0\x98\xD0\xBC\xD1\x8F="), std::string::npos);  // "Имя=" in UTF-8
+}
+
+TEST(IniFile, ReadOnlyFileReportsFailureAndStaysUnchanged) {
+    TTempFolder folder;
+    std::string path = folder.Write("s.ini", {"[S]", "old=1", "[T]", "t=1"});
+    const std::string before = folder.Read("s.ini");
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    TIniFile ini(path);
+    EXPECT_FALSE(ini.EraseSection("S"));
+    EXPECT_FALSE(ini.WriteSection("S", TStrList(Lines{"new=1"})));
+    EXPECT_FALSE(ini.WriteSection("New", TStrList(Lines{"n=1"})));
+    EXPECT_FALSE(ini.ReplaceSection("T", TStrList(Lines{"new=1"})));
+    EXPECT_EQ(folder.Read("s.ini"), before);
+    EXPECT_EQ(ini.ReadSection("S").Lines(), Lines{"old=1"});
+    EXPECT_EQ(ini.ReadSection("T").Lines(), Lines{"t=1"});
+}
+
+TEST(IniFile, MissingFolderReportsFailure) {
+    TTempFolder folder;
+    std::string path = folder.File("no folder\\s.ini");
+    EXPECT_FALSE(TIniFile(path).WriteSection("S", TStrList(Lines{"a=1"})));
+    EXPECT_FALSE(Exists(path));
+}
+
+}  // namespace

@@ -1,0 +1,8 @@
+#include "ui/colors.h"
+
+#include <windows.h>
+
+uint32_t ColorToRGB(uint32_t color) {
+    if (IsSystemColor(color)) return GetSysColor(static_cast<int>(color & 0xFF));
+    return color;
+}

@@ -1,0 +1,799 @@
+#include "ui/control.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "ui/canvas.h"
+#include "ui/window_dispatch.h"
+
+namespace {
+
+// The control whose window CreateWindowEx is making right now: WM_MEASUREITEM reaches the
+// parent before the new window is attached to its object.
+thread_local TControl* g_Creating = nullptr;
+
+int NextControlId() {
+    static int next = 100;
+    next = next >= 0x7FFF ? 100 : next + 1;
+    return next;
+}
+
+// Controls handed to DestroyLater, destroyed when the message loop reaches the posted message.
+class TDeferredDestruction {
+public:
+    static TDeferredDestruction& Instance() {
+        static TDeferredDestruction instance;
+        return instance;
+    }
+
+    void Add(std::unique_ptr<TControl> control) {
+        Pending.push_back(std::move(control));
+        if (HWND wnd = Window()) PostMessageA(wnd, WM_APP, 0, 0);
+    }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
+        if (msg == WM_APP) {
+            // Destroying may queue further controls; they wait for their own message.
+            auto pending = std::move(Instance().Pending);
+            Instance().Pending.clear();
+            pending.clear();
+            return 0;
+        }
+        return DefWindowProcA(wnd, msg, wp, lp);
+    }
+
+    HWND Window() {
+        if (Wnd) return Wnd;
+        WNDCLASSA wc{};
+        wc.lpfnWndProc = &Procedure;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "PDDeferredDestroy";
+        RegisterClassA(&wc);
+        Wnd = CreateWindowExA(0, wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                              wc.hInstance, nullptr);
+        return Wnd;
+    }
+
+    HWND Wnd = nullptr;
+    std::vector<std::unique_ptr<TControl>> Pending;
+};
+
+// Restores a flag or counter when a scope ends, whichever way it ends.
+class TDepthGuard {
+public:
+    explicit TDepthGuard(int& depth) : Depth(depth) { ++Depth; }
+    TDepthGuard(const TDepthGuard&) = delete;
+    TDepthGuard& operator=(const TDepthGuard&) = delete;
+    ~TDepthGuard() { --Depth; }
+
+private:
+    int& Depth;
+};
+
+TMouseArgs MouseArgs(TMouseButton button, WPARAM wp, LPARAM lp) {
+    return TMouseArgs{button, GET_X_LPARAM(lp), GET_Y_LPARAM(lp), wp};
+}
+
+bool IsCtlColor(UINT msg) { return msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// construction, destruction and the tree
+
+TControl::TControl(TControl* parent) : Parent_(parent), Alive_(std::make_shared<int>(0)) {
+    FontObject = SharedFont(Font_);
+}
+
+TControl::~TControl() {
+    if (OnDestroy) {
+        TNotifyEvent handler = OnDestroy;
+        handler(*this);
+    }
+    Destroying = true;
+    Alive_.reset();
+    if (Wnd) TWindowDispatch::Detach(Wnd);
+    while (!Children_.empty()) {
+        std::unique_ptr<TControl> child = std::move(Children_.back());
+        Children_.pop_back();
+        child.reset();
+    }
+    if (Wnd) {
+        HWND wnd = std::exchange(Wnd, nullptr);
+        DestroyWindow(wnd);
+    }
+}
+
+void TControl::AdoptChild(std::unique_ptr<TControl> child) {
+    TControl& added = *child;
+    added.Parent_ = this;
+    Children_.push_back(std::move(child));
+    if (!added.TopLevel && added.Align_ != TAlign::None && added.Visible_) Realign();
+}
+
+std::unique_ptr<TControl> TControl::RemoveChild(TControl& child) {
+    auto it = std::find_if(Children_.begin(), Children_.end(),
+                           [&](const std::unique_ptr<TControl>& c) { return c.get() == &child; });
+    if (it == Children_.end()) return nullptr;
+    std::unique_ptr<TControl> result = std::move(*it);
+    Children_.erase(it);
+    if (!Destroying && !child.TopLevel && child.Align_ != TAlign::None && child.Visible_) Realign();
+    return result;
+}
+
+bool TControl::IsChildOf(const TControl& ancestor) const {
+    for (const TControl* p = Parent_; p; p = p->Parent_)
+        if (p == &ancestor) return true;
+    return false;
+}
+
+void TControl::SetParent(TControl& newParent) {
+    if (!Parent_ || &newParent == Parent_ || &newParent == this || newParent.IsChildOf(*this)) return;
+    TControl* oldParent = Parent_;
+    std::unique_ptr<TControl> self = oldParent->RemoveChild(*this);
+    if (!self) return;
+    Parent_ = &newParent;
+    if (Wnd && !TopLevel) ::SetParent(Wnd, newParent.ParentWindowOfChildren());
+    newParent.AdoptChild(std::move(self));
+}
+
+std::unique_ptr<TControl> TControl::DetachFromParent() {
+    if (!Parent_) return nullptr;
+    std::unique_ptr<TControl> self = Parent_->RemoveChild(*this);
+    Parent_ = nullptr;
+    return self;
+}
+
+void TControl::DestroyChild(TControl& child) {
+    std::unique_ptr<TControl> removed = RemoveChild(child);
+    removed.reset();
+}
+
+void TControl::DestroyLater() {
+    if (!Parent_) return;
+    Hide();
+    std::unique_ptr<TControl> self = Parent_->RemoveChild(*this);
+    if (self) TDeferredDestruction::Instance().Add(std::move(self));
+}
+
+TControl* TControl::FromHandle(HWND wnd) { return TWindowDispatch::Lookup(wnd); }
+
+HWND TControl::ParentWindowOfChildren() const {
+    for (const TControl* c = this; c; c = c->Parent_)
+        if (c->Wnd) return c->Wnd;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// the native window
+
+namespace {
+
+std::set<std::string>& OwnClasses() {
+    static std::set<std::string> names;
+    return names;
+}
+
+}  // namespace
+
+const char* TControl::OwnClass(const char* name, UINT classStyle, LPCSTR cursor) {
+    if (OwnClasses().insert(name).second) {
+        WNDCLASSA wc{};
+        wc.style = classStyle;
+        wc.lpfnWndProc = &DefWindowProcA;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.hCursor = LoadCursorA(nullptr, cursor);
+        wc.lpszClassName = name;
+        RegisterClassA(&wc);
+    }
+    return name;
+}
+
+void TControl::CreateHandle(const char* className, DWORD style, DWORD exStyle) {
+    if (Wnd) return;
+    HWND parentWnd = nullptr;
+    if (Parent_) {
+        parentWnd = Parent_->ParentWindowOfChildren();
+        if (TopLevel && parentWnd) parentWnd = GetAncestor(parentWnd, GA_ROOT);
+    }
+    HMENU menu = nullptr;
+    if (!TopLevel) {
+        if (!parentWnd) return;
+        style |= WS_CHILD;
+        Id = NextControlId();
+        menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id));
+    }
+    if (Visible_)
+        style |= WS_VISIBLE;
+    else
+        style &= ~WS_VISIBLE;
+    if (!Enabled_) style |= WS_DISABLED;
+
+    OwnClassWindow = OwnClasses().count(className) != 0;
+
+    TControl* outer = std::exchange(g_Creating, this);
+    HWND wnd = CreateWindowExA(exStyle, className, Text_.c_str(), style, Bounds_.Left, Bounds_.Top,
+                               Bounds_.Width(), Bounds_.Height(), parentWnd, menu,
+                               GetModuleHandleA(nullptr), nullptr);
+    g_Creating = outer;
+    if (!wnd) return;
+    Wnd = wnd;
+    TWindowDispatch::Attach(Wnd, this);
+    ApplyFont();
+    StoreBounds(WindowBounds());
+}
+
+LRESULT TControl::CallPrevious(UINT msg, WPARAM wp, LPARAM lp) {
+    return TWindowDispatch::CallPrevious(Wnd, msg, wp, lp);
+}
+
+void TControl::WindowDestroyed() {
+    Wnd = nullptr;
+    MouseInside = false;
+}
+
+DWORD TControl::Style() const {
+    return Wnd ? static_cast<DWORD>(GetWindowLongPtrA(Wnd, GWL_STYLE)) : 0;
+}
+
+DWORD TControl::ExStyle() const {
+    return Wnd ? static_cast<DWORD>(GetWindowLongPtrA(Wnd, GWL_EXSTYLE)) : 0;
+}
+
+void TControl::SetStyle(DWORD style) {
+    if (!Wnd) return;
+    SetWindowLongPtrA(Wnd, GWL_STYLE, static_cast<LONG_PTR>(style));
+    SetWindowPos(Wnd, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Enabled_ = (style & WS_DISABLED) == 0;
+    VisibilityChanged((style & WS_VISIBLE) != 0);
+    InvalidateRect(Wnd, nullptr, TRUE);
+}
+
+void TControl::SetExStyle(DWORD exStyle) {
+    if (!Wnd) return;
+    SetWindowLongPtrA(Wnd, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle));
+    SetWindowPos(Wnd, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(Wnd, nullptr, TRUE);
+}
+
+void TControl::ChangeStyle(DWORD add, DWORD remove) {
+    if (!Wnd) return;
+    DWORD old = Style();
+    DWORD style = (old & ~remove) | add;
+    if (style != old) SetStyle(style);
+}
+
+// ---------------------------------------------------------------------------------------------
+// geometry and layout
+
+TRect TControl::WindowBounds() const {
+    RECT r{};
+    GetWindowRect(Wnd, &r);
+    HWND parent = TopLevel ? nullptr : GetParent(Wnd);
+    if (parent) MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return TRect{r.left, r.top, r.right, r.bottom};
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    TRect wanted = TRect::FromSize(left, top, std::max(width, 0), std::max(height, 0));
+    if (!Wnd) {
+        StoreBounds(wanted);
+        return;
+    }
+    ApplyBounds(wanted);
+    WindowBoundsChanged();
+}
+
+void TControl::ApplyBounds(const TRect& bounds) {
+    SetWindowPos(Wnd, nullptr, bounds.Left, bounds.Top, bounds.Width(), bounds.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TControl::StoreBounds(const TRect& bounds) {
+    if (bounds == Bounds_) return;
+    TRect old = Bounds_;
+    Bounds_ = bounds;
+    BoundsChanged(old);
+}
+
+void TControl::WindowBoundsChanged() {
+    if (Wnd) StoreBounds(WindowBounds());
+}
+
+void TControl::BoundsChanged(const TRect& old) {
+    bool resized = old.Width() != Bounds_.Width() || old.Height() != Bounds_.Height();
+    if (resized) {
+        if (!Wnd) Realign();
+        if (OnResize) {
+            TNotifyEvent handler = OnResize;
+            handler(*this);
+        }
+    }
+    NotifyParent();
+}
+
+TRect TControl::ClientRect() const {
+    if (!Wnd) return TRect::FromSize(0, 0, Width(), Height());
+    RECT r{};
+    GetClientRect(Wnd, &r);
+    return TRect{r.left, r.top, r.right, r.bottom};
+}
+
+TRect TControl::ScreenRect() const {
+    if (!Wnd) return Bounds_;
+    RECT r{};
+    GetWindowRect(Wnd, &r);
+    return TRect{r.left, r.top, r.right, r.bottom};
+}
+
+void TControl::SetAlign(TAlign align) {
+    if (align == Align_) return;
+    Align_ = align;
+    // The parent lays out again also when the child stops being aligned: its strip is free.
+    if (Parent_ && !TopLevel && !Parent_->Destroying) Parent_->Realign();
+}
+
+void TControl::SetMargins(const TMargins& margins) {
+    if (margins == Margins_) return;
+    Margins_ = margins;
+    Realign();
+}
+
+void TControl::SetMarginLeft(int v) { SetMargins(TMargins{v, Margins_.Top, Margins_.Right, Margins_.Bottom}); }
+void TControl::SetMarginTop(int v) { SetMargins(TMargins{Margins_.Left, v, Margins_.Right, Margins_.Bottom}); }
+void TControl::SetMarginRight(int v) { SetMargins(TMargins{Margins_.Left, Margins_.Top, v, Margins_.Bottom}); }
+void TControl::SetMarginBottom(int v) { SetMargins(TMargins{Margins_.Left, Margins_.Top, Margins_.Right, v}); }
+
+void TControl::NotifyParent() {
+    if (Parent_ && !TopLevel && !Parent_->Destroying) Parent_->ChildChanged(*this);
+}
+
+void TControl::ChildChanged(TControl& child) {
+    if (!InLayout() && child.Align_ != TAlign::None) Realign();
+}
+
+TRect TControl::LayoutArea() const { return ClientRect(); }
+
+void TControl::Realign() {
+    if (Destroying) return;
+    if (SuspendDepth > 0 || LayoutDepth > 0) {
+        LayoutDue = true;
+        return;
+    }
+    TControlRef<TControl> self(this);
+    TDepthGuard guard(LayoutDepth);
+    // A pass can change this container's own client area (a scroll bar that appears); the
+    // request that causes is noted in LayoutDue and answered by one more pass.
+    for (int pass = 0; pass < 4; ++pass) {
+        LayoutDue = false;
+        LayoutChildren();
+        if (!self || !LayoutDue) break;
+    }
+}
+
+void TControl::LayoutChildren() {
+    std::vector<TDockItem> items;
+    std::vector<TControl*> controls;
+    items.reserve(Children_.size());
+    for (const auto& child : Children_) {
+        if (child->TopLevel) continue;
+        items.push_back(TDockItem{child->Align_, child->Visible_, child->Bounds_});
+        controls.push_back(child.get());
+    }
+    PrepareLayout(items);
+    std::vector<TRect> rects = DockLayout(LayoutArea(), Margins_, items);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (items[i].Align == TAlign::None || !items[i].Visible) continue;
+        if (rects[i] != controls[i]->Bounds_) controls[i]->SetBounds(rects[i]);
+    }
+    LayoutDone(items);
+}
+
+void TControl::SuspendLayout() { ++SuspendDepth; }
+
+void TControl::ResumeLayout() {
+    if (--SuspendDepth == 0 && LayoutDue) Realign();
+}
+
+TControl::TLayoutSuspension::TLayoutSuspension(TControl& container) : Container(container) {
+    container.SuspendLayout();
+}
+
+TControl::TLayoutSuspension::~TLayoutSuspension() {
+    if (TControl* c = Container.Get()) c->ResumeLayout();
+}
+
+// ---------------------------------------------------------------------------------------------
+// state
+
+void TControl::VisibilityChanged(bool visible) {
+    if (visible == Visible_) return;
+    Visible_ = visible;
+    NotifyParent();
+}
+
+void TControl::SetVisible(bool visible) {
+    if (Wnd) {
+        bool shown = (GetWindowLongPtrA(Wnd, GWL_STYLE) & WS_VISIBLE) != 0;
+        if (shown != visible) ShowWindow(Wnd, visible ? (TopLevel ? SW_SHOW : SW_SHOWNA) : SW_HIDE);
+    }
+    VisibilityChanged(visible);
+}
+
+void TControl::SetEnabled(bool enabled) {
+    Enabled_ = enabled;
+    if (Wnd) EnableWindow(Wnd, enabled ? TRUE : FALSE);
+}
+
+std::string TControl::Text() const {
+    if (!Wnd) return Text_;
+    int length = GetWindowTextLengthA(Wnd);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    int got = GetWindowTextA(Wnd, text.data(), length + 1);
+    text.resize(static_cast<size_t>(std::max(got, 0)));
+    return text;
+}
+
+void TControl::SetText(const std::string& text) {
+    Text_ = text;
+    if (Wnd) SetWindowTextA(Wnd, text.c_str());
+}
+
+void TControl::SetFocus() {
+    if (Wnd) ::SetFocus(Wnd);
+}
+
+bool TControl::Focused() const { return Wnd && GetFocus() == Wnd; }
+
+void TControl::Invalidate() {
+    if (Wnd) InvalidateRect(Wnd, nullptr, TRUE);
+}
+
+void TControl::InvalidateAll() {
+    if (Wnd) RedrawWindow(Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void TControl::Update() {
+    if (Wnd) UpdateWindow(Wnd);
+}
+
+void TControl::BringToFront() {
+    if (Wnd) SetWindowPos(Wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TControl::SetRedraw(bool on) {
+    if (!Wnd) return;
+    SendMessageA(Wnd, WM_SETREDRAW, on ? TRUE : FALSE, 0);
+    if (on) InvalidateAll();
+}
+
+// ---------------------------------------------------------------------------------------------
+// look
+
+void TControl::SetColor(uint32_t color) {
+    Color_ = color;
+    Invalidate();
+}
+
+void TControl::SetFontSpec(const TFontSpec& spec) {
+    bool sameObject = spec.PixelHeight == Font_.PixelHeight && spec.Rec.Name == Font_.Rec.Name &&
+                      spec.Rec.Size == Font_.Rec.Size && spec.Rec.Style == Font_.Rec.Style &&
+                      spec.Rec.CharSet == Font_.Rec.CharSet;
+    Font_ = spec;
+    if (!sameObject) {
+        FontObject = SharedFont(Font_);
+        ApplyFont();
+    }
+    Invalidate();
+}
+
+void TControl::SetFont(const TFontRec& font) { SetFontSpec(TFontSpec{font, Font_.PixelHeight}); }
+
+void TControl::SetFontName(const std::string& name) {
+    TFontSpec spec = Font_;
+    spec.Rec.Name = name;
+    SetFontSpec(spec);
+}
+
+void TControl::SetFontSize(uint8_t points) {
+    TFontSpec spec = Font_;
+    spec.Rec.Size = points;
+    spec.PixelHeight = 0;
+    SetFontSpec(spec);
+}
+
+void TControl::SetFontStyle(uint8_t style) {
+    TFontSpec spec = Font_;
+    spec.Rec.Style = style;
+    SetFontSpec(spec);
+}
+
+void TControl::SetFontColor(uint32_t color) {
+    TFontSpec spec = Font_;
+    spec.Rec.Color = color;
+    SetFontSpec(spec);
+}
+
+void TControl::SetFontCharSet(uint8_t charSet) {
+    TFontSpec spec = Font_;
+    spec.Rec.CharSet = charSet;
+    SetFontSpec(spec);
+}
+
+void TControl::SetFontPixelHeight(int pixels) {
+    TFontSpec spec = Font_;
+    spec.PixelHeight = pixels;
+    SetFontSpec(spec);
+}
+
+HFONT TControl::FontHandle() const { return FontObject ? FontObject->Get() : nullptr; }
+
+void TControl::ApplyFont() {
+    if (Wnd && !OwnClassWindow) SendMessageA(Wnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
+}
+
+void TControl::SetCursor(LPCSTR systemCursorId) {
+    Cursor = systemCursorId ? LoadCursorA(nullptr, systemCursorId) : nullptr;
+}
+
+void TControl::SetCursorHandle(HCURSOR cursor) { Cursor = cursor; }
+
+void TControl::SetDoubleBuffered(bool on) {
+    DoubleBuffered_ = on;
+    Invalidate();
+}
+
+HBRUSH TControl::ControlBrush(HDC dc) {
+    uint32_t rgb = ColorToRGB(Color_);
+    if (!Brush || BrushColor != rgb) {
+        Brush = SharedSolidBrush(rgb);
+        BrushColor = rgb;
+    }
+    ::SetTextColor(dc, ColorToRGB(Font_.Rec.Color));
+    ::SetBkColor(dc, rgb);
+    return Brush->Get();
+}
+
+// ---------------------------------------------------------------------------------------------
+// painting
+
+void TControl::PaintTo(HDC dc) { PaintClient(dc); }
+
+void TControl::PaintClient(HDC dc) {
+    if (OnPaint) {
+        TPaintEvent handler = OnPaint;
+        TCanvas canvas(dc);
+        handler(*this, canvas);
+        return;
+    }
+    PaintDefault(dc);
+}
+
+void TControl::PaintDefault(HDC dc) {
+    TRect client = ClientRect();
+    RECT r{0, 0, client.Width(), client.Height()};
+    HBRUSH brush = ControlBrush(dc);
+    if (OwnClassWindow || !Wnd) {
+        ::FillRect(dc, &r, brush);
+        return;
+    }
+    ::FillRect(dc, &r, brush);
+    CallPrevious(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+}
+
+bool TControl::DispatchPaint(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    (void)lp;
+    const bool replaced = static_cast<bool>(OnPaint);
+    switch (msg) {
+    case WM_ERASEBKGND:
+        if (replaced || DoubleBuffered_) {
+            result = 1;
+            return true;
+        }
+        if (OwnClassWindow) {
+            RECT r{};
+            GetClientRect(Wnd, &r);
+            HDC dc = reinterpret_cast<HDC>(wp);
+            ::FillRect(dc, &r, ControlBrush(dc));
+            result = 1;
+            return true;
+        }
+        return false;
+    case WM_PAINT: {
+        if (!replaced && !DoubleBuffered_) return false;
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(Wnd, &ps);
+        if (DoubleBuffered_) {
+            TRect client = ClientRect();
+            TBitmap buffer(std::max(client.Width(), 1), std::max(client.Height(), 1));
+            PaintClient(buffer.Dc());
+            buffer.DrawTo(dc, 0, 0);
+        } else {
+            PaintClient(dc);
+        }
+        EndPaint(Wnd, &ps);
+        result = 0;
+        return true;
+    }
+    case WM_PRINTCLIENT:
+        if (!replaced && !OwnClassWindow) return false;
+        PaintClient(reinterpret_cast<HDC>(wp));
+        result = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// messages
+
+LRESULT TControl::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
+    LRESULT result = 0;
+    if (OnMessage) {
+        TMessageHook hook = OnMessage;
+        if (hook(*this, msg, wp, lp, result)) return result;
+        if (!Wnd) return result;
+    }
+    if (HandleMessage(msg, wp, lp, result)) return result;
+    return CallPrevious(msg, wp, lp);
+}
+
+bool TControl::DispatchMouse(UINT msg, WPARAM wp, LPARAM lp) {
+    auto fire = [&](const TMouseEvent& event, TMouseButton button) {
+        if (!event) return;
+        TMouseEvent handler = event;
+        handler(*this, MouseArgs(button, wp, lp));
+    };
+    switch (msg) {
+    case WM_LBUTTONDOWN: fire(OnMouseDown, TMouseButton::Left); return true;
+    case WM_RBUTTONDOWN: fire(OnMouseDown, TMouseButton::Right); return true;
+    case WM_MBUTTONDOWN: fire(OnMouseDown, TMouseButton::Middle); return true;
+    case WM_LBUTTONUP: fire(OnMouseUp, TMouseButton::Left); return true;
+    case WM_RBUTTONUP: fire(OnMouseUp, TMouseButton::Right); return true;
+    case WM_MBUTTONUP: fire(OnMouseUp, TMouseButton::Middle); return true;
+    case WM_LBUTTONDBLCLK: fire(OnDblClick, TMouseButton::Left); return true;
+    case WM_RBUTTONDBLCLK: fire(OnDblClick, TMouseButton::Right); return true;
+    case WM_MBUTTONDBLCLK: fire(OnDblClick, TMouseButton::Middle); return true;
+    case WM_MOUSEMOVE:
+        if (!MouseInside) {
+            MouseInside = true;
+            TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, Wnd, 0};
+            TrackMouseEvent(&track);
+            if (OnMouseEnter) {
+                TNotifyEvent handler = OnMouseEnter;
+                handler(*this);
+            }
+        }
+        fire(OnMouseMove, TMouseButton::Left);
+        return true;
+    case WM_MOUSELEAVE:
+        MouseInside = false;
+        if (OnMouseLeave) {
+            TNotifyEvent handler = OnMouseLeave;
+            handler(*this);
+        }
+        return true;
+    case WM_MOUSEWHEEL:
+        if (OnMouseWheel) {
+            TWheelEvent handler = OnMouseWheel;
+            handler(*this, TWheelArgs{GET_WHEEL_DELTA_WPARAM(wp), GET_X_LPARAM(lp), GET_Y_LPARAM(lp), wp, lp});
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TControl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    // Notifications about a child control go to that child first.
+    TControl* child = nullptr;
+    if (msg == WM_COMMAND || IsCtlColor(msg) || msg == WM_VSCROLL || msg == WM_HSCROLL) {
+        if (lp) child = TWindowDispatch::Lookup(reinterpret_cast<HWND>(lp));
+    } else if (msg == WM_NOTIFY) {
+        auto* header = reinterpret_cast<NMHDR*>(lp);
+        if (header) child = TWindowDispatch::Lookup(header->hwndFrom);
+    } else if (msg == WM_DRAWITEM) {
+        auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
+        if (item && item->CtlType != ODT_MENU) child = TWindowDispatch::Lookup(item->hwndItem);
+    } else if (msg == WM_MEASUREITEM) {
+        auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
+        if (item && item->CtlType != ODT_MENU) {
+            int id = static_cast<int>(item->CtlID);
+            if (g_Creating && g_Creating->Id == id && g_Creating->Parent_ == this) child = g_Creating;
+            for (const auto& c : Children_)
+                if (!child && c->Id == id) child = c.get();
+        }
+    }
+    if (child && child != this && child->HandleNotification(msg, wp, lp, result)) return true;
+
+    if (DispatchMouse(msg, wp, lp)) return false;  // the window's own handling still follows
+    switch (msg) {
+    case WM_WINDOWPOSCHANGED: {
+        const auto* pos = reinterpret_cast<const WINDOWPOS*>(lp);
+        TControlRef<TControl> self(this);
+        result = CallPrevious(msg, wp, lp);
+        if (!self || !Wnd) return true;
+        if (pos->flags & SWP_SHOWWINDOW) VisibilityChanged(true);
+        if (pos->flags & SWP_HIDEWINDOW) VisibilityChanged(false);
+        WindowBoundsChanged();
+        return true;
+    }
+    case WM_SIZE: {
+        result = CallPrevious(msg, wp, lp);
+        TRect client = ClientRect();
+        if (client.Width() != LastClientSize.cx || client.Height() != LastClientSize.cy) {
+            LastClientSize = SIZE{client.Width(), client.Height()};
+            Realign();
+        }
+        return true;
+    }
+    case WM_SETCURSOR:
+        if (Cursor && reinterpret_cast<HWND>(wp) == Wnd && LOWORD(lp) == HTCLIENT) {
+            ::SetCursor(Cursor);
+            result = TRUE;
+            return true;
+        }
+        return false;
+    case WM_KEYDOWN:
+        if (OnKeyDown) {
+            TKeyEvent handler = OnKeyDown;
+            handler(*this, static_cast<int>(wp));
+        }
+        return false;
+    case WM_KEYUP:
+        if (OnKeyUp) {
+            TKeyEvent handler = OnKeyUp;
+            result = CallPrevious(msg, wp, lp);
+            handler(*this, static_cast<int>(wp));
+            return true;
+        }
+        return false;
+    case WM_CHAR:
+        if (OnKeyChar) {
+            TKeyCharEvent handler = OnKeyChar;
+            char ch = static_cast<char>(wp);
+            handler(*this, ch);
+            if (ch == 0) {
+                result = 0;
+                return true;
+            }
+            result = CallPrevious(msg, static_cast<WPARAM>(static_cast<unsigned char>(ch)), lp);
+            return true;
+        }
+        return false;
+    case WM_SETFOCUS:
+        if (OnSetFocus) {
+            TNotifyEvent handler = OnSetFocus;
+            handler(*this);
+        }
+        return false;
+    case WM_KILLFOCUS:
+        if (OnKillFocus) {
+            TNotifyEvent handler = OnKillFocus;
+            handler(*this);
+        }
+        return false;
+    case WM_ERASEBKGND:
+    case WM_PAINT:
+    case WM_PRINTCLIENT:
+        return DispatchPaint(msg, wp, lp, result);
+    default:
+        return false;
+    }
+}
+
+bool TControl::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    (void)lp;
+    if (IsCtlColor(msg)) {
+        result = reinterpret_cast<LRESULT>(ControlBrush(reinterpret_cast<HDC>(wp)));
+        return true;
+    }
+    return false;
+}

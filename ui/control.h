@@ -1,0 +1,408 @@
+#pragma once
+// TControl: the base of every control object. One object per native window (or none, for a
+// windowless control that keeps only its geometry); the object owns its children, lays out the
+// aligned ones, and turns window messages and the notifications its parent receives into
+// std::function events.
+//
+// Ownership follows the window tree: a parent owns its children; destroying a control
+// destroys its children first, then the native window it created. TControlRef is the weak
+// reference for code that only uses a control, TEventGuard puts a borrowed event back.
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "rows/font_rec.h"
+#include "ui/colors.h"
+#include "ui/dock_layout.h"
+#include "ui/font.h"
+#include "ui/gdi.h"
+
+class TCanvas;
+class TControl;
+
+enum class TMouseButton : uint8_t {
+    Left,
+    Right,
+    Middle,
+};
+
+struct TMouseArgs {
+    TMouseButton Button = TMouseButton::Left;
+    int X = 0;  // client coordinates of the control
+    int Y = 0;
+    WPARAM Keys = 0;  // MK_* flags of the message
+};
+
+struct TWheelArgs {
+    int Delta = 0;  // signed high word of wParam: +120 one notch away from the user
+    int X = 0;      // screen coordinates, as the message carries them
+    int Y = 0;
+    WPARAM WParam = 0;
+    LPARAM LParam = 0;
+};
+
+using TNotifyEvent = std::function<void(TControl& sender)>;
+using TMouseEvent = std::function<void(TControl& sender, const TMouseArgs& args)>;
+using TWheelEvent = std::function<void(TControl& sender, const TWheelArgs& args)>;
+// Virtual key code of a key message.
+using TKeyEvent = std::function<void(TControl& sender, int key)>;
+// A typed character (WM_CHAR); set it to 0 to swallow it.
+using TKeyCharEvent = std::function<void(TControl& sender, char& ch)>;
+// Replaced painting: the handler paints the whole client area instead of the control.
+using TPaintEvent = std::function<void(TControl& sender, TCanvas& canvas)>;
+// A close request; clear Accept to refuse it.
+using TCloseEvent = std::function<void(TControl& sender, bool& accept)>;
+// A message before the control handles it; return true (and set Result) when handled.
+using TMessageHook =
+    std::function<bool(TControl& sender, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)>;
+
+enum class TVisibility : uint8_t { Hidden, Visible };
+
+// Weak reference to a control: Get() is null once the control is being destroyed. Editors and
+// anything else that uses a control it does not own hold one of these.
+template <class T>
+class TControlRef {
+public:
+    TControlRef() = default;
+    TControlRef(T* control);  // NOLINT: a raw pointer is a link, and becomes a checked one
+    TControlRef(T& control) : TControlRef(&control) {}
+
+    T* Get() const { return Token.expired() ? nullptr : Control; }
+    bool Alive() const { return Get() != nullptr; }
+    explicit operator bool() const { return Alive(); }
+    T* operator->() const { return Get(); }
+    T& operator*() const { return *Get(); }
+    void Reset() {
+        Token.reset();
+        Control = nullptr;
+    }
+    // True when both refer to the same living control (or both to none).
+    bool operator==(const TControlRef& other) const { return Get() == other.Get(); }
+
+private:
+    std::weak_ptr<void> Token;
+    T* Control = nullptr;
+};
+
+class TControl {
+public:
+    // A control without a native window yet; derived classes create theirs in the constructor.
+    // Parent may be null for top-level windows. Use Add<T>() to create owned children.
+    explicit TControl(TControl* parent);
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+    // Destroys the children (last created first), then the window this object created.
+    virtual ~TControl();
+
+    // ---- tree and ownership
+    // Creates T(this, args...) as the last child; this control owns it.
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        auto child = std::make_unique<T>(this, std::forward<Args>(args)...);
+        T& result = *child;
+        AdoptChild(std::move(child));
+        return result;
+    }
+    TControl* Parent() const { return Parent_; }
+    const std::vector<std::unique_ptr<TControl>>& Children() const { return Children_; }
+    size_t ChildCount() const { return Children_.size(); }
+    TControl* Child(size_t index) const { return Children_[index].get(); }
+    bool IsChildOf(const TControl& ancestor) const;
+    // Moves this control to another parent: in the object tree (the new parent owns it, as the
+    // last child) and as the native parent of its window. Both parents lay out again.
+    void SetParent(TControl& newParent);
+    // Takes this control out of its parent; the caller owns it (its window keeps the native
+    // parent until it is destroyed or moved).
+    std::unique_ptr<TControl> DetachFromParent();
+    // Destroys one of this control's children now. Never call it from one of the child's own
+    // handlers (use DestroyLater there).
+    void DestroyChild(TControl& child);
+    // Hides the control, takes it out of its parent at once and destroys it when the message
+    // loop next runs: for a control that must go while one of its own handlers runs. Only for
+    // controls that have a parent.
+    void DestroyLater();
+
+    template <class T = TControl>
+    TControlRef<T> Ref() {
+        return TControlRef<T>(static_cast<T*>(this));
+    }
+    std::weak_ptr<void> AliveToken() const { return Alive_; }
+
+    // The control object of a window created or subclassed by this library; null otherwise.
+    static TControl* FromHandle(HWND wnd);
+
+    // ---- native window
+    HWND Handle() const { return Wnd; }
+    bool HasWindow() const { return Wnd != nullptr; }
+    // The window that the children's windows belong to (this one's, or the nearest ancestor's).
+    // NOTE: a windowed child of a windowless control is not yet offset by that control's
+    // position; today every control that holds windowed children has a window of its own.
+    HWND ParentWindowOfChildren() const;
+    int ControlId() const { return Id; }
+
+    DWORD Style() const;
+    // Writes the window style (SetWindowLong) and lets the frame follow (SetWindowPos with
+    // SWP_FRAMECHANGED); the bounds stay.
+    void SetStyle(DWORD style);
+    DWORD ExStyle() const;
+    void SetExStyle(DWORD exStyle);
+    void ChangeStyle(DWORD add, DWORD remove);
+
+    // ---- geometry, relative to the parent's client area (screen for top-level windows)
+    int Left() const { return Bounds_.Left; }
+    int Top() const { return Bounds_.Top; }
+    int Width() const { return Bounds_.Width(); }
+    int Height() const { return Bounds_.Height(); }
+    TRect Bounds() const { return Bounds_; }
+    void SetBounds(int left, int top, int width, int height);
+    void SetBounds(const TRect& bounds) { SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height()); }
+    void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
+    void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
+    void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
+    void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+    void SetPosition(int left, int top) { SetBounds(left, top, Width(), Height()); }
+    void SetSize(int width, int height) { SetBounds(Left(), Top(), width, height); }
+    // The client area in client coordinates (0, 0, width, height).
+    TRect ClientRect() const;
+    // The window rectangle on the screen (GetWindowRect), or the bounds without a window.
+    TRect ScreenRect() const;
+
+    // ---- alignment and inner margins
+    TAlign Align() const { return Align_; }
+    void SetAlign(TAlign align);
+    const TMargins& Margins() const { return Margins_; }
+    void SetMargins(const TMargins& margins);
+    void SetMarginLeft(int v);
+    void SetMarginTop(int v);
+    void SetMarginRight(int v);
+    void SetMarginBottom(int v);
+    // Lays out the aligned children again now (unless layout is suspended).
+    void Realign();
+    // While any is held, Realign only notes that it is due; the last release runs it.
+    class TLayoutSuspension {
+    public:
+        explicit TLayoutSuspension(TControl& container);
+        TLayoutSuspension(const TLayoutSuspension&) = delete;
+        TLayoutSuspension& operator=(const TLayoutSuspension&) = delete;
+        ~TLayoutSuspension();
+
+    private:
+        TControlRef<TControl> Container;
+    };
+
+    // ---- state
+    bool Visible() const { return Visible_; }
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return Enabled_; }
+    void SetEnabled(bool enabled);
+    std::string Text() const;
+    void SetText(const std::string& text);
+    void SetFocus();
+    bool Focused() const;
+    void Invalidate();
+    // Invalidates this window and all its child windows.
+    void InvalidateAll();
+    void Update();
+    // Brings the window to the top of its siblings' z-order.
+    void BringToFront();
+    void SetTabStop(bool on) { ChangeStyle(on ? WS_TABSTOP : 0, on ? 0 : WS_TABSTOP); }
+    // Suspends or resumes the window's own repainting (WM_SETREDRAW).
+    void SetRedraw(bool on);
+    // A top-level window (form) that its parent does not lay out.
+    bool IsTopLevel() const { return TopLevel; }
+
+    // ---- look
+    uint32_t Color() const { return Color_; }
+    // Background colour (the program's 32-bit value; system colours follow the system).
+    void SetColor(uint32_t color);
+    const TFontRec& Font() const { return Font_.Rec; }
+    const TFontSpec& FontSpec() const { return Font_; }
+    void SetFont(const TFontRec& font);
+    void SetFontSpec(const TFontSpec& spec);
+    void SetFontName(const std::string& name);
+    void SetFontSize(uint8_t points);
+    void SetFontStyle(uint8_t style);  // TFontStyleBits
+    // Text colour (TFontRec.Color).
+    void SetFontColor(uint32_t color);
+    void SetFontCharSet(uint8_t charSet);
+    // Character height in pixels instead of the point size; 0 goes back to the point size.
+    void SetFontPixelHeight(int pixels);
+    HFONT FontHandle() const;
+    // The mouse cursor over the client area: a system cursor id (IDC_SIZEWE, ...) or null for
+    // the class cursor.
+    void SetCursor(LPCSTR systemCursorId);
+    void SetCursorHandle(HCURSOR cursor);
+    bool DoubleBuffered() const { return DoubleBuffered_; }
+    // Paints through an off-screen bitmap (no flicker, no separate background erase).
+    void SetDoubleBuffered(bool on);
+    // Paints the client area into a DC as the screen would show it (replaced painting included).
+    void PaintTo(HDC dc);
+
+    // ---- events that users attach (saving and restoring a handler is copying the member)
+    TNotifyEvent OnClick;
+    TMouseEvent OnDblClick;  // any of the three buttons
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseEvent OnMouseMove;
+    TWheelEvent OnMouseWheel;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TKeyCharEvent OnKeyChar;
+    TNotifyEvent OnChange;     // text change (edit boxes)
+    TNotifyEvent OnSelChange;  // selection change (lists)
+    TPaintEvent OnPaint;
+    TNotifyEvent OnResize;
+    TCloseEvent OnClose;
+    TNotifyEvent OnSetFocus;
+    TNotifyEvent OnKillFocus;
+    TNotifyEvent OnDestroy;  // the object is about to go (its window still exists)
+    // Runs before the control's own handling of every message of its window.
+    TMessageHook OnMessage;
+
+protected:
+    // Creates the native window as a child of the parent's window (or top-level without a
+    // parent) at the stored bounds, and subclasses it. Call once, from a constructor.
+    void CreateHandle(const char* className, DWORD style, DWORD exStyle);
+    // Registers (once) a window class of this library whose procedure is DefWindowProcA;
+    // objects subclass its windows like any native control.
+    static const char* OwnClass(const char* name, UINT classStyle, LPCSTR cursor = IDC_ARROW);
+
+    // Message handling of the control itself. Return true when handled (Result set).
+    virtual bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    // A notification that the parent window received about this control (WM_COMMAND,
+    // WM_NOTIFY, WM_CTLCOLOR*, WM_DRAWITEM, WM_MEASUREITEM, WM_VSCROLL/WM_HSCROLL).
+    virtual bool HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    // The window procedure that was there before ours (for native controls, their own).
+    LRESULT CallPrevious(UINT msg, WPARAM wp, LPARAM lp);
+
+    // Before a layout pass, with the children as the pass sees them.
+    virtual void PrepareLayout(const std::vector<TDockItem>& items) { (void)items; }
+    // The rectangle that aligned children are laid out in, before the margins.
+    virtual TRect LayoutArea() const;
+    // A child's bounds, visibility or alignment changed: lay out again when it matters.
+    virtual void ChildChanged(TControl& child);
+    // After the aligned children have been placed.
+    virtual void LayoutDone(const std::vector<TDockItem>& items) { (void)items; }
+    // Puts wanted bounds on the window; the bounds the window then has are stored.
+    virtual void ApplyBounds(const TRect& bounds);
+    // The default painting of the client area into a DC (background, then the native paint).
+    virtual void PaintDefault(HDC dc);
+    // The background colour answered to WM_CTLCOLOR*: sets the DC colours, returns the brush.
+    HBRUSH ControlBrush(HDC dc);
+
+    bool InLayout() const { return LayoutDepth > 0; }
+    void SetTopLevel(bool on) { TopLevel = on; }
+    // Stores bounds that the window itself reports (after the system moved or sized it).
+    void StoreBounds(const TRect& bounds);
+
+private:
+    friend class TWindowDispatch;
+    template <class T>
+    friend class TControlRef;
+
+    void AdoptChild(std::unique_ptr<TControl> child);
+    std::unique_ptr<TControl> RemoveChild(TControl& child);
+    LRESULT Dispatch(UINT msg, WPARAM wp, LPARAM lp);
+    bool DispatchMouse(UINT msg, WPARAM wp, LPARAM lp);
+    bool DispatchPaint(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    void WindowBoundsChanged();
+    void BoundsChanged(const TRect& old);
+    void VisibilityChanged(bool visible);
+    void LayoutChildren();
+    TRect WindowBounds() const;
+    void PaintClient(HDC dc);
+    void WindowDestroyed();
+    void ApplyFont();
+    void NotifyParent();
+    void SuspendLayout();
+    void ResumeLayout();
+
+    TControl* Parent_ = nullptr;
+    std::vector<std::unique_ptr<TControl>> Children_;
+    std::shared_ptr<int> Alive_;
+    HWND Wnd = nullptr;
+    int Id = 0;
+    TRect Bounds_ = TRect::FromSize(0, 0, 64, 22);
+    TAlign Align_ = TAlign::None;
+    TMargins Margins_;
+    bool Visible_ = true;
+    bool Enabled_ = true;
+    bool DoubleBuffered_ = false;
+    bool MouseInside = false;
+    bool OwnClassWindow = false;
+    SIZE LastClientSize{-1, -1};
+    bool Destroying = false;
+    bool TopLevel = false;
+    int LayoutDepth = 0;
+    int SuspendDepth = 0;
+    bool LayoutDue = false;
+    uint32_t Color_ = clBtnFace;
+    TFontSpec Font_;
+    std::shared_ptr<const TOwnedFont> FontObject;
+    std::shared_ptr<const TOwnedBrush> Brush;
+    uint32_t BrushColor = clNone;
+    HCURSOR Cursor = nullptr;
+    std::string Text_;
+};
+
+template <class T>
+TControlRef<T>::TControlRef(T* control) : Control(control) {
+    if (control) Token = static_cast<const TControl*>(control)->Alive_;
+}
+
+// Replaces an event of a control for as long as the guard lives, then puts the previous
+// handler back, but only if the control still exists. Default-constructed it guards nothing.
+template <class C, class F>
+class TEventGuard {
+public:
+    TEventGuard() = default;
+    TEventGuard(C& control, F C::*member, F replacement)
+        : Target(control), Member(member), Saved(control.*member) {
+        control.*member = std::move(replacement);
+    }
+    TEventGuard(const TEventGuard&) = delete;
+    TEventGuard& operator=(const TEventGuard&) = delete;
+    TEventGuard(TEventGuard&& other) noexcept { *this = std::move(other); }
+    TEventGuard& operator=(TEventGuard&& other) noexcept {
+        if (this != &other) {
+            Restore();
+            Target = std::exchange(other.Target, TControlRef<C>());
+            Member = std::exchange(other.Member, nullptr);
+            Saved = std::move(other.Saved);
+        }
+        return *this;
+    }
+    ~TEventGuard() { Restore(); }
+
+    // Puts the saved handler back now (when the control still exists) and guards nothing more.
+    void Restore() {
+        if (C* control = Target.Get(); control && Member) control->*Member = std::move(Saved);
+        Target.Reset();
+        Member = nullptr;
+        Saved = nullptr;
+    }
+    const F& SavedHandler() const { return Saved; }
+    bool Active() const { return Target.Alive() && Member; }
+
+private:
+    TControlRef<C> Target;
+    F C::*Member = nullptr;
+    F Saved;
+};
+
+// Convenience: auto guard = ReplaceEvent(cell, &TControl::OnClick, handler);
+template <class C, class F, class G>
+TEventGuard<C, F> ReplaceEvent(std::type_identity_t<C>& control, F C::*member, G&& replacement) {
+    return TEventGuard<C, F>(control, member, F(std::forward<G>(replacement)));
+}

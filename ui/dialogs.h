@@ -1,0 +1,151 @@
+#pragma once
+// The one seam for every modal dialog and message box. Code calls Dialogs() and never a dialog
+// function of Win32 directly, so a test can put in TScriptedDialogs, which answers from a queue
+// and records every call instead of waiting for a person.
+
+#include <windows.h>
+#include <commdlg.h>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rows/font_rec.h"
+
+// Settings of an open or save dialog, kept by whoever owns "the dialog object": after a
+// successful run FileName holds the chosen full path and FilterIndex the chosen filter, so the
+// next run starts from them.
+struct TFileDialogOptions {
+    HWND Owner = nullptr;
+    std::string Title;
+    // Pairs of description and pattern separated by '|': "ini|*.ini", "Text|*.txt|All|*.*".
+    // Empty: no filter.
+    std::string Filter;
+    int FilterIndex = 1;  // 1-based, as the common dialogs count
+    std::string InitialDir;
+    std::string FileName;  // preset file name; the chosen path after a successful run
+    std::string DefaultExt;
+    DWORD Flags = 0;  // OFN_* flags
+};
+
+constexpr std::array<uint32_t, 16> WhiteCustomColors() {
+    std::array<uint32_t, 16> colors{};
+    colors.fill(0x00FFFFFF);
+    return colors;
+}
+
+struct TColorDialogOptions {
+    HWND Owner = nullptr;
+    uint32_t Color = 0;  // 0x00BBGGRR preset; a plain RGB value, not a system colour
+    std::array<uint32_t, 16> CustomColors = WhiteCustomColors();  // a run keeps what the user set
+    DWORD Flags = CC_RGBINIT | CC_FULLOPEN;
+};
+
+// The names avoid MessageBox, ChooseColor and ChooseFont, which <windows.h> defines as macros.
+enum class TDialogKind : uint8_t {
+    Message,
+    OpenFile,
+    SaveFile,
+    Color,
+    Font,
+    Folder,
+};
+
+class TDialogs {
+public:
+    virtual ~TDialogs() = default;
+
+    // MessageBoxA: the button the user pressed (IDYES, IDNO, IDOK, ...).
+    virtual int Message(HWND owner, const std::string& text, const std::string& caption,
+                           UINT flags) = 0;
+    // The chosen full path, or nothing when cancelled; see TFileDialogOptions for what a
+    // successful run leaves in Options.
+    virtual std::optional<std::string> OpenFile(TFileDialogOptions& options) = 0;
+    virtual std::optional<std::string> SaveFile(TFileDialogOptions& options) = 0;
+    // The chosen colour (0x00BBGGRR), or nothing when cancelled.
+    virtual std::optional<uint32_t> PickColor(TColorDialogOptions& options) = 0;
+    // The font dialog for screen fonts with effects, preset to Font (face cut to 31
+    // characters). On confirm Font takes the chosen face, size in whole points, style, colour
+    // and character set, and the result is true; on cancel Font stays as it was.
+    virtual bool PickFont(HWND owner, TFontRec& font) = 0;
+    // The shell's folder browser: the chosen folder's path as the shell gives it (no '\'
+    // added), or nothing when cancelled or when the pick has no file-system path.
+    virtual std::optional<std::string> BrowseFolder(HWND owner, const std::string& title) = 0;
+};
+
+// The dialogs in use: the installed override, or the real Win32 ones.
+TDialogs& Dialogs();
+
+// The real dialogs of Win32.
+TDialogs& Win32Dialogs();
+
+// Puts Dialogs in place for its lifetime and then restores what was installed before.
+class TDialogsOverride {
+public:
+    explicit TDialogsOverride(TDialogs& dialogs);
+    ~TDialogsOverride();
+    TDialogsOverride(const TDialogsOverride&) = delete;
+    TDialogsOverride& operator=(const TDialogsOverride&) = delete;
+
+private:
+    TDialogs* Previous_;
+};
+
+// One answer of TScriptedDialogs. Built with the helpers; an answer whose Kind does not match
+// the call it meets is not used (the call counts as unexpected and is cancelled).
+struct TDialogAnswer {
+    TDialogKind Kind = TDialogKind::Message;
+    int Button = 0;                   // Message
+    std::optional<std::string> Path;  // OpenFile, SaveFile, Folder; nothing = cancel
+    std::optional<uint32_t> Color;    // Color; nothing = cancel
+    std::optional<TFontRec> Font;     // Font; nothing = cancel
+
+    static TDialogAnswer Press(int button);
+    static TDialogAnswer Choose(TDialogKind kind, std::string path);
+    static TDialogAnswer PickColor(uint32_t color);
+    static TDialogAnswer PickFont(TFontRec font);
+    static TDialogAnswer Cancel(TDialogKind kind);
+};
+
+// A call as TScriptedDialogs saw it. Caption is the message box caption or the dialog title;
+// Text is the message text, or the preset file name of a file dialog.
+struct TDialogCall {
+    TDialogKind Kind = TDialogKind::Message;
+    HWND Owner = nullptr;
+    std::string Caption;
+    std::string Text;
+    UINT Flags = 0;
+    TFileDialogOptions File;    // file dialogs: the options as passed in
+    TColorDialogOptions Color;  // colour dialog: the options as passed in
+    TFontRec Font;              // font dialog: the preset font
+};
+
+// Answers queued in order. A call with no answer left, or with an answer of another kind,
+// returns the cancel result (0 for a message box) and is counted in Unexpected.
+class TScriptedDialogs : public TDialogs {
+public:
+    void Queue(TDialogAnswer answer) { Answers.push_back(std::move(answer)); }
+    bool AllAnswered() const { return Answers.empty() && Unexpected == 0; }
+
+    int Message(HWND owner, const std::string& text, const std::string& caption,
+                   UINT flags) override;
+    std::optional<std::string> OpenFile(TFileDialogOptions& options) override;
+    std::optional<std::string> SaveFile(TFileDialogOptions& options) override;
+    std::optional<uint32_t> PickColor(TColorDialogOptions& options) override;
+    bool PickFont(HWND owner, TFontRec& font) override;
+    std::optional<std::string> BrowseFolder(HWND owner, const std::string& title) override;
+
+    std::deque<TDialogAnswer> Answers;
+    std::vector<TDialogCall> Calls;
+    int Unexpected = 0;
+
+private:
+    std::optional<TDialogAnswer> Take(TDialogKind kind);
+    std::optional<std::string> AnswerFile(TDialogKind kind, TFileDialogOptions& options);
+};
+
+// Turns "ini|*.ini" into the NUL-separated, double-NUL-terminated form of OPENFILENAME.
+std::string FileDialogFilter(const std::string& filter);

@@ -1,0 +1,62 @@
+#include "ui/edit.h"
+
+TEdit::TEdit(TControl* parent, TEditKind kind) : TControl(parent), Kind_(kind) {
+    SetBounds(0, 0, 100, kind == TEditKind::SingleLine ? 22 : 80);
+    SetColor(clWindow);
+    DWORD style = WS_CHILD | WS_TABSTOP | WS_CLIPSIBLINGS | ES_AUTOHSCROLL;
+    if (kind == TEditKind::MultiLine)
+        style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL | WS_HSCROLL;
+    CreateHandle("EDIT", style, WS_EX_CLIENTEDGE);
+}
+
+void TEdit::SetPasswordChar(char ch) {
+    Password = ch;
+    if (!Handle()) return;
+    SendMessageA(Handle(), EM_SETPASSWORDCHAR, static_cast<unsigned char>(ch), 0);
+    Invalidate();
+}
+
+void TEdit::SetReadOnly(bool on) {
+    if (Handle()) SendMessageA(Handle(), EM_SETREADONLY, on ? TRUE : FALSE, 0);
+}
+
+void TEdit::SetMaxLength(int length) {
+    if (Handle()) SendMessageA(Handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
+}
+
+int TEdit::SelStart() const {
+    DWORD start = 0;
+    DWORD end = 0;
+    if (Handle()) SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return static_cast<int>(start);
+}
+
+int TEdit::SelLength() const {
+    DWORD start = 0;
+    DWORD end = 0;
+    if (Handle()) SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return static_cast<int>(end - start);
+}
+
+void TEdit::SetSelection(int start, int end) {
+    if (Handle()) SendMessageA(Handle(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
+}
+
+void TEdit::SelectAll() { SetSelection(0, -1); }
+
+void TEdit::CaretToEnd() {
+    int length = Handle() ? GetWindowTextLengthA(Handle()) : 0;
+    SetSelection(length, length);
+}
+
+bool TEdit::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (msg == WM_COMMAND && HIWORD(wp) == EN_CHANGE) {
+        if (OnChange) {
+            TNotifyEvent handler = OnChange;
+            handler(*this);
+        }
+        result = 0;
+        return true;
+    }
+    return TControl::HandleNotification(msg, wp, lp, result);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// GDI fonts made from TFontRec. Controls share one font object per distinct description, so a
+// panel full of rows does not create a font per cell.
+
+#include <windows.h>
+
+#include <memory>
+
+#include "rows/font_rec.h"
+#include "ui/gdi.h"
+
+// Size of a font description in pixels: 0 takes TFontRec.Size in points; a positive value is
+// the character height in pixels (the cell fonts sized to the row height use that).
+struct TFontSpec {
+    TFontRec Rec;
+    int PixelHeight = 0;
+
+    bool operator==(const TFontSpec&) const = default;
+};
+
+// Logical font height (negative: character height) for a point size on the screen.
+int FontPointsToHeight(int points);
+
+TOwnedFont CreateFontFromSpec(const TFontSpec& spec);
+
+// The shared font object of a description; it lives while someone holds the pointer.
+std::shared_ptr<const TOwnedFont> SharedFont(const TFontSpec& spec);

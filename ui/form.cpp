@@ -1,0 +1,79 @@
+#include "ui/form.h"
+
+namespace {
+
+DWORD BorderStyle(TFormBorder border) {
+    switch (border) {
+    case TFormBorder::Fixed: return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    case TFormBorder::Sizeable: return WS_OVERLAPPEDWINDOW;
+    case TFormBorder::None: return WS_POPUP;
+    }
+    return WS_OVERLAPPEDWINDOW;
+}
+
+constexpr DWORD BorderMask = WS_OVERLAPPEDWINDOW | WS_POPUP;
+
+}  // namespace
+
+TForm::TForm(TControl* parent, TFormBorder border, const std::string& caption)
+    : TControl(parent), Border_(border) {
+    SetTopLevel(true);
+    SetVisible(false);
+    SetBounds(0, 0, 400, 300);
+    SetText(caption);
+    CreateHandle(OwnClass("PDForm", CS_DBLCLKS), BorderStyle(border) | WS_CLIPCHILDREN, 0);
+}
+
+void TForm::SetBorder(TFormBorder border) {
+    Border_ = border;
+    ChangeStyle(BorderStyle(border), BorderMask & ~BorderStyle(border));
+}
+
+void TForm::SetIcon(HICON icon) {
+    if (!Handle()) return;
+    SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+}
+
+void TForm::CenterOnScreen() {
+    SetPosition((GetSystemMetrics(SM_CXSCREEN) - Width()) / 2, (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2);
+}
+
+void TForm::SetClientSize(int width, int height) {
+    RECT r{0, 0, width, height};
+    AdjustWindowRectEx(&r, Style(), FALSE, ExStyle());
+    SetSize(r.right - r.left, r.bottom - r.top);
+}
+
+void TForm::Close() {
+    if (Handle()) SendMessageA(Handle(), WM_CLOSE, 0, 0);
+}
+
+void TForm::ShowNoActivate() {
+    if (!Handle()) return;
+    ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+    SetVisible(true);
+}
+
+void TForm::SetTopMost(bool on) {
+    if (Handle())
+        SetWindowPos(Handle(), on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+bool TForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (msg == WM_CLOSE) {
+        bool accept = true;
+        if (OnClose) {
+            TCloseEvent handler = OnClose;
+            handler(*this, accept);
+        }
+        if (accept) {
+            Hide();
+            if (Quit == TQuitOnClose::Yes) PostQuitMessage(0);
+        }
+        result = 0;
+        return true;
+    }
+    return TControl::HandleMessage(msg, wp, lp, result);
+}

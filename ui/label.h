@@ -1,0 +1,11 @@
+#pragma once
+// A label: a static control showing one text; it does not size itself to the text.
+
+#include <string>
+
+#include "ui/static_control.h"
+
+class TLabel : public TStaticControl {
+public:
+    explicit TLabel(TControl* parent, const std::string& text = "");
+};

@@ -1,0 +1,101 @@
+#include "ui/scroll_box.h"
+
+#include <algorithm>
+
+TScrollBox::TScrollBox(TControl* parent, TEdge edge) : TControl(parent) {
+    SetBounds(0, 0, 150, 150);
+    DWORD exStyle = edge == TEdge::None ? 0 : WS_EX_CLIENTEDGE;
+    CreateHandle(OwnClass("PDScrollBox", CS_DBLCLKS), WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                 exStyle);
+}
+
+int TScrollBox::MaxScrollPos() const {
+    return std::max(Content - ClientRect().Height(), 0);
+}
+
+void TScrollBox::PrepareLayout(const std::vector<TDockItem>& items) {
+    int content = DockContentHeight(Margins(), items);
+    // Unaligned children stand where they were put, in scrolled coordinates.
+    for (const TDockItem& item : items) {
+        if (item.Visible && item.Align == TAlign::None)
+            content = std::max(content, item.Bounds.Bottom + Position);
+    }
+    Content = content;
+    UpdateBar();
+}
+
+TRect TScrollBox::LayoutArea() const {
+    TRect client = ClientRect();
+    return TRect::FromSize(0, -Position, client.Width(), std::max(client.Height(), Content));
+}
+
+void TScrollBox::ChildChanged(TControl& child) {
+    (void)child;
+    if (!InLayout()) Realign();
+}
+
+// Range 0 .. content - 1 with the client height as page, so the bar's largest position is
+// content - page; the bar disappears when the content fits.
+void TScrollBox::UpdateBar() {
+    if (!Handle() || UpdatingBar) return;
+    UpdatingBar = true;
+    const int page = ClientRect().Height();
+    Position = std::clamp(Position, 0, std::max(Content - page, 0));
+    SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(Content - 1, 0),
+                    static_cast<UINT>(std::max(page, 0)), Position, 0};
+    SetScrollInfo(Handle(), SB_VERT, &info, TRUE);
+    UpdatingBar = false;
+}
+
+void TScrollBox::ScrollTo(int position) {
+    position = std::clamp(position, 0, MaxScrollPos());
+    const int delta = Position - position;
+    if (Handle()) SetScrollPos(Handle(), SB_VERT, position, TRUE);
+    if (delta == 0) return;
+    Position = position;
+    {
+        // Unaligned children move with the content; aligned ones follow in the layout.
+        TLayoutSuspension suspension(*this);
+        for (const auto& child : Children())
+            if (child->Align() == TAlign::None && !child->IsTopLevel())
+                child->SetTop(child->Top() + delta);
+    }
+    Realign();
+    if (OnScroll) {
+        TNotifyEvent handler = OnScroll;
+        handler(*this);
+    }
+}
+
+void TScrollBox::OnVScroll(int code) {
+    const int page = ClientRect().Height();
+    switch (code) {
+    case SB_LINEUP: ScrollTo(Position - Line); break;
+    case SB_LINEDOWN: ScrollTo(Position + Line); break;
+    case SB_PAGEUP: ScrollTo(Position - page); break;
+    case SB_PAGEDOWN: ScrollTo(Position + page); break;
+    case SB_TOP: ScrollTo(0); break;
+    case SB_BOTTOM: ScrollTo(MaxScrollPos()); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: {
+        SCROLLINFO info{sizeof(info), SIF_TRACKPOS, 0, 0, 0, 0, 0};
+        GetScrollInfo(Handle(), SB_VERT, &info);
+        ScrollTo(info.nTrackPos);
+        break;
+    }
+    case SB_ENDSCROLL: break;
+    default:
+        // Any other code: the content follows the bar, wherever it was put.
+        ScrollTo(GetScrollPos(Handle(), SB_VERT));
+        break;
+    }
+}
+
+bool TScrollBox::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (msg == WM_VSCROLL && lp == 0) {
+        OnVScroll(LOWORD(wp));
+        result = 0;
+        return true;
+    }
+    return TControl::HandleMessage(msg, wp, lp, result);
+}

@@ -1,0 +1,94 @@
+#include "ui/static_control.h"
+
+namespace {
+
+// The static control class under a name of ours: the system's static procedure and extra
+// bytes, with double-clicks of every button (CS_DBLCLKS) and a full repaint on resize for
+// centred text. Without CS_PARENTDC, so a static never paints over its child windows.
+const char* StaticClass() {
+    static const char* name = [] {
+        WNDCLASSEXA wc{};
+        wc.cbSize = sizeof(wc);
+        GetClassInfoExA(nullptr, "STATIC", &wc);
+        wc.cbSize = sizeof(wc);
+        wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
+        wc.hInstance = GetModuleHandleA(nullptr);
+        wc.lpszClassName = "PDStatic";
+        wc.hbrBackground = nullptr;
+        RegisterClassExA(&wc);
+        return "PDStatic";
+    }();
+    return name;
+}
+
+DWORD EdgeStyle(TEdge edge) {
+    switch (edge) {
+    case TEdge::Sunken: return SS_SUNKEN;
+    case TEdge::Raised: return WS_DLGFRAME;
+    case TEdge::None: break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TStaticControl::TStaticControl(TControl* parent, TEdge edge, const std::string& text, int width,
+                               int height)
+    : TControl(parent), Edge_(edge) {
+    SetBounds(0, 0, width, height);
+    SetText(text);
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | SS_NOTIFY | SS_NOPREFIX |
+                  SS_LEFTNOWORDWRAP | EdgeStyle(edge);
+    CreateHandle(StaticClass(), style, 0);
+}
+
+void TStaticControl::SetTextAlign(THorzAlign align) {
+    HorzAlign = align;
+    ApplyTextStyle();
+}
+
+void TStaticControl::SetVertAlign(TVertAlign align) {
+    VertAlign_ = align;
+    ApplyTextStyle();
+}
+
+void TStaticControl::SetWordWrap(TWordWrap wrap) {
+    Wrap = wrap;
+    ApplyTextStyle();
+}
+
+void TStaticControl::SetEdge(TEdge edge) {
+    if (edge == Edge_) return;
+    DWORD oldEx = ExStyle();
+    ChangeStyle(EdgeStyle(edge), EdgeStyle(Edge_));
+    if (Edge_ == TEdge::Sunken) SetExStyle(oldEx & ~WS_EX_STATICEDGE);
+    if (edge == TEdge::Sunken) SetExStyle(ExStyle() | WS_EX_STATICEDGE);
+    Edge_ = edge;
+}
+
+void TStaticControl::ApplyTextStyle() {
+    DWORD bits = 0;
+    switch (HorzAlign) {
+    case THorzAlign::Left: bits = Wrap == TWordWrap::On ? SS_LEFT : SS_LEFTNOWORDWRAP; break;
+    case THorzAlign::Center: bits = SS_CENTER; break;
+    case THorzAlign::Right: bits = SS_RIGHT; break;
+    }
+    if (VertAlign_ == TVertAlign::Center) bits |= SS_CENTERIMAGE;
+    ChangeStyle(bits, SS_TYPEMASK | SS_CENTERIMAGE);
+}
+
+bool TStaticControl::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (msg == WM_COMMAND) {
+        if (HIWORD(wp) == STN_CLICKED) {
+            if (OnClick) {
+                TNotifyEvent handler = OnClick;
+                handler(*this);
+            }
+            result = 0;
+            return true;
+        }
+        // Double-clicks are reported from the button messages themselves (all three buttons).
+        if (HIWORD(wp) == STN_DBLCLK) return true;
+    }
+    return TControl::HandleNotification(msg, wp, lp, result);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The native static control as this library uses it: panels and labels. It always reports
+// clicks (SS_NOTIFY), shows '&' as it is (SS_NOPREFIX), gets double-clicks of every button,
+// and paints its text in its font and colours.
+
+#include <cstdint>
+#include <string>
+
+#include "ui/control.h"
+
+enum class THorzAlign : uint8_t { Left, Center, Right };
+enum class TVertAlign : uint8_t { Top, Center };
+enum class TWordWrap : uint8_t { Off, On };
+// Frame of a static: none, sunken (SS_SUNKEN) or raised (WS_DLGFRAME).
+enum class TEdge : uint8_t { None, Sunken, Raised };
+
+class TStaticControl : public TControl {
+public:
+    // The window is made with this size and text at once (no second call per control: rows
+    // create thousands of these).
+    TStaticControl(TControl* parent, TEdge edge, const std::string& text, int width, int height);
+
+    THorzAlign TextAlign() const { return HorzAlign; }
+    void SetTextAlign(THorzAlign align);
+    TVertAlign VertAlign() const { return VertAlign_; }
+    // Center: single-line text centred vertically (SS_CENTERIMAGE).
+    void SetVertAlign(TVertAlign align);
+    TWordWrap WordWrap() const { return Wrap; }
+    void SetWordWrap(TWordWrap wrap);
+    TEdge Edge() const { return Edge_; }
+    void SetEdge(TEdge edge);
+
+protected:
+    bool HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+
+private:
+    void ApplyTextStyle();
+
+    THorzAlign HorzAlign = THorzAlign::Left;
+    TVertAlign VertAlign_ = TVertAlign::Top;
+    TWordWrap Wrap = TWordWrap::Off;
+    TEdge Edge_ = TEdge::None;
+};

@@ -1,0 +1,79 @@
+#include "ui/window_dispatch.h"
+
+#include <unordered_map>
+
+#include "ui/control.h"
+
+namespace {
+
+struct TSubclass {
+    WNDPROC Previous = nullptr;
+    TControl* Owner = nullptr;  // null once the object has let go of the window
+};
+
+std::unordered_map<HWND, TSubclass>& Subclasses() {
+    static std::unordered_map<HWND, TSubclass> map;
+    return map;
+}
+
+}  // namespace
+
+void TWindowDispatch::Attach(HWND wnd, TControl* owner) {
+    auto& map = Subclasses();
+    auto it = map.find(wnd);
+    if (it != map.end()) {
+        it->second.Owner = owner;
+        return;
+    }
+    auto previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure)));
+    map[wnd] = TSubclass{previous, owner};
+}
+
+void TWindowDispatch::Detach(HWND wnd) {
+    auto& map = Subclasses();
+    auto it = map.find(wnd);
+    if (it == map.end()) return;
+    auto installed = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(wnd, GWLP_WNDPROC));
+    if (installed == &Procedure) {
+        SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(it->second.Previous));
+        map.erase(it);
+    } else {
+        // Someone subclassed the window after us: our procedure stays in their chain and must
+        // keep forwarding, so only the link to the object goes.
+        it->second.Owner = nullptr;
+    }
+}
+
+TControl* TWindowDispatch::Lookup(HWND wnd) {
+    if (!wnd) return nullptr;
+    auto& map = Subclasses();
+    auto it = map.find(wnd);
+    return it == map.end() ? nullptr : it->second.Owner;
+}
+
+LRESULT TWindowDispatch::CallPrevious(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto& map = Subclasses();
+    auto it = map.find(wnd);
+    if (it == map.end() || !it->second.Previous) return DefWindowProcA(wnd, msg, wp, lp);
+    return CallWindowProcA(it->second.Previous, wnd, msg, wp, lp);
+}
+
+size_t TWindowDispatch::AttachedCount() { return Subclasses().size(); }
+
+LRESULT CALLBACK TWindowDispatch::Procedure(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
+    auto& map = Subclasses();
+    auto it = map.find(wnd);
+    if (it == map.end()) return DefWindowProcA(wnd, msg, wp, lp);
+    WNDPROC previous = it->second.Previous;
+    TControl* owner = it->second.Owner;
+    if (msg == WM_NCDESTROY) {
+        if (reinterpret_cast<WNDPROC>(GetWindowLongPtrA(wnd, GWLP_WNDPROC)) == &Procedure)
+            SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+        map.erase(it);
+        if (owner) owner->WindowDestroyed();
+        return CallWindowProcA(previous, wnd, msg, wp, lp);
+    }
+    if (!owner) return CallWindowProcA(previous, wnd, msg, wp, lp);
+    return owner->Dispatch(msg, wp, lp);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The one place where windows are subclassed: every window of a control object gets the same
+// window procedure, which hands the messages to the object. Attach stores the procedure that
+// was there before; Detach puts it back only while ours is still the installed one, and a
+// window whose object is gone keeps passing its messages to the previous procedure until it is
+// destroyed. Internal to the control library.
+
+#include <windows.h>
+
+class TControl;
+
+class TWindowDispatch {
+public:
+    static void Attach(HWND wnd, TControl* owner);
+    // The object no longer receives the window's messages.
+    static void Detach(HWND wnd);
+    static TControl* Lookup(HWND wnd);
+    static LRESULT CallPrevious(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
+    // The number of windows currently attached (for leak checks in tests).
+    static size_t AttachedCount();
+
+private:
+    static LRESULT CALLBACK Procedure(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
+};
