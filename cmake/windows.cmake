@@ -77,3 +77,8 @@ foreach(program gui_tests panel_tests)
             "GTEST_TOTAL_SHARDS=${PD_GUI_SHARDS};GTEST_SHARD_INDEX=${shard};GTEST_OUTPUT=xml:Z:${PD_TEST_RESULTS}/win/${program}_${shard}.xml")
     endforeach()
 endforeach()
+
+# Benchmarks: programs that print their figures; they are built but never run as tests.
+add_executable(load_bench ${PD_ROOT}/bench/load_bench.cpp)
+target_link_libraries(load_bench PRIVATE prefdeck_panel)
+set_target_properties(load_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

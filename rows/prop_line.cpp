@@ -114,6 +114,10 @@ bool IsTextType(uint8_t valueType) {
     }
 }
 
+bool IsPathType(uint8_t valueType) {
+    return valueType == vtSaveFile || valueType == vtOpenFile || valueType == vtFolder;
+}
+
 std::string FormatPropLine(const TPropLine& prop, const TRowText& text, TNameMode mode,
                            std::string_view scrambleKey) {
     std::string line = prop.Linked ? "@" : "";
@@ -136,7 +140,9 @@ std::string FormatPropLine(const TPropLine& prop, const TRowText& text, TNameMod
         break;
     default:
         if (IsTextType(prop.ValueType))
-            line = EscapeLineBreaks(line + prop.Value);
+            line = EscapeLineBreaks(line + prop.Value, IsPathType(prop.ValueType)
+                                                           ? TLineBreakForms::RealOnly
+                                                           : TLineBreakForms::WithBackslashPairs);
         break;
     }
     return line;

@@ -67,6 +67,8 @@ std::string ValueCellText(const TPropLine& prop);
 
 // True for the types whose written line gets its line breaks escaped.
 bool IsTextType(uint8_t valueType);
+// File and folder names, in which "\r\n" is part of the name and never a line break.
+bool IsPathType(uint8_t valueType);
 
 // What the writer needs of a row besides the parsed fields: the name cell's caption and, for
 // Color rows, the value cell's text.

@@ -152,8 +152,10 @@ std::string WriteDecByte(uint8_t value) { return std::to_string(static_cast<unsi
 
 std::string WriteDecInt32(int32_t value) { return std::to_string(value); }
 
-std::string EscapeLineBreaks(std::string_view text) {
-    std::string paired = ReplaceAll(ReplaceAll(text, "\r\n", "#13#10"), "\\r\\n", "#13#10");
+std::string EscapeLineBreaks(std::string_view text, TLineBreakForms forms) {
+    std::string paired = ReplaceAll(text, "\r\n", "#13#10");
+    if (forms == TLineBreakForms::WithBackslashPairs)
+        paired = ReplaceAll(paired, "\\r\\n", "#13#10");
     std::string out;
     out.reserve(paired.size());
     for (char c : paired) {

@@ -31,9 +31,17 @@ double ReadReal(std::string_view text);
 std::string WriteDecByte(uint8_t value);
 std::string WriteDecInt32(int32_t value);
 
-// Makes a value fit on one INI line. CR LF and the four characters "\r\n" become "#13#10"; a lone
-// CR becomes "#13" and a lone LF "#10", so that no line break of any kind reaches the file.
-std::string EscapeLineBreaks(std::string_view text);
+// Which notations of a line break a text may hold besides real CR and LF.
+enum class TLineBreakForms : uint8_t {
+    WithBackslashPairs,  // the four characters "\r\n" are a line break too
+    RealOnly,            // "\r\n" is plain text (file and folder names: "C:\r\new")
+};
+
+// Makes a value fit on one INI line. CR LF and (unless RealOnly) the four characters "\r\n"
+// become "#13#10"; a lone CR becomes "#13" and a lone LF "#10", so that no line break of any kind
+// reaches the file.
+std::string EscapeLineBreaks(std::string_view text,
+                             TLineBreakForms forms = TLineBreakForms::WithBackslashPairs);
 
 // Turns every "#13#10" into CR LF. A lone "#13" or "#10" stays as written.
 std::string UnescapeLineBreaks(std::string_view text);

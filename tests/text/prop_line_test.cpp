@@ -135,6 +135,18 @@ TEST(PropLine, TextTypesEscapeTheWholeLine) {
     EXPECT_EQ(WriteBack(p).find_first_of("\r\n"), std::string::npos);
 }
 
+TEST(PropLine, FileAndFolderNamesKeepBackslashPairs) {
+    for (int type : {35, 36, 37}) {
+        TPropLine p = Split("D=Help|" + std::to_string(type) + "|C:\\r\\new");
+        EXPECT_EQ(p.Value, "C:\\r\\new");
+        EXPECT_EQ(WriteBack(p), "D;D=Help|" + std::to_string(type) + "|C:\\r\\new");
+        p.Value = "a\r\nb";
+        EXPECT_EQ(WriteBack(p), "D;D=Help|" + std::to_string(type) + "|a#13#10b");
+    }
+    TPropLine s = Split("S=Help|2|C:\\r\\new");
+    EXPECT_EQ(WriteBack(s), "S;S=Help|2|C:#13#10ew");
+}
+
 TEST(PropLine, ColorRowsWriteTheirCellText) {
     TPropLine p = Split("C=Help|8|clRed");
     EXPECT_EQ(FormatPropLine(p, {"C", "$00FF00"}, TNameMode::Split, kKey), "C;C=Help|8|$00FF00");

@@ -1,0 +1,134 @@
+#include "editors/number_edit.h"
+
+#include <algorithm>
+#include <string>
+
+#include "editors/number_text.h"
+#include "rows/prop_line.h"
+#include "rows/value_box.h"
+#include "rows/value_text.h"
+#include "runtime/string_debug.h"
+#include "ui/colors.h"
+#include "ui/edit.h"
+#include "ui/label.h"
+#include "ui/panel.h"
+
+namespace {
+
+constexpr int kEnterKey = 13;
+
+}  // namespace
+
+TNumberEdit::TNumberEdit(TValueBox& row) {
+    Bind(row);
+    BuildControls(row);
+    ShowValue(row);
+}
+
+TNumberEdit::~TNumberEdit() {
+    if (TEdit* edit = Edit.Get()) edit->OnKeyUp = nullptr;
+}
+
+void TNumberEdit::BuildControls(TValueBox& row) {
+    TPanel* cell = row.ValueCell.Get();
+    if (!cell) return;
+    TPanel& panel = cell->Add<TPanel>(TEdge::None);
+    Panel = panel;
+    panel.SetAlign(TAlign::Fill);
+
+    // The strip pushes the single-line text down to the middle of the row.
+    TLabel& strip = panel.Add<TLabel>();
+    strip.SetAlign(TAlign::Top);
+    strip.SetHeight(panel.Height() / 5);
+    strip.SetColor(clWindow);
+
+    TEdit& edit = panel.Add<TEdit>(TEditKind::SingleLine);
+    Edit = edit;
+    edit.SetStyle(kNumberEditStyle);
+    edit.SetExStyle(0);
+    edit.SetAlign(TAlign::Fill);
+    edit.SetColor(clWindow);
+    edit.OnKeyUp = [this](TControl&, int key) { KeyReleased(key); };
+}
+
+void TNumberEdit::ShowValue(TValueBox& row) {
+    TEdit* edit = Edit.Get();
+    if (!edit) return;
+    edit->SetText(row.ValueText());
+    if (TPanel* panel = Panel.Get()) panel->Show();
+    edit->CaretToEnd();
+    edit->SetFocus();
+}
+
+void TNumberEdit::Rebind(TValueBox& row) {
+    Bind(row);
+    TPanel* cell = row.ValueCell.Get();
+    if (!cell) return;
+    if (TPanel* panel = Panel.Get()) {
+        panel->Show();
+        panel->SetParent(*cell);
+    } else {
+        // The row that held the controls is gone (another panel reloaded): start anew.
+        BuildControls(row);
+    }
+    ShowValue(row);
+}
+
+void TNumberEdit::KeyReleased(int key) {
+    TEdit* edit = Edit.Get();
+    if (!edit || !Def || !Row) return;
+    const std::string text = edit->Text();
+    // A lone minus is the start of a negative number: nothing to check, nothing to commit.
+    if (text == "-") return;
+
+    const bool integer = Def->ValueType == vtInteger;
+    TNumberCheck check = integer ? CheckIntegerText(text) : CheckRealText(text);
+    if (check == TNumberCheck::Error) {
+        // The box runs a message loop of its own; the editor may be gone when it returns.
+        const std::weak_ptr<int> alive = Alive;
+        ShowStringDebug("No");
+        if (alive.expired() || !(edit = Edit.Get())) return;
+        check = TNumberCheck::Invalid;
+    }
+
+    if (check == TNumberCheck::Valid) {
+        if (integer) {
+            const std::string written = WriteDecInt32(ReadInt(text));
+            edit->SetText(written);
+            const int caret = static_cast<int>(std::min(text.size(), written.size()));
+            edit->SetSelection(caret, caret);
+        } else {
+            edit->CaretToEnd();
+        }
+    } else {
+        edit->SetText(text.empty() ? text : text.substr(0, text.size() - 1));
+        edit->CaretToEnd();
+    }
+
+    if (key == kEnterKey) Commit(*Row);
+}
+
+void TNumberEdit::Commit(TValueBox& row) {
+    Bind(row);
+    // What follows the report must not rely on the editor or the row still being there.
+    TControlRef<TPanel> panel = Panel;
+    TControlRef<TLabel> glyph = row.GlyphCell;
+    const uint32_t rowColor = Def->RowColor;
+
+    TEdit* edit = Edit.Get();
+    if (edit && row.ValueCell) {
+        const std::string text = edit->Text();
+        if (row.ValueText() != text) {
+            row.SetValueText(text);
+            Def->Value = text;
+            TData data = Def->ValueType == vtInteger ? TData::Integer(ReadInt(text))
+                                                     : TData::Real(ReadReal(text));
+            Def->Data = data;
+            const std::string name = Def->Name;
+            if (TRowChangeEvent report = Def->OnChange) report(name, data);
+        }
+    }
+
+    if (TPanel* p = panel.Get()) p->Hide();
+    if (TLabel* g = glyph.Get()) g->SetColor(rowColor);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// TNumberEdit: the validating edit box of Integer and Real rows. Its editor panel lies over the
+// row's value cell and holds a thin top strip and a borderless edit box; every key release
+// checks the text, Enter commits. It reports at Commit, and only a changed value. Rebind moves
+// the panel with its edit box into another row's value cell.
+
+#include <memory>
+
+#include "editors/row_editor.h"
+#include "ui/control.h"
+
+class TEdit;
+class TPanel;
+
+// The edit box's window style, exactly: no border, no other bits.
+inline constexpr DWORD kNumberEditStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
+                                          WS_TABSTOP | ES_AUTOHSCROLL | ES_AUTOVSCROLL;
+
+class TNumberEdit : public TRowEditor {
+public:
+    explicit TNumberEdit(TValueBox& row);
+    // The controls belong to the value cell they are in; only the key handler is taken off.
+    ~TNumberEdit() override;
+
+    void Rebind(TValueBox& row);
+    // Writes a changed text into the row and reports it, then hides the editor panel.
+    void Commit(TValueBox& row);
+
+    TEdit* EditBox() const { return Edit.Get(); }
+    TPanel* EditorPanel() const { return Panel.Get(); }
+
+private:
+    void BuildControls(TValueBox& row);
+    void ShowValue(TValueBox& row);
+    void KeyReleased(int key);
+
+    TControlRef<TEdit> Edit;
+    TControlRef<TPanel> Panel;
+    // Expires with the editor: code that reported a change checks it before going on.
+    std::shared_ptr<int> Alive = std::make_shared<int>(0);
+};

@@ -1,0 +1,135 @@
+// Saving and change tracking of THIPrefDeck: the work point doSave with the written form of
+// the rows, the save prompt of the section switch, the change report of every edit and the
+// one-time hand-over of the loaded values to the named events.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "panel/pref_deck.h"
+#include "rows/color_text.h"
+#include "rows/prop_line.h"
+#include "rows/value_box.h"
+#include "rows/value_text.h"
+#include "runtime/application.h"
+#include "runtime/named_events.h"
+#include "runtime/string_debug.h"
+#include "ui/colors.h"
+#include "ui/dialogs.h"
+#include "ui/ini_file.h"
+#include "ui/timer.h"
+
+namespace {
+
+constexpr const char* kGroupClose = "##";
+
+// What a row hands to the named events at start-up; empty for the types that hand nothing.
+TData PublishedValue(const TValRec& rec) {
+    switch (rec.ValueType) {
+    case vtInteger: return TData::Integer(ReadInt(rec.Value));
+    case vtCombo: return TData::Integer(rec.ChoiceIndex);
+    case vtComboEx: return TData::Integer(rec.ChoiceIndex == 0 ? 1 : 0);
+    case vtString:
+    case vtStrList:
+    case vtDate:
+    case vtTime: return TData::String(UnescapeBackslashLineBreaks(UnescapeLineBreaks(rec.Value)));
+    // In file and folder names "\r\n" is part of the name ("C:\r\new").
+    case vtSaveFile:
+    case vtOpenFile:
+    case vtFolder: return TData::String(UnescapeLineBreaks(rec.Value));
+    case vtPassword: return TData::String(rec.Value);
+    case vtReal: return TData::Real(ReadReal(rec.Value));
+    case vtColor: {
+        // A named colour is painted, and so handed over, as its RGB value.
+        if (const TNamedColor* named = FindNamedColor(rec.Value))
+            return TData::Integer(static_cast<int32_t>(ColorToRGB(named->Value)));
+        return TData::Integer(static_cast<int32_t>(DecodeColorText(rec.Value)));
+    }
+    default: return TData();
+    }
+}
+
+}  // namespace
+
+// NOTE: unlike the load, the save writes the section named by the Section data point also in
+// flat mode. A write that fails keeps the changed flag and says so; a good one is silent.
+void THIPrefDeck::Save(TData& data) {
+    if (!RightPane) return;
+    TStrList lines;
+    const std::string path = SettingsPath(data);
+    const TNameMode mode = FlatMode ? TNameMode::Flat : TNameMode::Split;
+    for (const auto& row : Rows) {
+        if (row->IsGroup()) {
+            lines.Add(FormatGroupLine(row->Rec.Name, row->Rec.Description));
+        } else {
+            const TRowText text{row->Caption(), row->ValueText()};
+            lines.Add(FormatPropLine(row->PropLine(), text, mode, ScrambleKey));
+        }
+        if (row->Rec.GroupEnd) lines.Add(kGroupClose);
+    }
+    const std::string section = ReadSection(data);
+
+    IniFile = std::make_unique<TIniFile>(path);
+    const bool written = IniFile->ReplaceSection(section, lines);
+    IniFile.reset();
+    if (!written) {
+        ShowStringDebug("The settings could not be saved to " + path);
+        return;
+    }
+    Changed = false;
+}
+
+void THIPrefDeck::SavePrompt() {
+    TData data = TData::String("");
+    std::string question = ReadSaveQuestion(data);
+    const std::string caption = Cut(question, ',');
+    const int answer = Dialogs().Message(Application().MainWindow(), question, caption,
+                                         MB_ICONINFORMATION | MB_YESNO);
+    if (answer == IDYES) Save(data);
+    Changed = false;
+}
+
+// Name and Value may belong to the row, which a handler of the events can destroy: both are
+// copied first.
+void THIPrefDeck::ValueChanged(const std::string& name, TData& value) {
+    const std::string key = name;
+    const TData data = value;
+    Changed = true;
+    onChangeName.FireStr(key);
+    onChangeValue.Fire(data);
+    onChange.Fire();
+
+    for (TNamedEvent* entry : NamedEvents().Find(LowerAscii(key))) {
+        entry->Store(data);
+        if (CurrentRow && CurrentRow->Rec.Linked) entry->Send(data);
+    }
+}
+
+// The timer is destroyed from inside its own tick; TTimer allows that. The values are taken
+// from the rows before any event fires, since a receiver may reload the rows.
+void THIPrefDeck::PublishValues() {
+    if (PublishTimer) {
+        PublishTimer->Stop();
+        PublishTimer.reset();
+    }
+
+    struct TPublished {
+        std::string Key;
+        TData Value;
+        bool Linked;
+    };
+    std::vector<TPublished> values;
+    for (const auto& row : Rows) {
+        if (row->IsGroup()) continue;
+        TData value = PublishedValue(row->Rec);
+        if (value.IsEmpty()) continue;
+        values.push_back({LowerAscii(row->Rec.Name), std::move(value), row->Rec.Linked});
+    }
+    for (const TPublished& published : values) {
+        for (TNamedEvent* entry : NamedEvents().Find(published.Key)) {
+            entry->Store(published.Value);
+            if (published.Linked) entry->Send(published.Value);
+        }
+    }
+}

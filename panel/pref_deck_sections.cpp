@@ -1,0 +1,152 @@
+// The section navigator of THIPrefDeck: the section list with its icons and titles, and the
+// section switch that runs when another item is selected.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "panel/pref_deck.h"
+#include "panel/section_list.h"
+#include "runtime/string_debug.h"
+#include "ui/colors.h"
+#include "ui/ini_file.h"
+#include "ui/label.h"
+#include "ui/list_view.h"
+
+namespace {
+
+constexpr int kIconSize = 32;
+constexpr const char* kIconLibrary = "shell32.dll";
+constexpr const char* kFlatSection = "Property";
+constexpr const char* kSectionListSection = "SectionList";
+
+// Sets a flag for as long as it lives.
+class TFlagGuard {
+public:
+    explicit TFlagGuard(bool& flag) : Flag(flag) { Flag = true; }
+    TFlagGuard(const TFlagGuard&) = delete;
+    TFlagGuard& operator=(const TFlagGuard&) = delete;
+    ~TFlagGuard() { Flag = false; }
+
+private:
+    bool& Flag;
+};
+
+// An icon the caller destroys: the library's icon at Index, or a fully transparent one when the
+// library has none there, so that item i keeps image i.
+HICON ExtractSectionIcon(int index) {
+    HICON icon = nullptr;
+    UINT got = PrivateExtractIconsA(kIconLibrary, index, kIconSize, kIconSize, &icon, nullptr, 1,
+                                    LR_LOADFROMFILE);
+    if (got != 0 && got != 0xFFFFFFFF && icon) return icon;
+    std::vector<BYTE> andMask(kIconSize * kIconSize / 8, 0xFF);
+    std::vector<BYTE> xorMask(kIconSize * kIconSize / 8, 0x00);
+    return CreateIcon(GetModuleHandleA(nullptr), kIconSize, kIconSize, 1, 1, andMask.data(),
+                      xorMask.data());
+}
+
+// Turns the section list lines into items; Keys ends up holding one key per item and Helps
+// one description per item. Stops at the first failure; what was made so far stays.
+bool FillNavigator(TListView& navigator, TImageList& images, TStrList& keys, TStrList& helps,
+                   int columnWidth) {
+    try {
+        if (navigator.AddColumn("1", 80, THorzAlign::Left) < 0) return false;
+        navigator.SetColumnWidth(0, columnWidth);
+        for (int i = 0; i < keys.Count(); ++i) {
+            const TSectionEntry entry = ParseSectionLine(keys[i]);
+            helps.Add(entry.Description);
+            keys.SetItem(i, entry.Key);
+            const int item = navigator.AddItem(entry.Title);
+            if (item < 0) return false;
+            HICON icon = ExtractSectionIcon(entry.Icon);
+            const int image = icon ? images.AddIcon(icon) : -1;
+            if (icon) DestroyIcon(icon);
+            if (image < 0) return false;
+            navigator.SetItemImage(item, i);
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool THIPrefDeck::BuildNavigator() {
+    SectionKeys.Clear();
+    SectionHelps.Clear();
+    SectionKeys.SetText(SectionList);
+    if (SectionKeys.Empty()) ReadSectionList();
+    if (SectionKeys.Empty()) {
+        ShowStringDebug("The list of sections in the settings panel is incomplete");
+        return false;
+    }
+
+    TControl* frame = Control();
+    if (!frame) return false;
+    TListView& navigator = frame->Add<TListView>();
+    Navigator = navigator;
+    navigator.SetAlign(TAlign::Left);
+    navigator.SetWidth(SectionsWidth);
+    navigator.SetFullRowSelect(true);
+    navigator.OnSelChange = [this](TControl&) {
+        if (Ready) SelectSection();
+    };
+
+    auto images = std::make_unique<TImageList>(kIconSize, kIconSize, ILC_COLOR32, 1, 1);
+    images->SetBkColor(clWindow);
+    navigator.SetBkColor(clWindow);
+    navigator.SetTextBkColor(clWindow);
+
+    navigator.SetRedraw(false);
+    if (!FillNavigator(navigator, *images, SectionKeys, SectionHelps, SectionsWidth)) ShowStringDebug("Error");
+    navigator.SetHeaderVisible(false);
+    navigator.SetSmallImages(std::move(images));
+    navigator.SetRedraw(true);
+    navigator.Invalidate();
+
+    navigator.OnClick = [this](TControl&) { SelectSection(); };
+    return true;
+}
+
+void THIPrefDeck::ReadSectionList() {
+    TData none;
+    IniFile = std::make_unique<TIniFile>(SettingsPath(none));
+    if (FlatMode) {
+        Section = kFlatSection;
+        SectionKeys = IniFile->ReadSection(kFlatSection);
+    } else {
+        SectionKeys = IniFile->ReadSection(kSectionListSection);
+    }
+    IniFile.reset();
+}
+
+// NOTE: a notification while no item is selected (the list reports the old item losing the
+// selection before the new one gains it, and a click on the empty part of the list) does
+// nothing at all: no prompt, no commit and no load of a section named "".
+void THIPrefDeck::SelectSection() {
+    TListView* navigator = Navigator.Get();
+    if (!navigator || navigator->Selected() < 0 || InSectionSwitch) return;
+    TFlagGuard switching(InSectionSwitch);
+
+    // The edit in progress is committed first, so that the prompt offers to save it too.
+    CommitCurrent();
+    if (Changed) SavePrompt();
+    FlatMode = false;
+
+    if (!(navigator = Navigator.Get())) return;
+    const int index = navigator->Selected();
+    if (index < 0) return;
+    const std::string key = SectionKeys[index];
+    if (key == Section) return;
+    Section = key;
+
+    TData fileName = TData::String(DataPoints.FileName.Read().ToText());
+    Load(fileName);
+
+    if ((navigator = Navigator.Get())) navigator->SetFocus();
+    if (TLabel* help = HelpLabel.Get()) help->SetText(SectionHelps[index]);
+}
