@@ -8,7 +8,7 @@ source "$root/scripts/wine_env.sh"
 
 results="$root/build/test-results"
 rm -rf "$results"
-mkdir -p "$results/native" "$results/win"
+mkdir -p "$results/native" "$results/win" "$results/e2e"
 status=0
 
 echo "== native tests"
@@ -19,9 +19,12 @@ pd_wine_start "$root"
 trap pd_wine_stop EXIT
 ctest --test-dir "$root/build/win" --output-on-failure -j "$(nproc)" --timeout 900 || status=1
 
+echo "== the programs end to end"
+"$root/tests/e2e/programs_test.sh" || status=1
+
 # Every GoogleTest program leaves one XML report; add up what they ran.
 passed=0 failed=0 skipped=0
-for xml in "$results"/native/*.xml "$results"/win/*.xml; do
+for xml in "$results"/native/*.xml "$results"/win/*.xml "$results"/e2e/*.xml; do
     [ -f "$xml" ] || continue
     line=$(grep -m1 '<testsuites ' "$xml")
     t=$(sed -n 's/.* tests="\([0-9]*\)".*/\1/p' <<<"$line")

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# End-to-end checks of the two programs as a person meets them: started under Wine on the test
+# display, their windows found and answered with xdotool. Run by scripts/test.sh after Wine is
+# up (DISPLAY, PD_WINE set); writes a GoogleTest-style report for the summary.
+set -uo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+report="$root/build/test-results/e2e/programs.xml"
+mkdir -p "$(dirname "$report")"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+tests=0 failures=0 cases=""
+check() {  # check NAME CONDITION-RESULT MESSAGE
+    tests=$((tests + 1))
+    if [ "$2" -eq 0 ]; then
+        echo "[       OK ] Programs.$1"
+        cases+="<testcase name=\"$1\"/>"
+    else
+        failures=$((failures + 1))
+        echo "[  FAILED  ] Programs.$1: $3"
+        cases+="<testcase name=\"$1\"><failure message=\"$3\"/></testcase>"
+    fi
+}
+
+# Waits for a visible window with exactly this title; prints its id.
+wait_window() {
+    local i w
+    for i in $(seq 100); do
+        w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+visible() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
+
+# Waits for PID to end and sets RC to its exit code (124 when it had to be killed).
+wait_exit() {
+    local i
+    for i in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$1" 2>/dev/null; then
+        kill "$1" 2>/dev/null
+        wait "$1" 2>/dev/null
+        RC=124
+    else
+        wait "$1"
+        RC=$?
+    fi
+}
+
+# Closes a window as its close box would: focus, then Alt+F4.
+close_window() {
+    xdotool windowfocus --sync "$1" 2>/dev/null
+    xdotool key --clearmodifiers alt+F4
+}
+
+run_in() {  # run_in FOLDER PROGRAM ARGS... ; sets PID
+    (cd "$1" && exec "$PD_WINE" "$2.exe" "${@:3}" </dev/null >/dev/null 2>&1) &
+    PID=$!
+}
+
+# "/ih" shows only the information box; OK ends the program with exit code 0.
+mkdir -p "$work/info" && cp "$root/build/win/prefdeck_demo.exe" "$work/info/"
+run_in "$work/info" prefdeck_demo /ih
+box=$(wait_window "PrefDeck Info"); found=$?
+check InfoBoxAppears $found "no window \"PrefDeck Info\""
+visible "PrefDeck demo test"; check InfoBoxComesAlone $((! $?)) "the main window was shown too"
+xdotool key --clearmodifiers Return
+wait_exit $PID; check InfoBoxEndsWithZero $RC "exit code $RC"
+
+# Without a settings file the String-Debug box comes before the main window.
+mkdir -p "$work/bare" && cp "$root/build/win/prefdeck_demo.exe" "$work/bare/"
+run_in "$work/bare" prefdeck_demo
+wait_window "String-Debug" >/dev/null; check MissingSettingsShowsStringDebug $? "no String-Debug box"
+visible "PrefDeck demo test"; check StringDebugBeforeMainWindow $((! $?)) "the main window was already shown"
+xdotool key --clearmodifiers Return
+form=$(wait_window "PrefDeck demo test"); check MainWindowAfterTheBox $? "no main window"
+close_window "$form"
+wait_exit $PID; check ClosingEndsWithZero $RC "exit code $RC"
+
+# With the sample settings the demo starts without a box; closing it saves nothing.
+mkdir -p "$work/full" && cp "$root/build/win/prefdeck_demo.exe" "$work/full/"
+iconv -f UTF-8 -t CP1251 "$root/samples/Test.ini.txt" | sed 's/$/\r/' > "$work/full/Test.ini"
+before=$(md5sum < "$work/full/Test.ini")
+run_in "$work/full" prefdeck_demo
+form=$(wait_window "PrefDeck demo test"); check DemoStartsWithSettings $? "no main window"
+visible "String-Debug"; check NoBoxWithSettings $((! $?)) "a String-Debug box was shown"
+eval "$(xdotool getwindowgeometry --shell "$form" 2>/dev/null)"
+check DemoWindowSize $(( ! (${WIDTH:-0} >= 747 && ${HEIGHT:-0} >= 327) )) "window ${WIDTH:-?}x${HEIGHT:-?}"
+sleep 0.5
+close_window "$form"
+wait_exit $PID; check DemoClosesWithZero $RC "exit code $RC"
+check ClosingSavesNothing $([ "$(md5sum < "$work/full/Test.ini")" = "$before" ]; echo $?) "Test.ini changed"
+
+# prefdeck_iniview opens "Form" at the top left corner.
+mkdir -p "$work/view" && cp "$root/build/win/prefdeck_iniview.exe" "$work/view/"
+run_in "$work/view" prefdeck_iniview
+form=$(wait_window "Form"); check IniviewStarts $? "no window \"Form\""
+eval "$(xdotool getwindowgeometry --shell "$form" 2>/dev/null)"
+check IniviewAtTopLeft $(( ! (${X:-9} <= 0 && ${Y:-9} <= 0) )) "window at ${X:-?},${Y:-?}"
+close_window "$form"
+wait_exit $PID; check IniviewClosesWithZero $RC "exit code $RC"
+
+printf '<?xml version="1.0"?>\n<testsuites tests="%d" failures="%d" disabled="0"><testsuite name="Programs">%s</testsuite></testsuites>\n' \
+    "$tests" "$failures" "$cases" > "$report"
+[ "$failures" -eq 0 ]
