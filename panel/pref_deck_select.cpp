@@ -105,22 +105,9 @@ void THIPrefDeck::BindEditor(TValueBox& row) {
             slots.Number = std::make_unique<TNumberEdit>(row);
         SetGlyphColor(glyph, clWindow);
         break;
-    case vtString:
-    case vtStrList:
-    case vtSaveFile:
-    case vtOpenFile:
-    case vtFolder:
-    case vtPassword:
-        if (type != vtStrList) SetGlyphColor(glyph, clWindow);
-        break;
-    case vtCombo:
-    case vtDate:
-    case vtTime:
-        SetGlyphWidth(glyph, 0);
-        break;
-    case vtColor:
-    case vtFont:
     default:
+        // The other kinds have no editor in this build: the row only looks current, and its
+        // glyph cell stays as it is, since nothing would give it back at the commit.
         break;
     }
 }

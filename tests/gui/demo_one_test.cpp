@@ -21,6 +21,7 @@
 #include "runtime/str_list_element.h"
 #include "ui/app_utils.h"
 #include "ui/dialogs.h"
+#include "ui/ini_file.h"
 #include "ui/label.h"
 #include "ui/list_view.h"
 #include "ui/panel.h"
@@ -241,4 +242,103 @@ TEST_F(DemoOne, WithTheSevenSectionsTheFirstSectionIsLoadedAtStart) {
     EXPECT_FALSE(IsWindowVisible(panel.Help()->Handle()));
     SendMessageA(scheme->HeaderCheck->Handle(), BM_CLICK, 0, 0);
     EXPECT_TRUE(IsWindowVisible(panel.Header()->Handle()));
+}
+
+namespace {
+
+// The settings file of the demo with the program's own seven sections and two of them filled.
+void WriteDemoSettings(const TTempFolder& folder, const std::vector<std::string>& userGroup) {
+    std::vector<std::string> lines = {"[SectionList]"};
+    TStrList sections;
+    sections.SetText(LoadTextResource("STR1", 100));
+    for (const std::string& line : sections)
+        lines.push_back(line);
+    lines.push_back("[UserGroup]");
+    lines.insert(lines.end(), userGroup.begin(), userGroup.end());
+    lines.insert(lines.end(), {"[ColorSet]", "Fore;Цвет текста=Текст|8|clRed"});
+    folder.Write("Test.ini", lines);
+}
+
+void TypeKeys(HWND edit, const std::string& keys) {
+    for (char ch : keys) {
+        SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(ch), 1);
+        SendMessageA(edit, WM_KEYUP, LOBYTE(VkKeyScanA(ch)), static_cast<LPARAM>(0xC0000001));
+    }
+}
+
+void ClickCell(const TControl& cell) {
+    SendMessageA(cell.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    SendMessageA(cell.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+}
+
+}  // namespace
+
+// Select, edit, Enter, switch, the prompt, Yes: the section is written in the written form, and
+// the "PassAdmin" values reach the debug trace.
+TEST_F(DemoOne, RoadOfOneEdit) {
+    WriteDemoSettings(Folder, {"Users;Число пользователей=Сколько|1|10",
+                               "@PassAdmin;Пропускать администратора=Без пароля|14|0|Да,Нет"});
+    auto scheme = Build();
+    Application().Start();
+    THIPrefDeck& panel = *scheme->Panel;
+    ASSERT_EQ(panel.RowList().size(), 2u);
+    const int watch = scheme->DebugTrace->WatchIndex("DebugWEPoint");
+
+    // About 200 ms after start the first section's values reach the named events.
+    ASSERT_TRUE(PumpUntil([&] { return scheme->DebugTrace->WatchRow(watch).Count == 1; }));
+    EXPECT_EQ(scheme->DebugTrace->WatchRow(watch).Text, "1");
+    EXPECT_EQ(scheme->DebugTrace->WatchRow(watch).TypeCode, 1);
+
+    TValueBox& users = *panel.RowList()[0];
+    ClickCell(*users.ValueCell);
+    ASSERT_EQ(panel.Current(), &users);
+    HWND edit = GetFocus();
+    ASSERT_NE(edit, nullptr);
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    TypeKeys(edit, "25");
+    SendMessageA(edit, WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001));
+    EXPECT_EQ(users.Rec.Value, "25");
+    EXPECT_TRUE(panel.IsChanged());
+
+    // The linked PassAdmin row: the first click makes it current, the second toggles it.
+    TValueBox& pass = *panel.RowList()[1];
+    ClickCell(*pass.ValueCell);
+    ClickCell(*pass.ValueCell);
+    EXPECT_EQ(pass.Rec.ChoiceIndex, 1);
+    EXPECT_EQ(scheme->DebugTrace->WatchRow(watch).Count, 2);
+    EXPECT_EQ(scheme->DebugTrace->WatchRow(watch).Text, "0");
+
+    Answers.Queue(TDialogAnswer::Press(IDYES));
+    panel.NavigatorList()->SetSelected(1);
+    ASSERT_EQ(Answers.Calls.size(), 1u);
+    EXPECT_EQ(Answers.Calls[0].Caption, "Внимание...");
+    EXPECT_EQ(Answers.Calls[0].Text, "Настройки изменены. \r\n Сохранить настройки?");
+    EXPECT_EQ(Answers.Calls[0].Flags, 0x44u);
+    EXPECT_EQ(Answers.Calls[0].Owner, scheme->MainForm->Handle());
+    EXPECT_EQ(panel.Section, "ColorSet");
+    EXPECT_FALSE(panel.IsChanged());
+
+    TStrList saved = TIniFile(Folder.File("Test.ini")).ReadSection("UserGroup");
+    EXPECT_EQ(saved.Lines(), (std::vector<std::string>{
+                                 "Users;Число пользователей=Сколько|1|25",
+                                 "@PassAdmin;Пропускать администратора=Без пароля|14|1|Да,Нет"}));
+}
+
+// "Load setings" only changes the file name; "Save setings" then writes into the chosen file.
+TEST_F(DemoOne, SaveGoesToTheChosenFile) {
+    WriteDemoSettings(Folder, {"Users;Число пользователей=Сколько|1|10"});
+    const std::string before = Folder.Read("Test.ini");
+    auto scheme = Build();
+    Application().Start();
+
+    const std::string chosen = Folder.File("chosen.ini");
+    Answers.Queue(TDialogAnswer::Choose(TDialogKind::OpenFile, chosen));
+    SendMessageA(scheme->LoadButton->Handle(), BM_CLICK, 0, 0);
+    EXPECT_EQ(scheme->Panel->RowList().size(), 1u);  // nothing is loaded at that moment
+    SendMessageA(scheme->SaveButton->Handle(), BM_CLICK, 0, 0);
+
+    EXPECT_EQ(TIniFile(chosen).ReadSection("UserGroup").Lines(),
+              std::vector<std::string>{"Users;Число пользователей=Сколько|1|10"});
+    EXPECT_EQ(Folder.Read("Test.ini"), before);
+    EXPECT_TRUE(Answers.AllAnswered());
 }
