@@ -442,7 +442,11 @@ std::string TControl::Text() const {
 
 void TControl::SetText(const std::string& text) {
     Text_ = text;
-    if (Wnd) SetWindowTextA(Wnd, text.c_str());
+    if (!Wnd) return;
+    SetWindowTextA(Wnd, text.c_str());
+    // NOTE: a static control paints its new text at once, past WM_PAINT; replaced or
+    // double-buffered painting has to run again over it.
+    if (OnPaint || DoubleBuffered_) Invalidate();
 }
 
 void TControl::SetFocus() {

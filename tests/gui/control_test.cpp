@@ -379,3 +379,19 @@ TEST(ControlLayout, WindowlessControlsKeepAndLayOutTheirGeometry) {
     strip.Hide();
     EXPECT_EQ(rest.Bounds(), R(0, 0, 200, 100));
 }
+
+// A static control draws a new text at once, outside WM_PAINT; a control with replaced painting
+// must be painted again afterwards, or the native drawing stays on the screen.
+TEST(ControlPaint, NewTextRunsReplacedPaintingAgain) {
+    auto host = MakeHost();
+    host->Show();
+    TLabel& label = host->Add<TLabel>("x");
+    label.SetBounds(0, 0, 50, 20);
+    int paints = 0;
+    label.OnPaint = [&](TControl&, TCanvas&) { ++paints; };
+    PumpMessages();
+    const int before = paints;
+    label.SetText("y");
+    PumpMessages();
+    EXPECT_GT(paints, before);
+}

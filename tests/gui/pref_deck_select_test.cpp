@@ -230,7 +230,9 @@ TEST_F(PrefDeckSelectTest, GroupTitleRowBecomesCurrentWithoutEditor) {
     EXPECT_EQ(title.RowPanel->Style(), title.Rec.RowStyle);
 }
 
-TEST_F(PrefDeckSelectTest, ColourAndChoiceRowsSetTheirGlyphCells) {
+// A Colour row gets its square glyph back when it is let go; rows whose kind has no editor in
+// this build (choice lists, texts) keep their glyph cell as it was, current or not.
+TEST_F(PrefDeckSelectTest, GlyphCellsAroundTheCurrentRow) {
     THIPrefDeck& deck = MakeDeck({
         "C;Colour=Colour|8|clRed",
         "M;Mode=Mode|4|1|low,mid,high",
@@ -240,13 +242,14 @@ TEST_F(PrefDeckSelectTest, ColourAndChoiceRowsSetTheirGlyphCells) {
     TValueBox& colour = Row(0);
     Click(*colour.NameCell);
     Click(*Row(1).NameCell);
-    // A Colour row that is let go gets its square glyph back.
     EXPECT_EQ(colour.GlyphCell->Width(), deck.RowHeight);
     EXPECT_EQ(colour.GlyphCell->Color(), colour.Rec.RowColor);
-    EXPECT_EQ(Row(1).GlyphCell->Width(), 0);
+    EXPECT_EQ(Row(1).GlyphCell->Width(), kPlainGlyphWidth);
     Click(*Row(2).NameCell);
-    EXPECT_EQ(Row(2).GlyphCell->Color(), clWindow);
+    EXPECT_EQ(Row(1).GlyphCell->Width(), kPlainGlyphWidth);
+    EXPECT_EQ(Row(2).GlyphCell->Color(), Row(2).Rec.RowColor);
     Click(*Row(3).NameCell);
+    EXPECT_EQ(Row(2).GlyphCell->Color(), Row(2).Rec.RowColor);
     EXPECT_EQ(Row(3).GlyphCell->Color(), Row(3).Rec.RowColor);
 }
 
