@@ -22,11 +22,11 @@ void DestroyControl(TControlRef<T>& ref) {
 
 // Symbol fonts are only matched by name when they are asked for with their own character set.
 TFontSpec CellFont(const TControl& cell, const char* face, uint8_t charSet, int pixelHeight) {
-    TFontSpec spec = cell.FontSpec();
-    spec.Rec.Name = face;
-    spec.Rec.CharSet = charSet;
-    spec.PixelHeight = pixelHeight;
-    return spec;
+    TFontSpec font = cell.FontSpec();
+    font.Rec.Name = face;
+    font.Rec.CharSet = charSet;
+    font.PixelHeight = pixelHeight;
+    return font;
 }
 
 // Paints a glyph cell. The glyph bytes reach the symbol font unchanged only through the ANSI

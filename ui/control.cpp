@@ -480,16 +480,28 @@ void TControl::SetRedraw(bool on) {
 // ---------------------------------------------------------------------------------------------
 // look
 
+namespace {
+
+// Changes one part of a control's font and keeps the rest.
+template <class F>
+void ChangeFont(TControl& control, F change) {
+    TFontSpec font = control.FontSpec();
+    change(font);
+    control.SetFontSpec(font);
+}
+
+}  // namespace
+
 void TControl::SetColor(uint32_t color) {
     Color_ = color;
     Invalidate();
 }
 
-void TControl::SetFontSpec(const TFontSpec& spec) {
-    bool sameObject = spec.PixelHeight == Font_.PixelHeight && spec.Rec.Name == Font_.Rec.Name &&
-                      spec.Rec.Size == Font_.Rec.Size && spec.Rec.Style == Font_.Rec.Style &&
-                      spec.Rec.CharSet == Font_.Rec.CharSet;
-    Font_ = spec;
+void TControl::SetFontSpec(const TFontSpec& font) {
+    bool sameObject = font.PixelHeight == Font_.PixelHeight && font.Rec.Name == Font_.Rec.Name &&
+                      font.Rec.Size == Font_.Rec.Size && font.Rec.Style == Font_.Rec.Style &&
+                      font.Rec.CharSet == Font_.Rec.CharSet;
+    Font_ = font;
     if (!sameObject) {
         FontObject = SharedFont(Font_);
         ApplyFont();
@@ -500,40 +512,30 @@ void TControl::SetFontSpec(const TFontSpec& spec) {
 void TControl::SetFont(const TFontRec& font) { SetFontSpec(TFontSpec{font, Font_.PixelHeight}); }
 
 void TControl::SetFontName(const std::string& name) {
-    TFontSpec spec = Font_;
-    spec.Rec.Name = name;
-    SetFontSpec(spec);
+    ChangeFont(*this, [&](TFontSpec& font) { font.Rec.Name = name; });
 }
 
 void TControl::SetFontSize(uint8_t points) {
-    TFontSpec spec = Font_;
-    spec.Rec.Size = points;
-    spec.PixelHeight = 0;
-    SetFontSpec(spec);
+    ChangeFont(*this, [&](TFontSpec& font) {
+        font.Rec.Size = points;
+        font.PixelHeight = 0;
+    });
 }
 
 void TControl::SetFontStyle(uint8_t style) {
-    TFontSpec spec = Font_;
-    spec.Rec.Style = style;
-    SetFontSpec(spec);
+    ChangeFont(*this, [&](TFontSpec& font) { font.Rec.Style = style; });
 }
 
 void TControl::SetFontColor(uint32_t color) {
-    TFontSpec spec = Font_;
-    spec.Rec.Color = color;
-    SetFontSpec(spec);
+    ChangeFont(*this, [&](TFontSpec& font) { font.Rec.Color = color; });
 }
 
 void TControl::SetFontCharSet(uint8_t charSet) {
-    TFontSpec spec = Font_;
-    spec.Rec.CharSet = charSet;
-    SetFontSpec(spec);
+    ChangeFont(*this, [&](TFontSpec& font) { font.Rec.CharSet = charSet; });
 }
 
 void TControl::SetFontPixelHeight(int pixels) {
-    TFontSpec spec = Font_;
-    spec.PixelHeight = pixels;
-    SetFontSpec(spec);
+    ChangeFont(*this, [&](TFontSpec& font) { font.PixelHeight = pixels; });
 }
 
 HFONT TControl::FontHandle() const { return FontObject ? FontObject->Get() : nullptr; }

@@ -227,7 +227,7 @@ public:
     const TFontRec& Font() const { return Font_.Rec; }
     const TFontSpec& FontSpec() const { return Font_; }
     void SetFont(const TFontRec& font);
-    void SetFontSpec(const TFontSpec& spec);
+    void SetFontSpec(const TFontSpec& font);
     void SetFontName(const std::string& name);
     void SetFontSize(uint8_t points);
     void SetFontStyle(uint8_t style);  // TFontStyleBits

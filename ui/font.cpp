@@ -11,30 +11,30 @@ int FontPointsToHeight(int points) {
     return -MulDiv(points, dpi, 72);
 }
 
-TOwnedFont CreateFontFromSpec(const TFontSpec& spec) {
+TOwnedFont CreateFontFromSpec(const TFontSpec& font) {
     LOGFONTA lf{};
-    lf.lfHeight = spec.PixelHeight > 0 ? -spec.PixelHeight : FontPointsToHeight(spec.Rec.Size);
-    lf.lfWeight = (spec.Rec.Style & fsBold) ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = (spec.Rec.Style & fsItalic) ? TRUE : FALSE;
-    lf.lfUnderline = (spec.Rec.Style & fsUnderline) ? TRUE : FALSE;
-    lf.lfStrikeOut = (spec.Rec.Style & fsStrikeOut) ? TRUE : FALSE;
-    lf.lfCharSet = spec.Rec.CharSet;
+    lf.lfHeight = font.PixelHeight > 0 ? -font.PixelHeight : FontPointsToHeight(font.Rec.Size);
+    lf.lfWeight = (font.Rec.Style & fsBold) ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = (font.Rec.Style & fsItalic) ? TRUE : FALSE;
+    lf.lfUnderline = (font.Rec.Style & fsUnderline) ? TRUE : FALSE;
+    lf.lfStrikeOut = (font.Rec.Style & fsStrikeOut) ? TRUE : FALSE;
+    lf.lfCharSet = font.Rec.CharSet;
     lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
     lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     lf.lfQuality = DEFAULT_QUALITY;
     lf.lfPitchAndFamily = DEFAULT_PITCH;
-    strncpy(lf.lfFaceName, spec.Rec.Name.c_str(), LF_FACESIZE - 1);
+    strncpy(lf.lfFaceName, font.Rec.Name.c_str(), LF_FACESIZE - 1);
     return TOwnedFont(CreateFontIndirectA(&lf));
 }
 
-std::shared_ptr<const TOwnedFont> SharedFont(const TFontSpec& spec) {
+std::shared_ptr<const TOwnedFont> SharedFont(const TFontSpec& font) {
     // The colour is not part of a GDI font; everything else is.
     using TKey = std::tuple<std::string, int, int, int, int>;
     static std::map<TKey, std::weak_ptr<const TOwnedFont>> cache;
-    TKey key{spec.Rec.Name, spec.Rec.Size, spec.Rec.Style, spec.Rec.CharSet, spec.PixelHeight};
+    TKey key{font.Rec.Name, font.Rec.Size, font.Rec.Style, font.Rec.CharSet, font.PixelHeight};
     auto& slot = cache[key];
     if (auto existing = slot.lock()) return existing;
-    auto font = std::make_shared<const TOwnedFont>(CreateFontFromSpec(spec));
-    slot = font;
-    return font;
+    auto made = std::make_shared<const TOwnedFont>(CreateFontFromSpec(font));
+    slot = made;
+    return made;
 }

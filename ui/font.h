@@ -21,7 +21,7 @@ struct TFontSpec {
 // Logical font height (negative: character height) for a point size on the screen.
 int FontPointsToHeight(int points);
 
-TOwnedFont CreateFontFromSpec(const TFontSpec& spec);
+TOwnedFont CreateFontFromSpec(const TFontSpec& font);
 
 // The shared font object of a description; it lives while someone holds the pointer.
-std::shared_ptr<const TOwnedFont> SharedFont(const TFontSpec& spec);
+std::shared_ptr<const TOwnedFont> SharedFont(const TFontSpec& font);
