@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "panel/pref_deck.h"
+#include "panel/update_lock.h"
 #include "panel/row_plan.h"
 #include "rows/value_box.h"
 #include "ui/canvas.h"
@@ -28,15 +29,6 @@ std::pair<std::string, std::string> SplitCaptions(const std::string& captions) {
 
 // Work point data hides a part only when it is the integer 0; a string "0" or no data shows it.
 bool ShowsPart(const TData& data) { return !(data.Type() == TDataType::Int && data.AsInt() == 0); }
-
-// Suspends painting of one window for as long as it lives.
-class TUpdateLock {
-public:
-    explicit TUpdateLock(HWND wnd) { LockWindowUpdate(wnd); }
-    TUpdateLock(const TUpdateLock&) = delete;
-    TUpdateLock& operator=(const TUpdateLock&) = delete;
-    ~TUpdateLock() { LockWindowUpdate(nullptr); }
-};
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "panel/editor_slots.h"
 #include "panel/pref_deck.h"
 #include "panel/row_plan.h"
+#include "panel/update_lock.h"
 #include "rows/value_box.h"
 #include "ui/app_utils.h"
 #include "ui/colors.h"
@@ -52,23 +53,24 @@ void THIPrefDeck::Load(TData& data) {
     Lines = IniFile->ReadSection(section);
     IniFile.reset();
 
-    LockWindowUpdate(oldArea->Handle());
-    oldArea->Hide();
-    Ready = false;
+    {
+        TUpdateLock lock(oldArea->Handle());
+        oldArea->Hide();
+        Ready = false;
 
-    CurrentRow = nullptr;
-    Rows.clear();
-    EditorSlots().EmptyAll();
-    pane->DestroyChild(*oldArea);
-    LockWindowUpdate(nullptr);
+        CurrentRow = nullptr;
+        Rows.clear();
+        EditorSlots().EmptyAll();
+        pane->DestroyChild(*oldArea);
+    }
 
     CreateRowsArea();
     TScrollBox& area = *RowsArea;
     area.Hide();
-
-    LockWindowUpdate(area.Handle());
-    BuildRows(Lines);
-    LockWindowUpdate(nullptr);
+    {
+        TUpdateLock lock(area.Handle());
+        BuildRows(Lines);
+    }
 
     area.Show();
     area.SetFocus();

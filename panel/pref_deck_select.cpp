@@ -9,6 +9,7 @@
 #include "editors/number_edit.h"
 #include "panel/editor_slots.h"
 #include "panel/pref_deck.h"
+#include "panel/update_lock.h"
 #include "rows/prop_line.h"
 #include "rows/row_glyph.h"
 #include "rows/value_box.h"
@@ -23,15 +24,6 @@ namespace {
 // SS_NOPREFIX | SS_LEFTNOWORDWRAP, and WS_EX_STATICEDGE | WS_EX_CONTROLPARENT.
 constexpr DWORD kCurrentRowStyle = 0x5600118C;
 constexpr DWORD kCurrentRowExStyle = 0x30000;
-
-// Suspends painting of one window for as long as it lives.
-class TUpdateLock {
-public:
-    explicit TUpdateLock(HWND wnd) { LockWindowUpdate(wnd); }
-    TUpdateLock(const TUpdateLock&) = delete;
-    TUpdateLock& operator=(const TUpdateLock&) = delete;
-    ~TUpdateLock() { LockWindowUpdate(nullptr); }
-};
 
 void SetGlyphWidth(const TControlRef<TLabel>& glyph, int width) {
     if (TLabel* cell = glyph.Get()) cell->SetWidth(width);

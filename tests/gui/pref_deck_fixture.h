@@ -15,6 +15,7 @@
 #include "rows/value_box.h"
 #include "tests/gui/gui_support.h"
 #include "tests/gui/runtime_fixture.h"
+#include "ui/dialogs.h"
 #include "ui/label.h"
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
@@ -71,6 +72,7 @@ class PrefDeckTest : public RuntimeTest {
 protected:
     void SetUp() override {
         RuntimeTest::SetUp();
+        Installed = std::make_unique<TDialogsOverride>(Script);
         EditorSlots().EmptyAll();
         Form->Form()->ShowNoActivate();
     }
@@ -78,6 +80,7 @@ protected:
         Deck.reset();
         EditorSlots().EmptyAll();
         RuntimeTest::TearDown();
+        Installed.reset();
     }
 
     std::string SettingsFile() const { return Folder.File("Test.ini"); }
@@ -116,6 +119,9 @@ protected:
 
     TTempFolder Folder;
     std::unique_ptr<THIPrefDeck> Deck;
+    // Every box and dialog of a panel test is answered from here; none ever waits for a person.
+    TScriptedDialogs Script;
+    std::unique_ptr<TDialogsOverride> Installed;
 };
 
 // Lines of N ungrouped integer rows named R0, R1, ...

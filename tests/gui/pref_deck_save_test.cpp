@@ -41,20 +41,7 @@ void Save(THIPrefDeck& deck) {
     deck.doSave.Call(none);
 }
 
-class PrefDeckSaveTest : public PrefDeckTest {
-protected:
-    void SetUp() override {
-        PrefDeckTest::SetUp();
-        Installed = std::make_unique<TDialogsOverride>(Script);
-    }
-    void TearDown() override {
-        PrefDeckTest::TearDown();
-        Installed.reset();
-    }
-
-    TScriptedDialogs Script;
-    std::unique_ptr<TDialogsOverride> Installed;
-};
+using PrefDeckSaveTest = PrefDeckTest;
 
 }  // namespace
 

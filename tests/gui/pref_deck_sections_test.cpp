@@ -73,14 +73,6 @@ std::string ColumnCaption(const TListView& list) {
 
 class PrefDeckSectionsTest : public PrefDeckTest {
 protected:
-    void SetUp() override {
-        PrefDeckTest::SetUp();
-        Installed = std::make_unique<TDialogsOverride>(Script);
-    }
-    void TearDown() override {
-        PrefDeckTest::TearDown();
-        Installed.reset();
-    }
 
     // The panel as the first demo configures its navigator, over a settings file with
     // Sections.
@@ -97,9 +89,6 @@ protected:
             if (configure) configure(d);
         });
     }
-
-    TScriptedDialogs Script;
-    std::unique_ptr<TDialogsOverride> Installed;
 };
 
 const std::vector<std::string> kDemoFile{
