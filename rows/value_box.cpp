@@ -1,5 +1,7 @@
 #include "rows/value_box.h"
 
+#include "panel/row_plan.h"
+
 #include <optional>
 #include <utility>
 
@@ -42,6 +44,37 @@ void PaintGlyph(TControl& sender, TCanvas& canvas) {
     UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | DT_CENTER;
     if (cell.VertAlign() == TVertAlign::Center) format |= DT_VCENTER;
     canvas.DrawText(cell.Text(), area, format);
+}
+
+// Paints a marker cell: its byte in the "Terminal" font, whose OEM box-drawing characters draw
+// the group tree. Where the system has no "Terminal" (Wine has none), the tree bytes are drawn
+// as the lines they stand for, in the same colour, rather than as letters of another code page.
+void PaintMarker(TControl& sender, TCanvas& canvas) {
+    auto& cell = static_cast<TLabel&>(sender);
+    const TRect client = cell.ClientRect();
+    const int w = client.Width(), h = client.Height();
+    RECT area{0, 0, w, h};
+    canvas.FillRect(area, cell.Color());
+    canvas.SetFont(cell.FontSpec());
+    const std::string text = cell.Text();
+
+    char face[LF_FACESIZE]{};
+    GetTextFaceA(canvas.Handle(), LF_FACESIZE, face);
+    const bool boxByte = text.size() == 1 && (text[0] == kMarkerMember || text[0] == kMarkerLast ||
+                                              text[0] == kMarkerExpanded);
+    if (!boxByte || lstrcmpiA(face, "Terminal") == 0) {
+        canvas.DrawText(text, area, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | DT_CENTER | DT_VCENTER);
+        return;
+    }
+    const uint32_t color = cell.Font().Color;
+    const int cx = w / 2, cy = h / 2;
+    if (text[0] == kMarkerExpanded) {
+        canvas.HorzLine(0, w, cy, color);
+        canvas.Line(cx, cy, cx, h, color);
+    } else {
+        canvas.Line(cx, 0, cx, text[0] == kMarkerLast ? cy + 1 : h, color);
+        canvas.HorzLine(cx, w, cy, color);
+    }
 }
 
 }  // namespace
@@ -123,6 +156,7 @@ void TValueBox::BuildMarker() {
     marker.SetFontSpec(font);
     marker.SetTextAlign(THorzAlign::Center);
     marker.SetVertAlign(TVertAlign::Center);
+    marker.OnPaint = PaintMarker;
     if (Rec.IsGroup) marker.OnClick = [this](TControl&) { DoGroupClick(); };
 }
 

@@ -469,3 +469,37 @@ TEST_F(ValueBoxTest, LinkedPrefixAndWrittenForm) {
     EXPECT_EQ(password->ValueText(), "**");
     EXPECT_EQ(password->WrittenLine(TNameMode::Split), "P;P=Help|40|" + Scramble("pw", "abcde"));
 }
+
+// The group tree in the marker cell: a member row's tee, the last row's corner and an expanded
+// title's tee pointing down, in the line colour; the collapsed '+' and an empty marker too.
+TEST_F(ValueBoxTest, MarkerCellDrawsTheGroupTree) {
+    auto row = Make("A=a|1|1");
+    TLabel& marker = *row->MarkerCell;
+    auto lineAt = [&](int x, int y) {
+        TBitmap image(marker.Width(), marker.Height());
+        marker.PaintTo(image.Dc());
+        return image.Pixel(x, y) == kLineColor;
+    };
+    const int w = marker.Width(), h = marker.Height(), cx = w / 2, cy = h / 2;
+
+    row->SetMarker(std::string(1, kMarkerMember));
+    EXPECT_TRUE(lineAt(cx, 1));
+    EXPECT_TRUE(lineAt(cx, h - 2));
+    EXPECT_TRUE(lineAt(w - 2, cy));
+    EXPECT_FALSE(lineAt(1, cy));
+
+    row->SetMarker(std::string(1, kMarkerLast));
+    EXPECT_TRUE(lineAt(cx, 1));
+    EXPECT_FALSE(lineAt(cx, h - 2));
+    EXPECT_TRUE(lineAt(w - 2, cy));
+
+    row->SetMarker(std::string(1, kMarkerExpanded));
+    EXPECT_FALSE(lineAt(cx, 1));
+    EXPECT_TRUE(lineAt(cx, h - 2));
+    EXPECT_TRUE(lineAt(1, cy));
+
+    row->SetMarker("");
+    EXPECT_EQ(PixelsInColor(marker, kLineColor), 0);
+    row->SetMarker("+");
+    EXPECT_GT(PixelsInColor(marker, kLineColor), 0);
+}
