@@ -2,6 +2,7 @@
 
 #include "panel/row_plan.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -41,9 +42,22 @@ void PaintGlyph(TControl& sender, TCanvas& canvas) {
     RECT area{0, 0, client.Width(), client.Height()};
     canvas.FillRect(area, cell.Color());
     canvas.SetFont(cell.FontSpec());
+    const std::string text = cell.Text();
+    // A "Webdings" without the swatch character (Wine's has none) would draw a hollow box: the
+    // swatch is then the filled square the character stands for.
+    WORD glyph = 0;
+    if (text.size() == 1 && text[0] == kGlyphSwatch &&
+        GetGlyphIndicesA(canvas.Handle(), text.c_str(), 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR &&
+        glyph == 0xFFFF) {
+        const int width = client.Width(), height = client.Height();
+        const int side = std::max(0, std::min(width, height) - 6);
+        const int left = (width - side) / 2, top = (height - side) / 2;
+        canvas.FillRect(RECT{left, top, left + side, top + side}, cell.Font().Color);
+        return;
+    }
     UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | DT_CENTER;
     if (cell.VertAlign() == TVertAlign::Center) format |= DT_VCENTER;
-    canvas.DrawText(cell.Text(), area, format);
+    canvas.DrawText(text, area, format);
 }
 
 // Paints a marker cell: its byte in the "Terminal" font, whose OEM box-drawing characters draw

@@ -503,3 +503,19 @@ TEST_F(ValueBoxTest, MarkerCellDrawsTheGroupTree) {
     row->SetMarker("+");
     EXPECT_GT(PixelsInColor(marker, kLineColor), 0);
 }
+
+// The colour swatch is a filled square in the decoded colour, whether the symbol font has the
+// swatch character or not.
+TEST_F(ValueBoxTest, ColourSwatchIsFilledInTheDecodedColour) {
+    struct Case {
+        const char* line;
+        uint32_t color;
+    } cases[] = {{"C=Help|8|clRed", 0x0000FF}, {"C=Help|8|$FF0000", 0xFF0000},
+                 {"F=Help|15|Arial,10,1,32768,204", 0x008000}};
+    for (const Case& c : cases) {
+        auto row = Make(c.line);
+        TLabel& glyph = *row->GlyphCell;
+        const int side = std::min(glyph.Width(), glyph.Height());
+        EXPECT_GT(PixelsInColor(glyph, c.color), side * side / 4) << c.line;
+    }
+}
