@@ -65,7 +65,7 @@ TClassMainForm_5661CF0::TClassMainForm_5661CF0() {
     Panel->RowHeight = 20;
     Panel->GroupColor = 0xF0F0F0;
     Panel->GroupFontColor = 0x000080;
-    Panel->SaveQuestion = "Внимание...,Настройки изменены. \r\n Сохранить настройки?";
+    Panel->SaveQuestion = kSchemeSaveQuestion;
     Panel->Init();
 
     WidthVar = std::make_unique<THIGlobalVar>();
@@ -103,12 +103,7 @@ TClassMainForm_5661CF0::TClassMainForm_5661CF0() {
     DefFontEvent->Init();
 
     OpenDialog = std::make_unique<THIODialog>();
-    OpenDialog->Title = "Open Dialog";
-    OpenDialog->Filter = "ini|*.ini";
-    OpenDialog->StartDir = ".";
-    OpenDialog->FileName = "nul";
-    OpenDialog->Flags = odFileMustExist | odPathMustExist | odHideReadOnly;
-    OpenDialog->Init();
+    ConfigureOpenDialog(*OpenDialog);
 
     SectionText = std::make_unique<THIStrList>();
     SectionText->Text = LoadTextResource("STR1", 100);

@@ -49,7 +49,7 @@ TClassMainForm_5832300::TClassMainForm_5832300() {
     Panel->RowHeight = 20;
     Panel->GroupColor = kSchemeBtnFace;
     Panel->GroupFontColor = 0x000080;
-    Panel->SaveQuestion = "Внимание...,Настройки изменены. \r\n Сохранить настройки?";
+    Panel->SaveQuestion = kSchemeSaveQuestion;
     Panel->Init();
 
     LoadButton = std::make_unique<THIButton>(form);
@@ -58,12 +58,7 @@ TClassMainForm_5832300::TClassMainForm_5832300() {
     LoadButton->Init();
 
     OpenDialog = std::make_unique<THIODialog>();
-    OpenDialog->Title = "Open Dialog";
-    OpenDialog->Filter = "ini|*.ini";
-    OpenDialog->StartDir = ".";
-    OpenDialog->FileName = "nul";
-    OpenDialog->Flags = odFileMustExist | odPathMustExist | odHideReadOnly;
-    OpenDialog->Init();
+    ConfigureOpenDialog(*OpenDialog);
 
     FileEdit = std::make_unique<THIEdit>(form);
     Place(*FileEdit, 20, 5, 515, 20);

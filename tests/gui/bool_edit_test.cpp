@@ -12,6 +12,7 @@
 
 #include "rows/row_glyph.h"
 #include "rows/value_box.h"
+#include "tests/gui/gui_support.h"
 #include "tests/gui/ui_test_support.h"
 #include "ui/label.h"
 #include "ui/panel.h"
@@ -22,11 +23,6 @@ using ui_test::Point;
 namespace {
 
 constexpr uint32_t kRowColor = 0xE0F0E0;
-
-void Click(const TControl& cell) {
-    SendMessageA(cell.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, Point(2, 2));
-    SendMessageA(cell.Handle(), WM_LBUTTONUP, 0, Point(2, 2));
-}
 
 class BoolEditTest : public testing::Test {
 protected:

@@ -266,11 +266,6 @@ void TypeKeys(HWND edit, const std::string& keys) {
     }
 }
 
-void ClickCell(const TControl& cell) {
-    SendMessageA(cell.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
-    SendMessageA(cell.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
-}
-
 }  // namespace
 
 // Select, edit, Enter, switch, the prompt, Yes: the section is written in the written form, and
@@ -290,7 +285,7 @@ TEST_F(DemoOne, RoadOfOneEdit) {
     EXPECT_EQ(scheme->DebugTrace->WatchRow(watch).TypeCode, 1);
 
     TValueBox& users = *panel.RowList()[0];
-    ClickCell(*users.ValueCell);
+    Click(*users.ValueCell);
     ASSERT_EQ(panel.Current(), &users);
     HWND edit = GetFocus();
     ASSERT_NE(edit, nullptr);
@@ -302,8 +297,8 @@ TEST_F(DemoOne, RoadOfOneEdit) {
 
     // The linked PassAdmin row: the first click makes it current, the second toggles it.
     TValueBox& pass = *panel.RowList()[1];
-    ClickCell(*pass.ValueCell);
-    ClickCell(*pass.ValueCell);
+    Click(*pass.ValueCell);
+    Click(*pass.ValueCell);
     EXPECT_EQ(pass.Rec.ChoiceIndex, 1);
     EXPECT_EQ(scheme->DebugTrace->WatchRow(watch).Count, 2);
     EXPECT_EQ(scheme->DebugTrace->WatchRow(watch).Text, "0");

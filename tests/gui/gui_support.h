@@ -47,3 +47,24 @@ bool PumpUntil(F done, DWORD ms = 2000) {
 
 // Runs the message loop for about Ms milliseconds.
 void PumpFor(DWORD ms);
+
+// A left click as the system delivers it to a window: button down, button up.
+inline void Click(HWND wnd) {
+    SendMessageA(wnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    SendMessageA(wnd, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+}
+
+// The double-click message of one of the three buttons.
+inline void DoubleClick(HWND wnd, UINT message = WM_LBUTTONDBLCLK) {
+    SendMessageA(wnd, message, 0, MAKELPARAM(3, 3));
+}
+
+// The same for a control of the library (anything with a Handle()).
+template <class C>
+auto Click(const C& control) -> decltype(control.Handle(), void()) {
+    Click(control.Handle());
+}
+template <class C>
+auto DoubleClick(const C& control, UINT message = WM_LBUTTONDBLCLK) -> decltype(control.Handle(), void()) {
+    DoubleClick(control.Handle(), message);
+}

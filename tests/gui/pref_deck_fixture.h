@@ -25,15 +25,6 @@ namespace pref_deck_test {
 
 inline LPARAM Point(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
 
-inline void Click(const TControl& cell) {
-    SendMessageA(cell.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, Point(2, 2));
-    SendMessageA(cell.Handle(), WM_LBUTTONUP, 0, Point(2, 2));
-}
-
-inline void DoubleClick(const TControl& cell, UINT message = WM_LBUTTONDBLCLK) {
-    SendMessageA(cell.Handle(), message, 0, Point(3, 3));
-}
-
 inline POINT ClientOrigin(const TControl& control) {
     POINT origin{0, 0};
     ClientToScreen(control.Handle(), &origin);

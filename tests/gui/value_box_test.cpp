@@ -14,6 +14,7 @@
 #include "panel/row_plan.h"
 #include "rows/row_glyph.h"
 #include "rows/scramble.h"
+#include "tests/gui/gui_support.h"
 #include "tests/gui/ui_test_support.h"
 #include "ui/canvas.h"
 
@@ -42,16 +43,6 @@ std::string WindowText(const TControl& control) {
     char text[256]{};
     GetWindowTextA(control.Handle(), text, sizeof text);
     return text;
-}
-
-// A left click as the system delivers it to the cell's window.
-void Click(const TControl& cell) {
-    SendMessageA(cell.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, Point(2, 2));
-    SendMessageA(cell.Handle(), WM_LBUTTONUP, 0, Point(2, 2));
-}
-
-void DoubleClick(const TControl& cell, UINT message) {
-    SendMessageA(cell.Handle(), message, 0, Point(2, 2));
 }
 
 class ValueBoxTest : public testing::Test {
