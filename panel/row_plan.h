@@ -6,11 +6,7 @@
 #include <string>
 #include <vector>
 
-// Marker cell texts, in the "Terminal" font's OEM code page.
-inline constexpr char kMarkerCollapsed = '+';
-inline constexpr char kMarkerExpanded = '\xC2';  // a tee pointing down
-inline constexpr char kMarkerMember = '\xC3';    // a tee pointing right
-inline constexpr char kMarkerLast = '\xC0';      // a corner
+#include "rows/row_glyph.h"
 
 struct TRowPlan {
     int LineIndex = 0;    // position of the line in the section

@@ -6,13 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-inline constexpr uint32_t clDefault = 0x20000000;
-inline constexpr uint32_t clNone = 0x1FFFFFFF;
-
-// Every value with the top bit set names the system colour given by its low byte.
-constexpr bool IsSystemColor(uint32_t color) { return (color & 0x80000000u) != 0; }
-constexpr uint8_t SystemColorIndex(uint32_t color) { return static_cast<uint8_t>(color & 0xFFu); }
-constexpr uint32_t SystemColor(uint8_t index) { return 0x80000000u + index; }
+#include "ui/colors.h"
 
 struct TNamedColor {
     std::string_view Name;  // without the "cl" that colour texts put in front

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "rows/font_rec.h"
+#include "ui/font_rec.h"
 
 // Value texts shorter than this are not parsed; they stand for the default font.
 inline constexpr size_t kMinFontTextLength = 11;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "rows/font_rec.h"
+#include "ui/font_rec.h"
 
 // Type codes that give a row a value, a display and an editor.
 enum TValueType : uint8_t {

@@ -12,6 +12,13 @@ inline constexpr char kGlyphSwatch = 'g';         // "Webdings": a filled square
 inline constexpr char kGlyphTicked = '\xFE';      // "WingDings": a ticked box
 inline constexpr char kGlyphUnticked = '\xA8';    // "WingDings": an empty box
 inline constexpr uint32_t kCheckGlyphColor = 0x606060;
+
+// Marker cell texts, in the "Terminal" font's OEM code page.
+inline constexpr char kMarkerCollapsed = '+';
+inline constexpr char kMarkerExpanded = '\xC2';  // a tee pointing down
+inline constexpr char kMarkerMember = '\xC3';    // a tee pointing right
+inline constexpr char kMarkerLast = '\xC0';      // a corner
+
 inline constexpr int kPlainGlyphWidth = 5;        // the glyph cell of rows without a glyph
 
 enum class TGlyphKind : uint8_t {

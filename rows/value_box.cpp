@@ -1,7 +1,5 @@
 #include "rows/value_box.h"
 
-#include "panel/row_plan.h"
-
 #include <algorithm>
 #include <optional>
 #include <utility>

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "rows/font_rec.h"
+#include "ui/font_rec.h"
 #include "rows/prop_line.h"
 #include "rows/scramble.h"
 #include "runtime/data.h"

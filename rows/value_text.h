@@ -7,29 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "ui/numbers.h"
+
 // Returns the part of Text before the first Sep and leaves the rest after it in Text; without a
 // Sep the whole of Text is returned and Text stays as it is.
 std::string Cut(std::string& text, char sep);
-
-// Lenient decimal: an optional sign, then digits up to the first other character, with 32-bit
-// wrap-around. Nothing is skipped before the sign, so ' 5' reads as 0.
-int32_t ReadInt(std::string_view text);
-
-// Lenient hexadecimal after one optional '$'; stops at the first non-hex character.
-uint32_t ReadHex(std::string_view text);
-
-// Strict conversion: leading spaces, an optional sign, an optional "$", "x", "X", "0x" or "0X"
-// prefix for hexadecimal, then nothing but digits. Decimal must fit a signed 32-bit number;
-// hexadecimal may go up to 0xFFFFFFFF, taken as two's complement. Anything else gives Def.
-int32_t ReadIntDef(std::string_view text, int32_t def);
-
-// Lenient real with '.' as the decimal separator whatever the locale; the exponent after 'e' or
-// 'E' is read with ReadInt from the rest of the text. Overflow gives an infinity.
-double ReadReal(std::string_view text);
-
-// Decimal writing: 8-bit fields unsigned, 32-bit values (colours included) signed.
-std::string WriteDecByte(uint8_t value);
-std::string WriteDecInt32(int32_t value);
 
 // Which notations of a line break a text may hold besides real CR and LF.
 enum class TLineBreakForms : uint8_t {

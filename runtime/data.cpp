@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "rows/value_text.h"
+#include "ui/numbers.h"
 
 TData TData::Integer(int32_t value) {
     TData d;

@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "rows/font_rec.h"
+#include "ui/font_rec.h"
 
 // Type codes as receivers see them (TData::TypeCode).
 enum class TDataType : uint8_t {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <utility>
 
-#include "rows/font_rec.h"
+#include "ui/font_rec.h"
 #include "runtime/element.h"
 #include "runtime/points.h"
 #include "ui/colors.h"

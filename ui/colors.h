@@ -5,9 +5,14 @@
 
 #include <cstdint>
 
-// clDefault, clNone (special values that are not colours at all; ColorToRGB leaves them
-// unchanged), IsSystemColor and the named colour table.
-#include "rows/color_text.h"
+// Special values that are not colours at all; ColorToRGB leaves them unchanged.
+inline constexpr uint32_t clDefault = 0x20000000;
+inline constexpr uint32_t clNone = 0x1FFFFFFF;
+
+// Every value with the top bit set names the system colour given by its low byte.
+constexpr bool IsSystemColor(uint32_t color) { return (color & 0x80000000u) != 0; }
+constexpr uint8_t SystemColorIndex(uint32_t color) { return static_cast<uint8_t>(color & 0xFFu); }
+constexpr uint32_t SystemColor(uint8_t index) { return 0x80000000u + index; }
 
 // System colours in the form the control library writes them.
 constexpr uint32_t clScrollBar = 0x80000000;

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "rows/font_rec.h"
+#include "ui/font_rec.h"
 #include "ui/colors.h"
 #include "ui/dock_layout.h"
 #include "ui/font.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "rows/font_rec.h"
+#include "ui/font_rec.h"
 
 // Settings of an open or save dialog, kept by whoever owns "the dialog object": after a
 // successful run FileName holds the chosen full path and FilterIndex the chosen filter, so the

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "rows/font_rec.h"
+#include "ui/font_rec.h"
 #include "ui/gdi.h"
 
 // Size of a font description in pixels: 0 takes TFontRec.Size in points; a positive value is

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "rows/font_rec.h"
+#include "ui/font_rec.h"
 
 TEST(FontRec, DefaultIsMsSansSerif8) {
     TFontRec f;
