@@ -6,6 +6,7 @@ set(PD_PORTABLE_SOURCES
     rows/font_text.cpp
     rows/scramble.cpp
     rows/prop_line.cpp
+    rows/value_types.cpp
     rows/row_glyph.cpp
     panel/row_plan.cpp
     panel/section_list.cpp

@@ -114,6 +114,7 @@ void TNumberEdit::Commit(TValueBox& row) {
     TControlRef<TPanel> panel = Panel;
     TControlRef<TLabel> glyph = row.GlyphCell;
     const uint32_t rowColor = Def->RowColor;
+    FocusHostIfInside(panel.Get());
 
     TEdit* edit = Edit.Get();
     if (edit && row.ValueCell) {

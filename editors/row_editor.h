@@ -1,7 +1,14 @@
 #pragma once
-// The common base of the value editors. An editor is bound to at most one row at a time and
-// never owns it; the panel's active editor slots own the editors.
+// The editor contract. An editor is bound to at most one row at a time and never owns it; the
+// panel's active editor slots own the editors. The panel never knows an editor's class: it
+// creates, rebinds and commits every kind through that kind's TEditorOps (editor_ops.cpp), and
+// the type table (rows/value_types.h) says which kind serves a row.
 
+#include <memory>
+
+#include "rows/value_types.h"
+
+class TControl;
 class TValueBox;
 struct TValRec;
 
@@ -16,7 +23,48 @@ public:
 
 protected:
     void Bind(TValueBox& row);
+    // Called when the editor hides its controls: when the keyboard focus is inside Controls, it
+    // moves to the bound row's Host, so that no key ever reaches a hidden window.
+    void FocusHostIfInside(TControl* controls) const;
 
     TValRec* Def = nullptr;   // the bound row's record (TValueBox::Rec)
     TValueBox* Row = nullptr;
 };
+
+// When the panel frees an editor of a kind (besides every load, which frees them all).
+enum class TEditorLife : uint8_t {
+    Kept,            // moves from row to row with Rebind
+    FreedAtCommit,   // freed right after its Commit, so the next row gets a new one
+    FreedAlways,     // freed by every commit of the panel, whatever the row's type
+};
+
+// How the panel drives one editor kind. Create builds a new editor bound to the row, shows its
+// value and takes the focus where it has an edit box; Rebind moves an existing one to another
+// row of its types; Commit finishes the edit of the row the panel leaves (writes and reports
+// what is pending) and hides the editor. A null Rebind means a new editor for every row; a
+// null Commit means there is nothing to finish.
+struct TEditorOps {
+    std::unique_ptr<TRowEditor> (*Create)(TValueBox& row) = nullptr;
+    void (*Rebind)(TRowEditor& editor, TValueBox& row) = nullptr;
+    void (*Commit)(TRowEditor& editor, TValueBox& row) = nullptr;
+    TEditorLife Life = TEditorLife::Kept;
+};
+
+// The operations of an editor class E with a constructor E(row) and, where the life is Kept or
+// FreedAtCommit, the members Rebind(row) and Commit(row).
+template <class E>
+constexpr TEditorOps StandardEditorOps(TEditorLife life = TEditorLife::Kept) {
+    TEditorOps ops;
+    ops.Create = [](TValueBox& row) -> std::unique_ptr<TRowEditor> {
+        return std::make_unique<E>(row);
+    };
+    if constexpr (requires(E& e, TValueBox& r) { e.Rebind(r); })
+        ops.Rebind = [](TRowEditor& editor, TValueBox& row) { static_cast<E&>(editor).Rebind(row); };
+    if constexpr (requires(E& e, TValueBox& r) { e.Commit(r); })
+        ops.Commit = [](TRowEditor& editor, TValueBox& row) { static_cast<E&>(editor).Commit(row); };
+    ops.Life = life;
+    return ops;
+}
+
+// The operations of an editor kind, or null while the kind has no editor.
+const TEditorOps* FindEditorOps(TEditorKind kind);

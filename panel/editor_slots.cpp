@@ -1,12 +1,17 @@
 #include "panel/editor_slots.h"
 
+#include <algorithm>
+
+// The slot order: boolean, colour, string, number, list, font, date, time.
 void TEditorSlots::EmptyAll() {
-    for (auto* slot : {&Boolean, &Colour, &String, &Number, &List, &Font, &Date, &Time})
-        slot->reset();
+    for (TEditorKind kind : {TEditorKind::Boolean, TEditorKind::Colour, TEditorKind::String,
+                             TEditorKind::Number, TEditorKind::List, TEditorKind::Font,
+                             TEditorKind::Date, TEditorKind::Time})
+        (*this)[kind].reset();
 }
 
 bool TEditorSlots::AllEmpty() const {
-    return !Boolean && !Colour && !String && !Number && !List && !Font && !Date && !Time;
+    return std::all_of(Slots.begin(), Slots.end(), [](const auto& slot) { return !slot; });
 }
 
 TEditorSlots& EditorSlots() {

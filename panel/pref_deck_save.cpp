@@ -26,28 +26,25 @@ constexpr const char* kGroupClose = "##";
 
 // What a row hands to the named events at start-up; empty for the types that hand nothing.
 TData PublishedValue(const TValRec& rec) {
-    switch (rec.ValueType) {
-    case vtInteger: return TData::Integer(ReadInt(rec.Value));
-    case vtCombo: return TData::Integer(rec.ChoiceIndex);
-    case vtComboEx: return TData::Integer(rec.ChoiceIndex == 0 ? 1 : 0);
-    case vtString:
-    case vtStrList:
-    case vtDate:
-    case vtTime: return TData::String(UnescapeBackslashLineBreaks(UnescapeLineBreaks(rec.Value)));
+    const TValueTypeInfo* type = FindValueType(rec.ValueType);
+    switch (type ? type->Published : TPublished::None) {
+    case TPublished::None: return TData();
+    case TPublished::Integer: return TData::Integer(ReadInt(rec.Value));
+    case TPublished::Choice: return TData::Integer(rec.ChoiceIndex);
+    case TPublished::Check: return TData::Integer(rec.ChoiceIndex == 0 ? 1 : 0);
+    case TPublished::Text:
+        return TData::String(UnescapeBackslashLineBreaks(UnescapeLineBreaks(rec.Value)));
     // In file and folder names "\r\n" is part of the name ("C:\r\new").
-    case vtSaveFile:
-    case vtOpenFile:
-    case vtFolder: return TData::String(UnescapeLineBreaks(rec.Value));
-    case vtPassword: return TData::String(rec.Value);
-    case vtReal: return TData::Real(ReadReal(rec.Value));
-    case vtColor: {
+    case TPublished::Path: return TData::String(UnescapeLineBreaks(rec.Value));
+    case TPublished::Plain: return TData::String(rec.Value);
+    case TPublished::Real: return TData::Real(ReadReal(rec.Value));
+    case TPublished::Color:
         // A named colour is painted, and so handed over, as its RGB value.
         if (const TNamedColor* named = FindNamedColor(rec.Value))
             return TData::Integer(static_cast<int32_t>(ColorToRGB(named->Value)));
         return TData::Integer(static_cast<int32_t>(DecodeColorText(rec.Value)));
     }
-    default: return TData();
-    }
+    return TData();
 }
 
 }  // namespace

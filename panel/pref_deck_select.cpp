@@ -5,14 +5,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "editors/bool_edit.h"
-#include "editors/number_edit.h"
 #include "panel/editor_slots.h"
 #include "panel/pref_deck.h"
 #include "panel/update_lock.h"
-#include "rows/prop_line.h"
 #include "rows/row_glyph.h"
 #include "rows/value_box.h"
+#include "rows/value_types.h"
 #include "ui/colors.h"
 #include "ui/label.h"
 #include "ui/panel.h"
@@ -31,18 +29,6 @@ void SetGlyphWidth(const TControlRef<TLabel>& glyph, int width) {
 
 void SetGlyphColor(const TControlRef<TLabel>& glyph, uint32_t color) {
     if (TLabel* cell = glyph.Get()) cell->SetColor(color);
-}
-
-bool IsStringEditorType(uint8_t type) {
-    switch (type) {
-    case vtString:
-    case vtStrList:
-    case vtSaveFile:
-    case vtOpenFile:
-    case vtFolder:
-    case vtPassword: return true;
-    default: return false;
-    }
 }
 
 }  // namespace
@@ -78,76 +64,75 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
     BindEditor(row);
 }
 
+namespace {
+
+// The type entry and the editor operations of a row, when the row has an editor in this build.
+struct TRowEditorKind {
+    const TValueTypeInfo* Type = nullptr;
+    const TEditorOps* Ops = nullptr;
+};
+
+TRowEditorKind EditorKindOf(const TValueBox& row) {
+    if (row.IsGroup()) return {};
+    const TValueTypeInfo* type = FindValueType(row.Rec.ValueType);
+    if (!type || type->Editor == TEditorKind::None) return {type, nullptr};
+    return {type, FindEditorOps(type->Editor)};
+}
+
+}  // namespace
+
 // Binds the editor of the row's type and sets the glyph cell around it. The previous row's
 // editor has committed and the boolean editor is gone by now.
 void THIPrefDeck::BindEditor(TValueBox& row) {
-    if (row.IsGroup()) return;
-    TEditorSlots& slots = EditorSlots();
+    const TRowEditorKind kind = EditorKindOf(row);
+    if (!kind.Ops) return;
+    std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
     const TControlRef<TLabel> glyph = row.GlyphCell;
-    const uint8_t type = row.Rec.ValueType;
-    switch (type) {
-    case vtComboEx:
-        slots.Boolean = std::make_unique<TBoolEdit>(row);
-        break;
-    case vtInteger:
-    case vtReal:
-        if (TNumberEdit* editor = TEditorSlots::As<TNumberEdit>(slots.Number))
-            editor->Rebind(row);
-        else
-            slots.Number = std::make_unique<TNumberEdit>(row);
-        SetGlyphColor(glyph, clWindow);
-        break;
-    default:
-        // The other kinds have no editor in this build: the row only looks current, and its
-        // glyph cell stays as it is, since nothing would give it back at the commit.
-        break;
+    if (slot && kind.Ops->Rebind)
+        kind.Ops->Rebind(*slot, row);
+    else
+        slot = kind.Ops->Create(row);
+    switch (kind.Type->AtBind) {
+    case TGlyphAtBind::Keep: break;
+    case TGlyphAtBind::WindowColor: SetGlyphColor(glyph, clWindow); break;
+    case TGlyphAtBind::Hide: SetGlyphWidth(glyph, 0); break;
     }
 }
 
-// Lets the current row's editor go; the row stays current. The boolean editor is destroyed
-// whatever the row, the font editor after its commit; the others stay for the next row.
+// Lets the current row's editor go; the row stays current. Editors freed at every commit (the
+// boolean editor) go whatever the row; one freed at its commit (the font editor) goes after it;
+// the others stay for the next row.
 void THIPrefDeck::CommitCurrent() {
     TEditorSlots& slots = EditorSlots();
     TValueBox* row = CurrentRow;
-    const uint8_t type = row && !row->IsGroup() ? row->Rec.ValueType : 0;
+    const TRowEditorKind kind = row ? EditorKindOf(*row) : TRowEditorKind{};
     // Copies: a commit reports the change, and a receiver may reload the rows.
     const TControlRef<TLabel> glyph = row ? row->GlyphCell : TControlRef<TLabel>();
     const uint32_t rowColor = row ? row->Rec.RowColor : 0;
 
-    if (type == vtColor || type == vtComboEx || type == vtFont) {
+    if (kind.Type && kind.Type->AtCommit == TGlyphAtCommit::RestoreGlyph) {
         SetGlyphWidth(glyph, RowHeight);
         SetGlyphColor(glyph, rowColor);
     }
-    slots.Boolean.reset();
-    if (!row) return;
+    for (TEditorKind each : {TEditorKind::Boolean, TEditorKind::Colour, TEditorKind::String,
+                             TEditorKind::Number, TEditorKind::List, TEditorKind::Font,
+                             TEditorKind::Date, TEditorKind::Time}) {
+        const TEditorOps* ops = FindEditorOps(each);
+        if (ops && ops->Life == TEditorLife::FreedAlways) slots[each].reset();
+    }
+    if (!row || !kind.Ops) return;
 
     // A slot without an editor leaves the row as it is.
-    switch (type) {
-    case vtTime:
-        if (slots.Time) SetGlyphWidth(glyph, kPlainGlyphWidth);
-        break;
-    case vtDate:
-        if (slots.Date) SetGlyphWidth(glyph, kPlainGlyphWidth);
-        break;
-    case vtCombo:
-        if (slots.List) SetGlyphWidth(glyph, kPlainGlyphWidth);
-        break;
-    case vtInteger:
-    case vtReal:
-        if (TNumberEdit* editor = TEditorSlots::As<TNumberEdit>(slots.Number)) {
-            editor->Commit(*row);
-            SetGlyphColor(glyph, rowColor);
-        }
-        break;
-    case vtColor:
-        break;
-    case vtFont:
-        slots.Font.reset();
-        break;
-    default:
-        if (IsStringEditorType(type) && slots.String) SetGlyphColor(glyph, rowColor);
-        break;
+    std::unique_ptr<TRowEditor>& slot = slots[kind.Type->Editor];
+    if (!slot || kind.Ops->Life == TEditorLife::FreedAlways) return;
+    if (kind.Ops->Commit) kind.Ops->Commit(*slot, *row);
+    switch (kind.Type->AtCommit) {
+    case TGlyphAtCommit::Keep:
+    case TGlyphAtCommit::RestoreGlyph: break;
+    case TGlyphAtCommit::PlainWidth: SetGlyphWidth(glyph, kPlainGlyphWidth); break;
+    case TGlyphAtCommit::RowColor: SetGlyphColor(glyph, rowColor); break;
     }
+    if (kind.Ops->Life == TEditorLife::FreedAtCommit) slot.reset();
 }
 
 bool THIPrefDeck::HasRow(const TValueBox& row) const {

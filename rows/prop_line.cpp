@@ -29,16 +29,6 @@ void CutNameAndCaption(std::string& w, TNameMode mode, TPropLine& prop) {
     }
 }
 
-bool HasValueText(int32_t type) {
-    switch (type) {
-    case vtInteger: case vtString: case vtCombo: case vtReal: case vtColor: case vtComboEx:
-    case vtSaveFile: case vtOpenFile: case vtFolder: case vtDate: case vtTime:
-        return true;
-    default:
-        return false;
-    }
-}
-
 size_t CountCommas(std::string_view s) {
     size_t n = 0;
     for (char c : s)
@@ -59,17 +49,17 @@ TPropLine ParsePropLine(std::string_view line, TNameMode mode, std::string_view 
     prop.Description = Cut(w, '|');
     prop.TypeRead = ReadInt(Cut(w, '|'));
     prop.ValueType = static_cast<uint8_t>(prop.TypeRead);
-    if (prop.TypeRead == vtCombo || prop.TypeRead == vtComboEx)
+    const TValueTypeInfo* type = FindValueType(prop.TypeRead);
+    if (type && type->HasChoiceIndex)
         prop.ChoiceIndex = static_cast<uint8_t>(ReadInt(Cut(w, '|')));
 
-    if (HasValueText(prop.TypeRead))
-        prop.Value = w;
-    else if (prop.TypeRead == vtPassword)
-        prop.Value = Descramble(w, scrambleKey);
-    else if (prop.TypeRead == vtStrList)
-        prop.Value = UnescapeLineBreaks(w);
-    else if (prop.TypeRead == vtFont)
-        prop.FontValue = FontFromValueText(w);
+    switch (type ? type->Read : TValueRead::None) {
+    case TValueRead::None: break;
+    case TValueRead::Text: prop.Value = w; break;
+    case TValueRead::Password: prop.Value = Descramble(w, scrambleKey); break;
+    case TValueRead::Lines: prop.Value = UnescapeLineBreaks(w); break;
+    case TValueRead::Font: prop.FontValue = FontFromValueText(w); break;
+    }
 
     if (mode == TNameMode::Flat && prop.TypeRead == vtComboEx && CountCommas(prop.Value) > 1) {
         prop.TypeRead = vtCombo;
@@ -87,35 +77,17 @@ TPropLine ParseGroupLine(std::string_view line, TNameMode mode) {
 }
 
 std::string ValueCellText(const TPropLine& prop) {
-    switch (prop.TypeRead) {
-    case vtInteger: case vtString: case vtReal: case vtColor: case vtSaveFile: case vtOpenFile:
-    case vtFolder: case vtDate: case vtTime:
-        return prop.Value;
-    case vtPassword:
-        return std::string(prop.Value.size(), '*');
-    case vtCombo: case vtComboEx:
-        return PickListItem(prop.Value, prop.ChoiceIndex);
-    case vtStrList:
-        return "[Список]";
-    case vtFont:
+    const TValueTypeInfo* type = FindValueType(prop.TypeRead);
+    switch (type ? type->Cell : TCellText::Empty) {
+    case TCellText::Empty: return {};
+    case TCellText::Value: return prop.Value;
+    case TCellText::Stars: return std::string(prop.Value.size(), '*');
+    case TCellText::ChoiceItem: return PickListItem(prop.Value, prop.ChoiceIndex);
+    case TCellText::ListMark: return "[Список]";
+    case TCellText::FontCaption:
         return "[" + prop.FontValue.Name + "]-" + WriteDecByte(prop.FontValue.Size);
-    default:
-        return {};
     }
-}
-
-bool IsTextType(uint8_t valueType) {
-    switch (valueType) {
-    case vtInteger: case vtString: case vtStrList: case vtReal: case vtSaveFile: case vtOpenFile:
-    case vtFolder: case vtDate: case vtTime:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsPathType(uint8_t valueType) {
-    return valueType == vtSaveFile || valueType == vtOpenFile || valueType == vtFolder;
+    return {};
 }
 
 std::string FormatPropLine(const TPropLine& prop, const TRowText& text, TNameMode mode,
@@ -125,24 +97,18 @@ std::string FormatPropLine(const TPropLine& prop, const TRowText& text, TNameMod
     if (mode == TNameMode::Split)
         line += ";" + text.Caption;
     line += "=" + prop.Description + "|" + WriteDecByte(prop.ValueType) + "|";
-    switch (prop.ValueType) {
-    case vtCombo: case vtComboEx:
-        line += WriteDecByte(prop.ChoiceIndex) + "|" + prop.Value;
+    const TValueTypeInfo* type = FindValueType(prop.ValueType);
+    switch (type ? type->Write : TValueWrite::None) {
+    case TValueWrite::None: break;
+    case TValueWrite::Choice: line += WriteDecByte(prop.ChoiceIndex) + "|" + prop.Value; break;
+    case TValueWrite::ColorText: line += text.ColorText; break;
+    case TValueWrite::Font: line += FormatFontText(prop.FontValue); break;
+    case TValueWrite::Password: line += Scramble(prop.Value, scrambleKey); break;
+    case TValueWrite::Text:
+        line = EscapeLineBreaks(line + prop.Value, TLineBreakForms::WithBackslashPairs);
         break;
-    case vtColor:
-        line += text.ColorText;
-        break;
-    case vtFont:
-        line += FormatFontText(prop.FontValue);
-        break;
-    case vtPassword:
-        line += Scramble(prop.Value, scrambleKey);
-        break;
-    default:
-        if (IsTextType(prop.ValueType))
-            line = EscapeLineBreaks(line + prop.Value, IsPathType(prop.ValueType)
-                                                           ? TLineBreakForms::RealOnly
-                                                           : TLineBreakForms::WithBackslashPairs);
+    case TValueWrite::Path:
+        line = EscapeLineBreaks(line + prop.Value, TLineBreakForms::RealOnly);
         break;
     }
     return line;

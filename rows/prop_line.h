@@ -7,25 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "rows/value_types.h"
 #include "ui/font_rec.h"
 
-// Type codes that give a row a value, a display and an editor.
-enum TValueType : uint8_t {
-    vtInteger = 1,
-    vtString = 2,
-    vtCombo = 4,
-    vtStrList = 5,
-    vtReal = 7,
-    vtColor = 8,
-    vtComboEx = 14,
-    vtFont = 15,
-    vtSaveFile = 35,
-    vtOpenFile = 36,
-    vtFolder = 37,
-    vtDate = 38,
-    vtTime = 39,
-    vtPassword = 40,
-};
 
 enum class TLineKind {
     Ignored,     // shorter than 2 characters, or "##" plus one character
@@ -64,11 +48,6 @@ TPropLine ParseGroupLine(std::string_view line, TNameMode mode);
 // What the value cell of a row shows for the parsed fields ("[Список]", stars, the chosen item,
 // "[Face]-Size"). Colour rows show their colour text.
 std::string ValueCellText(const TPropLine& prop);
-
-// True for the types whose written line gets its line breaks escaped.
-bool IsTextType(uint8_t valueType);
-// File and folder names, in which "\r\n" is part of the name and never a line break.
-bool IsPathType(uint8_t valueType);
 
 // What the writer needs of a row besides the parsed fields: the name cell's caption and, for
 // Color rows, the value cell's text.

@@ -7,14 +7,16 @@ std::string CheckBoxGlyph(uint8_t choiceIndex) {
 }
 
 TGlyphLook GlyphLook(const TPropLine& prop) {
-    switch (prop.TypeRead) {
-    case vtColor:
-        return {TGlyphKind::Swatch, std::string(1, kGlyphSwatch), DecodeColorText(prop.Value)};
-    case vtFont:
-        return {TGlyphKind::Swatch, std::string(1, kGlyphSwatch), prop.FontValue.Color};
-    case vtComboEx:
-        return {TGlyphKind::CheckBox, CheckBoxGlyph(prop.ChoiceIndex), kCheckGlyphColor};
-    default:
-        return {};
+    const TValueTypeInfo* type = FindValueType(prop.TypeRead);
+    switch (type ? type->Glyph : TGlyphKind::None) {
+    case TGlyphKind::None: return {};
+    case TGlyphKind::Swatch: {
+        const uint32_t color =
+            type->Read == TValueRead::Font ? prop.FontValue.Color : DecodeColorText(prop.Value);
+        return {TGlyphKind::Swatch, std::string(1, kGlyphSwatch), color};
     }
+    case TGlyphKind::CheckBox:
+        return {TGlyphKind::CheckBox, CheckBoxGlyph(prop.ChoiceIndex), kCheckGlyphColor};
+    }
+    return {};
 }

@@ -21,12 +21,6 @@ inline constexpr char kMarkerLast = '\xC0';      // a corner
 
 inline constexpr int kPlainGlyphWidth = 5;        // the glyph cell of rows without a glyph
 
-enum class TGlyphKind : uint8_t {
-    None,
-    Swatch,    // "Webdings", square cell
-    CheckBox,  // "WingDings" sized to the cell, square cell
-};
-
 struct TGlyphLook {
     TGlyphKind Kind = TGlyphKind::None;
     std::string Text;

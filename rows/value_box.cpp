@@ -226,7 +226,8 @@ void TValueBox::FillByType(const TPropLine& prop) {
     TLabel& glyph = *GlyphCell;
     value.SetText(ValueCellText(prop));
     // The caption of a font value is drawn in its face and style; size and colour stay.
-    if (prop.TypeRead == vtFont && prop.FontValue != TFontRec{}) {
+    const TValueTypeInfo* type = FindValueType(prop.TypeRead);
+    if (type && type->Cell == TCellText::FontCaption && prop.FontValue != TFontRec{}) {
         TFontSpec font = value.FontSpec();
         font.Rec.Name = prop.FontValue.Name;
         font.Rec.Style = prop.FontValue.Style;

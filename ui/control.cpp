@@ -455,6 +455,11 @@ void TControl::SetFocus() {
 
 bool TControl::Focused() const { return Wnd && GetFocus() == Wnd; }
 
+bool TControl::HasFocusWithin() const {
+    HWND focus = GetFocus();
+    return Wnd && focus && (focus == Wnd || IsChild(Wnd, focus));
+}
+
 void TControl::Invalidate() {
     if (Wnd) InvalidateRect(Wnd, nullptr, TRUE);
 }

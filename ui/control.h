@@ -208,6 +208,8 @@ public:
     void SetText(const std::string& text);
     void SetFocus();
     bool Focused() const;
+    // True when the keyboard focus is on this control's window or on one inside it.
+    bool HasFocusWithin() const;
     void Invalidate();
     // Invalidates this window and all its child windows.
     void InvalidateAll();

@@ -288,8 +288,8 @@ TEST_F(PrefDeckLoadTest, LoadRebuildsEverything) {
     TControlRef<TControl> oldContainer(ContainerOf(Row(0)));
     TControlRef<TControl> oldCell(Row(1).ValueCell.Get());
     std::string log;
-    EditorSlots().Number = std::make_unique<TProbeEditor>(*Row(1).ValueCell, *deck.RowsBox(), log);
-    EditorSlots().Date = std::make_unique<TProbeEditor>(*Row(3).NameCell, *deck.RowsBox(), log);
+    EditorSlots()[TEditorKind::Number] = std::make_unique<TProbeEditor>(*Row(1).ValueCell, *deck.RowsBox(), log);
+    EditorSlots()[TEditorKind::Date] = std::make_unique<TProbeEditor>(*Row(3).NameCell, *deck.RowsBox(), log);
 
     Folder.Write("Test.ini", IniWith({"##G=g", "A;A=a|1|1", "##", "B;B=b|1|2", "C;C=c|1|3"}));
     TData none;

@@ -289,7 +289,7 @@ TEST_F(PrefDeckSectionsTest, NoSelectedItemDoesNothing) {
     ASSERT_TRUE(deck.IsChanged());
     // An edit in progress in the Integer row.
     Click(*Row(2).ValueCell);
-    TNumberEdit* editor = TEditorSlots::As<TNumberEdit>(EditorSlots().Number);
+    TNumberEdit* editor = EditorSlots().As<TNumberEdit>(TEditorKind::Number);
     ASSERT_NE(editor, nullptr);
     editor->EditBox()->SetText("99");
 
@@ -317,7 +317,7 @@ TEST_F(PrefDeckSectionsTest, SwitchCommitsTheEditInProgressBeforeItAsks) {
     std::vector<std::string> names;
     deck.onChangeName.Link(TWorkPoint{[&](TData& d, int) { names.push_back(d.ToText()); }});
     Click(*Row(2).ValueCell);
-    TEdit& edit = *TEditorSlots::As<TNumberEdit>(EditorSlots().Number)->EditBox();
+    TEdit& edit = *EditorSlots().As<TNumberEdit>(TEditorKind::Number)->EditBox();
     edit.SetText("77");
     ASSERT_FALSE(deck.IsChanged());
 

@@ -28,7 +28,7 @@ void Type(TEdit& edit, const std::string& chars) {
     }
 }
 
-TNumberEdit* NumberEditor() { return TEditorSlots::As<TNumberEdit>(EditorSlots().Number); }
+TNumberEdit* NumberEditor() { return EditorSlots().As<TNumberEdit>(TEditorKind::Number); }
 
 class PrefDeckSelectTest : public PrefDeckTest {
 protected:
@@ -177,7 +177,7 @@ TEST_F(PrefDeckSelectTest, ComboExGetsAFreshBooleanEditorEachTime) {
     const uint32_t rowColor = flag.Rec.RowColor;
 
     Click(*flag.NameCell);
-    ASSERT_NE(EditorSlots().Boolean, nullptr);
+    ASSERT_NE(EditorSlots()[TEditorKind::Boolean], nullptr);
     EXPECT_EQ(flag.ValueCell->Color(), clWindow);
     Click(*flag.ValueCell);
     Click(*flag.ValueCell);
@@ -186,7 +186,7 @@ TEST_F(PrefDeckSelectTest, ComboExGetsAFreshBooleanEditorEachTime) {
     EXPECT_EQ(flag.GlyphCell->Text(), std::string(1, kGlyphTicked));
 
     Click(*Row(1).NameCell);
-    EXPECT_EQ(EditorSlots().Boolean, nullptr);
+    EXPECT_EQ(EditorSlots()[TEditorKind::Boolean], nullptr);
     EXPECT_EQ(flag.ValueCell->Color(), rowColor);
     EXPECT_EQ(flag.GlyphCell->Color(), rowColor);
     EXPECT_EQ(flag.GlyphCell->Width(), deck.RowHeight);
@@ -194,7 +194,7 @@ TEST_F(PrefDeckSelectTest, ComboExGetsAFreshBooleanEditorEachTime) {
     // The value cell is the row's own again: a click selects it and brings a new editor.
     Click(*flag.ValueCell);
     EXPECT_EQ(deck.Current(), &flag);
-    ASSERT_NE(EditorSlots().Boolean, nullptr);
+    ASSERT_NE(EditorSlots()[TEditorKind::Boolean], nullptr);
     EXPECT_EQ(Events.size(), 6u);
     Click(*flag.GlyphCell);
     EXPECT_EQ(flag.ValueText(), "No");
@@ -222,7 +222,7 @@ TEST_F(PrefDeckSelectTest, GroupTitleRowBecomesCurrentWithoutEditor) {
     EXPECT_EQ(title.NameCell->Color(), deck.GroupColor);
     EXPECT_EQ(deck.HelpText()->Text(), "Colour settings");
     EXPECT_FALSE(NumberEditor()->EditorPanel()->Visible());
-    EXPECT_EQ(EditorSlots().Boolean, nullptr);
+    EXPECT_EQ(EditorSlots()[TEditorKind::Boolean], nullptr);
 
     // Let go again, the title row's name cell takes its row colour (the group colour) back.
     Click(*Row(0).NameCell);
@@ -259,7 +259,7 @@ TEST_F(PrefDeckSelectTest, LoadWhileEditorsAreBound) {
     THIPrefDeck& deck = MakeDeck({"W;Width=Width|1|10", "F;Flag=Tick|14|0|Yes,No"});
     Click(*Row(0).ValueCell);
     Click(*Row(1).NameCell);
-    ASSERT_NE(EditorSlots().Boolean, nullptr);
+    ASSERT_NE(EditorSlots()[TEditorKind::Boolean], nullptr);
     TData none;
     deck.doLoad.Call(none);
     EXPECT_EQ(deck.Current(), nullptr);

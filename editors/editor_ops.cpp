@@ -1,0 +1,26 @@
+// The editor kinds and their operations: one entry per kind that has an editor.
+#include <array>
+
+#include "editors/bool_edit.h"
+#include "editors/number_edit.h"
+#include "editors/row_editor.h"
+
+namespace {
+
+struct TEditorEntry {
+    TEditorKind Kind;
+    TEditorOps Ops;
+};
+
+const std::array kEditors = {
+    TEditorEntry{TEditorKind::Boolean, StandardEditorOps<TBoolEdit>(TEditorLife::FreedAlways)},
+    TEditorEntry{TEditorKind::Number, StandardEditorOps<TNumberEdit>()},
+};
+
+}  // namespace
+
+const TEditorOps* FindEditorOps(TEditorKind kind) {
+    for (const TEditorEntry& entry : kEditors)
+        if (entry.Kind == kind) return &entry.Ops;
+    return nullptr;
+}
