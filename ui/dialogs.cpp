@@ -6,12 +6,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ui/font.h"
+
 namespace {
 
 TDialogs* g_installed = nullptr;
-
-// Face names of LOGFONT hold 31 characters and the terminating NUL.
-constexpr size_t kFaceChars = LF_FACESIZE - 1;
 
 class TWin32Dialogs : public TDialogs {
 public:
@@ -44,16 +43,7 @@ public:
     }
 
     bool PickFont(HWND owner, TFontRec& font) override {
-        LOGFONTA lf{};
-        HDC screen = GetDC(nullptr);
-        lf.lfHeight = -MulDiv(font.Size, GetDeviceCaps(screen, LOGPIXELSY), 72);
-        ReleaseDC(nullptr, screen);
-        lf.lfWeight = (font.Style & fsBold) ? FW_BOLD : FW_NORMAL;
-        lf.lfItalic = (font.Style & fsItalic) ? 1 : 0;
-        lf.lfUnderline = (font.Style & fsUnderline) ? 1 : 0;
-        lf.lfStrikeOut = (font.Style & fsStrikeOut) ? 1 : 0;
-        lf.lfCharSet = font.CharSet;
-        std::memcpy(lf.lfFaceName, font.Name.data(), std::min(font.Name.size(), kFaceChars));
+        LOGFONTA lf = LogFontFromRec(font, FontPointsToHeight(font.Size));
 
         CHOOSEFONTA cf{};
         cf.lStructSize = sizeof cf;
@@ -65,10 +55,7 @@ public:
 
         font.Name = lf.lfFaceName;
         font.Size = static_cast<uint8_t>((cf.iPointSize + 5) / 10);
-        font.Style = static_cast<uint8_t>((lf.lfWeight >= FW_BOLD ? fsBold : 0) |
-                                          (lf.lfItalic ? fsItalic : 0) |
-                                          (lf.lfUnderline ? fsUnderline : 0) |
-                                          (lf.lfStrikeOut ? fsStrikeOut : 0));
+        font.Style = StyleFromLogFont(lf);
         font.Color = cf.rgbColors;
         font.CharSet = lf.lfCharSet;
         return true;
