@@ -57,7 +57,7 @@ TEST_F(DemoTwo, OpensAtTheTopLeftResizableWithTheStartUpRows) {
 
     // Flat mode: the whole part before '=' is the name; a ComboEx with a long list is a Combo.
     THIPrefDeck& panel = *scheme->Panel;
-    EXPECT_EQ(panel.NavigatorList(), nullptr);
+    EXPECT_EQ(panel.Navigator.Get(), nullptr);
     EXPECT_EQ(RowNames(panel), (std::vector<std::string>{"Width", "Align;x"}));
     EXPECT_EQ(panel.RowList()[1]->Rec.ValueType, 4);
 
