@@ -43,15 +43,19 @@ void THIPrefDeck::Init() {
     RightPane = pane;
 
     BuildHeaderAndHelp();
-    CreateRowsArea();
+    CreateRowsArea(TVisibility::Visible);
 
     StartupRead();
+    // The caption has its width before the rows are built, so they are made with it; the
+    // resize handler does nothing yet (not ready).
+    const int nameWidth = NameWidth > 39 ? NameWidth : pane.Width() / 2;
+    SetNameWidth(nameWidth);
     pane.Hide();
     BuildRows(Lines);
     pane.Show();
 
     Ready = true;
-    SetNameWidth(NameWidth > 39 ? NameWidth : pane.Width() / 2);
+    SetNameWidth(nameWidth);
     frame.InvalidateAll();
 
     if (TListView* navigator = Navigator.Get()) {

@@ -33,6 +33,9 @@ class TValueBox;
 // one section flat mode keeps its settings in, whatever the Section data point says.
 inline constexpr const char* kSectionListSection = "SectionList";
 inline constexpr const char* kFlatSection = "Property";
+inline constexpr int kDefaultWindowBudget = 9000;
+// What the String-Debug box says of a section the panel refuses to show.
+inline constexpr const char* kSectionTooLarge = "The section is too large to show";
 
 class THIPrefDeck : public THIWin {
 public:
@@ -65,6 +68,10 @@ public:
     std::string SaveQuestion;  // "caption,question"
     // The key of the password scramble, the same for reading and writing.
     std::string ScrambleKey = std::string(kDefaultScrambleKey);
+    // The most windows the whole program may hold once a section is built: a section that
+    // needs more is refused. The default keeps the program well under the 10,000 window
+    // handles Windows gives a process, with room for editors and dialogs.
+    int WindowBudget = kDefaultWindowBudget;
 
     // ---- data points, each read with its property as fallback
     struct TDataPoints {
@@ -89,6 +96,8 @@ public:
     // ---- state, for the host and for tests
     bool IsReady() const { return Ready; }
     bool IsChanged() const { return Changed; }
+    // The section last read was too large to show: no rows stand for it and it is not saved.
+    bool IsSectionRefused() const { return SectionRefused; }
     TValueBox* Current() const { return CurrentRow; }
     const std::vector<std::unique_ptr<TValueBox>>& RowList() const { return Rows; }
     const TStrList& SectionLines() const { return Lines; }
@@ -140,7 +149,7 @@ private:
 
     // pref_deck_layout.cpp
     void BuildHeaderAndHelp();
-    void CreateRowsArea();
+    void CreateRowsArea(TVisibility visibility);
     void SetNameWidth(int width);
     void SyncNameWidths();
     void RowNameResized(TControl& cell);
@@ -153,6 +162,8 @@ private:
     void StartupRead();
     void Load(TData& data);
     void BuildRows(const TStrList& lines);
+    // Takes away what a refused build made and says so.
+    void RefuseSection();
 
     // pref_deck_save.cpp
     void Save(TData& data);
@@ -173,6 +184,7 @@ private:
     bool Ready = false;
     std::unique_ptr<TTimer> PublishTimer;
     bool Changed = false;
+    bool SectionRefused = false;
 
     // pref_deck_sections.cpp helpers
     bool InSectionSwitch = false;  // keeps SelectSection from re-entering itself

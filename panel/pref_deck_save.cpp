@@ -51,7 +51,8 @@ TData PublishedValue(const TValRec& rec) {
 // NOTE: unlike the load, the save writes the section named by the Section data point also in
 // flat mode. A write that fails keeps the changed flag and says so; a good one is silent.
 void THIPrefDeck::Save(TData& data) {
-    if (!RightPane) return;
+    // A refused section has rows in the file that never loaded: writing would erase them.
+    if (!RightPane || SectionRefused) return;
     TStrList lines;
     const std::string path = SettingsPath(data);
     const TNameMode mode = FlatMode ? TNameMode::Flat : TNameMode::Split;

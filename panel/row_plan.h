@@ -23,3 +23,6 @@ struct TSectionPlan {
 };
 
 TSectionPlan PlanRows(const std::vector<std::string>& lines);
+
+// The native windows the rows and group containers of a plan need together.
+int PlanWindowCount(const TSectionPlan& plan);

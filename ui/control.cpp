@@ -16,6 +16,9 @@ namespace {
 // parent before the new window is attached to its object.
 thread_local TControl* g_Creating = nullptr;
 
+// FailNthWindowCreation: windows still to be made before the one that fails (0: none fails).
+int g_WindowsBeforeFault = 0;
+
 int NextControlId() {
     static int next = 100;
     next = next >= 0x7FFF ? 100 : next + 1;
@@ -81,7 +84,17 @@ TMouseArgs MouseArgs(TMouseButton button, WPARAM wp, LPARAM lp) {
 
 bool IsCtlColor(UINT msg) { return msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC; }
 
+bool IsPartMouseMessage(UINT msg) {
+    return msg >= WM_MOUSEFIRST && msg <= WM_MBUTTONDBLCLK && msg != WM_MOUSEWHEEL;
+}
+
+bool Contains(const TRect& r, POINT p) {
+    return p.x >= r.Left && p.x < r.Right && p.y >= r.Top && p.y < r.Bottom;
+}
+
 }  // namespace
+
+void FailNthWindowCreation(int nth) { g_WindowsBeforeFault = nth > 0 ? nth : 0; }
 
 // ---------------------------------------------------------------------------------------------
 // construction, destruction and the tree
@@ -94,7 +107,20 @@ TControl::~TControl() {
     Fire(OnDestroy, *this);
     Destroying = true;
     Alive_.End();
-    if (Wnd) TWindowDispatch::Detach(Wnd);
+    if (Windowless_) {
+        if (TControl* host = Host(); host && host->CapturedPart == this) {
+            host->CapturedPart = nullptr;
+            if (GetCapture() == host->Wnd) ReleaseCapture();
+        }
+    }
+    // A window inside one that goes with it is left to that one: one call destroys them all.
+    const bool leftToAncestor = Wnd && WindowGoesWithAncestor();
+    if (Wnd) {
+        if (leftToAncestor)
+            TWindowDispatch::Release(Wnd);
+        else
+            TWindowDispatch::Detach(Wnd);
+    }
     while (!Children_.empty()) {
         std::unique_ptr<TControl> child = std::move(Children_.back());
         Children_.pop_back();
@@ -102,13 +128,24 @@ TControl::~TControl() {
     }
     if (Wnd) {
         HWND wnd = std::exchange(Wnd, nullptr);
-        DestroyWindow(wnd);
+        if (!leftToAncestor) DestroyWindow(wnd);
     }
+}
+
+// True when an ancestor with a window is being destroyed or tears its content down in bulk.
+bool TControl::WindowGoesWithAncestor() const {
+    if (TopLevel) return false;
+    for (const TControl* p = Parent_; p; p = p->Parent_) {
+        if ((p->Destroying || p->TeardownDepth > 0) && p->Wnd) return true;
+        if (p->TopLevel) return false;
+    }
+    return false;
 }
 
 void TControl::AdoptChild(std::unique_ptr<TControl> child) {
     TControl& added = *child;
     added.Parent_ = this;
+    if (added.Windowless_) ++PartCount;
     Children_.push_back(std::move(child));
     if (!added.TopLevel && added.Align_ != TAlign::None && added.Visible_) Realign();
 }
@@ -119,6 +156,10 @@ std::unique_ptr<TControl> TControl::RemoveChild(TControl& child) {
     if (it == Children_.end()) return nullptr;
     std::unique_ptr<TControl> result = std::move(*it);
     Children_.erase(it);
+    if (child.Windowless_) {
+        --PartCount;
+        if (!Destroying) InvalidateInHost(child.Bounds_);
+    }
     if (!Destroying && !child.TopLevel && child.Align_ != TAlign::None && child.Visible_) Realign();
     return result;
 }
@@ -155,7 +196,10 @@ void TControl::DestroyLater() {
     if (!Parent_) return;
     Hide();
     std::unique_ptr<TControl> self = Parent_->RemoveChild(*this);
-    if (self) TDeferredDestruction::Instance().Add(std::move(self));
+    if (!self) return;
+    // The old parent may be gone by the time this goes.
+    Parent_ = nullptr;
+    TDeferredDestruction::Instance().Add(std::move(self));
 }
 
 TControl* TControl::FromHandle(HWND wnd) { return TWindowDispatch::Lookup(wnd); }
@@ -164,6 +208,85 @@ HWND TControl::ParentWindowOfChildren() const {
     for (const TControl* c = this; c; c = c->Parent_)
         if (c->Wnd) return c->Wnd;
     return nullptr;
+}
+
+TControl* TControl::Host() const {
+    for (TControl* c = Parent_; c; c = c->Parent_)
+        if (c->Wnd) return c;
+    return nullptr;
+}
+
+HWND TControl::HostHandle() const {
+    if (Wnd) return Wnd;
+    TControl* host = Host();
+    return host ? host->Wnd : nullptr;
+}
+
+POINT TControl::OriginInHost() const {
+    POINT origin{0, 0};
+    if (Wnd) return origin;
+    for (const TControl* c = this; c && !c->Wnd; c = c->Parent_) {
+        origin.x += c->Bounds_.Left;
+        origin.y += c->Bounds_.Top;
+    }
+    return origin;
+}
+
+POINT TControl::ClientToScreenPoint(POINT client) const {
+    const POINT origin = OriginInHost();
+    POINT p{client.x + origin.x, client.y + origin.y};
+    if (HWND host = HostHandle()) ClientToScreen(host, &p);
+    return p;
+}
+
+void TControl::CaptureMouse() {
+    if (Wnd) {
+        SetCapture(Wnd);
+        return;
+    }
+    if (TControl* host = Host()) {
+        SetCapture(host->Wnd);
+        host->CapturedPart = this;
+    }
+}
+
+void TControl::ReleaseMouse() {
+    if (HasMouseCapture()) ReleaseCapture();
+}
+
+bool TControl::HasMouseCapture() const {
+    if (Wnd) return GetCapture() == Wnd;
+    TControl* host = Host();
+    return host && host->CapturedPart == this && GetCapture() == host->Wnd;
+}
+
+// The deepest visible part under a point of this control's client area, or null.
+TControl* TControl::PartAt(POINT p) const {
+    for (auto it = Children_.rbegin(); it != Children_.rend(); ++it) {
+        TControl* child = it->get();
+        if (!child->Windowless_ || !child->Visible_ || !Contains(child->Bounds_, p)) continue;
+        if (child->PartCount > 0) {
+            if (TControl* inner = child->PartAt(POINT{p.x - child->Bounds_.Left, p.y - child->Bounds_.Top}))
+                return inner;
+        }
+        return child;
+    }
+    return nullptr;
+}
+
+// Invalidates a rectangle given in this control's client coordinates (a child's bounds) in the
+// window that shows it; nothing while that window waits for its batch (it is painted whole).
+void TControl::InvalidateInHost(const TRect& r) {
+    POINT origin{0, 0};
+    const TControl* c = this;
+    for (; c && !c->Wnd; c = c->Parent_) {
+        if (!c->Windowless_) return;
+        origin.x += c->Bounds_.Left;
+        origin.y += c->Bounds_.Top;
+    }
+    if (!c) return;
+    RECT rect{r.Left + origin.x, r.Top + origin.y, r.Right + origin.x, r.Bottom + origin.y};
+    InvalidateRect(c->Wnd, &rect, TRUE);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -191,8 +314,36 @@ const char* TControl::OwnClass(const char* name, UINT classStyle, LPCSTR cursor)
     return name;
 }
 
+// True when a window made now has to wait: a batch is open on an ancestor, or an ancestor's
+// own window waits for one.
+bool TControl::DefersWindows() const {
+    for (const TControl* p = this; p; p = p->Parent_) {
+        if (p->BatchDepth > 0 || p->Pending_) return true;
+        if (p->TopLevel) return false;
+    }
+    return false;
+}
+
 void TControl::CreateHandle(const char* className, DWORD style, DWORD exStyle) {
-    if (Wnd) return;
+    if (Wnd || Pending_ || Windowless_) return;
+    if (!TopLevel) {
+        style |= WS_CHILD;
+        Id = NextControlId();
+    }
+    OwnClassWindow = OwnClasses().count(className) != 0;
+    if (!TopLevel && Parent_ && Parent_->DefersWindows()) {
+        Pending_ = true;
+        PendingClass = className;
+        PendingStyle = style & ~(WS_VISIBLE | WS_DISABLED);
+        PendingExStyle = exStyle;
+        return;
+    }
+    if (MakeWindow(className, style, exStyle)) StoreBounds(WindowBounds());
+}
+
+// Makes the native window at the stored bounds, visible and enabled as the control is, with its
+// font set (no repaint: a new window paints whole anyway). False when the system refused it.
+bool TControl::MakeWindow(const char* className, DWORD style, DWORD exStyle) {
     HWND parentWnd = nullptr;
     if (Parent_) {
         parentWnd = Parent_->ParentWindowOfChildren();
@@ -200,9 +351,7 @@ void TControl::CreateHandle(const char* className, DWORD style, DWORD exStyle) {
     }
     HMENU menu = nullptr;
     if (!TopLevel) {
-        if (!parentWnd) return;
-        style |= WS_CHILD;
-        Id = NextControlId();
+        if (!parentWnd) return false;
         menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id));
     }
     if (Visible_)
@@ -211,18 +360,55 @@ void TControl::CreateHandle(const char* className, DWORD style, DWORD exStyle) {
         style &= ~WS_VISIBLE;
     if (!Enabled_) style |= WS_DISABLED;
 
-    OwnClassWindow = OwnClasses().count(className) != 0;
-
+    if (g_WindowsBeforeFault > 0 && --g_WindowsBeforeFault == 0) return false;
     TControl* outer = std::exchange(g_Creating, this);
     HWND wnd = CreateWindowExA(exStyle, className, Text_.c_str(), style, Bounds_.Left, Bounds_.Top,
                                Bounds_.Width(), Bounds_.Height(), parentWnd, menu,
                                GetModuleHandleA(nullptr), nullptr);
     g_Creating = outer;
-    if (!wnd) return;
+    if (!wnd) return false;
     Wnd = wnd;
     TWindowDispatch::Attach(Wnd, this);
-    ApplyFont();
-    StoreBounds(WindowBounds());
+    if (!OwnClassWindow) SendMessageA(Wnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
+    return true;
+}
+
+// Makes the waiting windows of this control's subtree, parents before children, in creation
+// order; stops at the first one the system refuses.
+bool TControl::MakePendingWindows() {
+    for (const auto& child : Children_) {
+        TControl& c = *child;
+        if (c.Pending_) {
+            c.Pending_ = false;
+            if (!c.MakeWindow(c.PendingClass, c.PendingStyle, c.PendingExStyle)) return false;
+        }
+        if (!c.Windowless_ && !c.Wnd) continue;
+        if (!c.MakePendingWindows()) return false;
+    }
+    return true;
+}
+
+TControl::TWindowBatch::TWindowBatch(TControl& container) : Container(container) {
+    Inert = container.DefersWindows();
+    if (!Inert) ++container.BatchDepth;
+}
+
+bool TControl::TWindowBatch::Finish() {
+    if (Done) return Made;
+    Done = true;
+    TControl* container = Container.Get();
+    if (Inert || !container) return Made;
+    if (--container->BatchDepth > 0) return Made;
+    Made = container->MakePendingWindows();
+    return Made;
+}
+
+TControl::TBulkTeardown::TBulkTeardown(TControl& container) : Container(container) {
+    ++container.TeardownDepth;
+}
+
+TControl::TBulkTeardown::~TBulkTeardown() {
+    if (TControl* c = Container.Get()) --c->TeardownDepth;
 }
 
 LRESULT TControl::CallPrevious(UINT msg, WPARAM wp, LPARAM lp) {
@@ -235,14 +421,24 @@ void TControl::WindowDestroyed() {
 }
 
 DWORD TControl::Style() const {
+    if (Pending_)
+        return PendingStyle | (Visible_ ? WS_VISIBLE : 0) | (Enabled_ ? 0 : WS_DISABLED);
     return Wnd ? static_cast<DWORD>(GetWindowLongPtrA(Wnd, GWL_STYLE)) : 0;
 }
 
 DWORD TControl::ExStyle() const {
+    if (Pending_) return PendingExStyle;
     return Wnd ? static_cast<DWORD>(GetWindowLongPtrA(Wnd, GWL_EXSTYLE)) : 0;
 }
 
 void TControl::SetStyle(DWORD style) {
+    if (Pending_) {
+        // The window is made with it: no frame to recalculate.
+        PendingStyle = style & ~(WS_VISIBLE | WS_DISABLED);
+        Enabled_ = (style & WS_DISABLED) == 0;
+        VisibilityChanged((style & WS_VISIBLE) != 0);
+        return;
+    }
     if (!Wnd) return;
     SetWindowLongPtrA(Wnd, GWL_STYLE, static_cast<LONG_PTR>(style));
     SetWindowPos(Wnd, nullptr, 0, 0, 0, 0,
@@ -253,6 +449,10 @@ void TControl::SetStyle(DWORD style) {
 }
 
 void TControl::SetExStyle(DWORD exStyle) {
+    if (Pending_) {
+        PendingExStyle = exStyle;
+        return;
+    }
     if (!Wnd) return;
     SetWindowLongPtrA(Wnd, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle));
     SetWindowPos(Wnd, nullptr, 0, 0, 0, 0,
@@ -261,7 +461,7 @@ void TControl::SetExStyle(DWORD exStyle) {
 }
 
 void TControl::ChangeStyle(DWORD add, DWORD remove) {
-    if (!Wnd) return;
+    if (!Wnd && !Pending_) return;
     DWORD old = Style();
     DWORD style = (old & ~remove) | add;
     if (style != old) SetStyle(style);
@@ -284,6 +484,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
         StoreBounds(wanted);
         return;
     }
+    if (wanted == Bounds_) return;
     ApplyBounds(wanted);
     WindowBoundsChanged();
 }
@@ -297,6 +498,10 @@ void TControl::StoreBounds(const TRect& bounds) {
     if (bounds == Bounds_) return;
     TRect old = Bounds_;
     Bounds_ = bounds;
+    if (Windowless_ && Visible_ && Parent_) {
+        Parent_->InvalidateInHost(old);
+        Parent_->InvalidateInHost(Bounds_);
+    }
     BoundsChanged(old);
 }
 
@@ -321,7 +526,11 @@ TRect TControl::ClientRect() const {
 }
 
 TRect TControl::ScreenRect() const {
-    if (!Wnd) return Bounds_;
+    if (!Wnd) {
+        if (!HostHandle()) return Bounds_;
+        const POINT p = ClientToScreenPoint(POINT{0, 0});
+        return TRect::FromSize(p.x, p.y, Width(), Height());
+    }
     RECT r{};
     GetWindowRect(Wnd, &r);
     return TRect{r.left, r.top, r.right, r.bottom};
@@ -410,6 +619,7 @@ TControl::TLayoutSuspension::~TLayoutSuspension() {
 void TControl::VisibilityChanged(bool visible) {
     if (visible == Visible_) return;
     Visible_ = visible;
+    if (Windowless_ && Parent_) Parent_->InvalidateInHost(Bounds_);
     NotifyParent();
 }
 
@@ -424,6 +634,7 @@ void TControl::SetVisible(bool visible) {
 void TControl::SetEnabled(bool enabled) {
     Enabled_ = enabled;
     if (Wnd) EnableWindow(Wnd, enabled ? TRUE : FALSE);
+    if (Windowless_) Invalidate();
 }
 
 std::string TControl::Text() const {
@@ -437,6 +648,7 @@ std::string TControl::Text() const {
 
 void TControl::SetText(const std::string& text) {
     Text_ = text;
+    if (Windowless_) Invalidate();
     if (!Wnd) return;
     SetWindowTextA(Wnd, text.c_str());
     // NOTE: a static control paints its new text at once, past WM_PAINT; replaced or
@@ -456,7 +668,10 @@ bool TControl::HasFocusWithin() const {
 }
 
 void TControl::Invalidate() {
-    if (Wnd) InvalidateRect(Wnd, nullptr, TRUE);
+    if (Wnd)
+        InvalidateRect(Wnd, nullptr, TRUE);
+    else if (Windowless_ && Visible_ && Parent_)
+        Parent_->InvalidateInHost(Bounds_);
 }
 
 void TControl::InvalidateAll() {
@@ -540,8 +755,9 @@ void TControl::SetFontPixelHeight(int pixels) {
 
 HFONT TControl::FontHandle() const { return FontObject ? FontObject->Get() : nullptr; }
 
+// No repaint here: the font setters invalidate once after it.
 void TControl::ApplyFont() {
-    if (Wnd && !OwnClassWindow) SendMessageA(Wnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
+    if (Wnd && !OwnClassWindow) SendMessageA(Wnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
 }
 
 void TControl::SetCursor(LPCSTR systemCursorId) {
@@ -575,9 +791,23 @@ void TControl::PaintClient(HDC dc) {
     if (OnPaint) {
         TCanvas canvas(dc);
         Fire(OnPaint, *this, canvas);
-        return;
+    } else {
+        PaintDefault(dc);
     }
-    PaintDefault(dc);
+    if (PartCount > 0) PaintParts(dc);
+}
+
+// The windowless parts over the control's own painting, each clipped to its rectangle.
+void TControl::PaintParts(HDC dc) {
+    for (const auto& child : Children_) {
+        TControl& part = *child;
+        if (!part.Windowless_ || !part.Visible_ || part.Width() <= 0 || part.Height() <= 0) continue;
+        const int saved = SaveDC(dc);
+        OffsetViewportOrgEx(dc, part.Left(), part.Top(), nullptr);
+        IntersectClipRect(dc, 0, 0, part.Width(), part.Height());
+        part.PaintClient(dc);
+        RestoreDC(dc, saved);
+    }
 }
 
 void TControl::PaintDefault(HDC dc) {
@@ -595,9 +825,11 @@ void TControl::PaintDefault(HDC dc) {
 bool TControl::DispatchPaint(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     (void)lp;
     const bool replaced = static_cast<bool>(OnPaint);
+    // A host paints its parts after itself, so it paints in WM_PAINT whole.
+    const bool ownPaint = replaced || DoubleBuffered_ || PartCount > 0;
     switch (msg) {
     case WM_ERASEBKGND:
-        if (replaced || DoubleBuffered_) {
+        if (ownPaint) {
             result = 1;
             return true;
         }
@@ -611,7 +843,7 @@ bool TControl::DispatchPaint(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
         }
         return false;
     case WM_PAINT: {
-        if (!replaced && !DoubleBuffered_) return false;
+        if (!ownPaint) return false;
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(Wnd, &ps);
         if (DoubleBuffered_) {
@@ -627,7 +859,7 @@ bool TControl::DispatchPaint(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
         return true;
     }
     case WM_PRINTCLIENT:
-        if (!replaced && !OwnClassWindow) return false;
+        if (!replaced && !OwnClassWindow && PartCount == 0) return false;
         PaintClient(reinterpret_cast<HDC>(wp));
         result = 0;
         return true;
@@ -647,8 +879,49 @@ LRESULT TControl::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
         if (hook(*this, msg, wp, lp, result)) return result;
         if (!Wnd) return result;
     }
+    if ((PartCount > 0 || CapturedPart) && RouteToPart(msg, wp, lp, result)) return result;
     if (HandleMessage(msg, wp, lp, result)) return result;
     return CallPrevious(msg, wp, lp);
+}
+
+// The mouse over a part (or while a part holds the capture) goes to the part, in its own client
+// coordinates, as it would go to a child window; the host sees none of it. A disabled part takes
+// the mouse and does nothing with it. A part reports a click at the left button press, as a
+// static control does.
+bool TControl::RouteToPart(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (msg == WM_CAPTURECHANGED) {
+        if (TControl* part = std::exchange(CapturedPart, nullptr)) {
+            LRESULT ignored = 0;
+            part->HandleMessage(msg, wp, lp, ignored);
+        }
+        return false;
+    }
+    if (msg == WM_SETCURSOR) {
+        if (reinterpret_cast<HWND>(wp) != Wnd || LOWORD(lp) != HTCLIENT) return false;
+        POINT p{};
+        GetCursorPos(&p);
+        ScreenToClient(Wnd, &p);
+        TControl* part = PartAt(p);
+        if (!part || !part->Enabled_ || !part->Cursor) return false;
+        ::SetCursor(part->Cursor);
+        result = TRUE;
+        return true;
+    }
+    if (!IsPartMouseMessage(msg)) return false;
+    const POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+    TControl* part = CapturedPart;
+    if (part && GetCapture() != Wnd) part = CapturedPart = nullptr;
+    if (!part) part = PartAt(p);
+    if (!part) return false;
+    result = 0;
+    if (!part->Enabled_) return true;
+    const POINT origin = part->OriginInHost();
+    const LPARAM local = MAKELPARAM(static_cast<WORD>(p.x - origin.x), static_cast<WORD>(p.y - origin.y));
+    TControlRef<TControl> alive(part);
+    LRESULT ignored = 0;
+    part->HandleMessage(msg, wp, local, ignored);
+    if (msg == WM_LBUTTONDOWN && alive) Fire(part->OnClick, *part);
+    return true;
 }
 
 bool TControl::DispatchMouse(UINT msg, WPARAM wp, LPARAM lp) {
@@ -666,7 +939,7 @@ bool TControl::DispatchMouse(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_RBUTTONDBLCLK: fire(OnDblClick, TMouseButton::Right); return true;
     case WM_MBUTTONDBLCLK: fire(OnDblClick, TMouseButton::Middle); return true;
     case WM_MOUSEMOVE:
-        if (!MouseInside) {
+        if (!MouseInside && Wnd) {
             MouseInside = true;
             TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, Wnd, 0};
             TrackMouseEvent(&track);

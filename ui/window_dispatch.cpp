@@ -45,6 +45,12 @@ void TWindowDispatch::Detach(HWND wnd) {
     }
 }
 
+void TWindowDispatch::Release(HWND wnd) {
+    auto& map = Subclasses();
+    auto it = map.find(wnd);
+    if (it != map.end()) it->second.Owner = nullptr;
+}
+
 TControl* TWindowDispatch::Lookup(HWND wnd) {
     if (!wnd) return nullptr;
     auto& map = Subclasses();
