@@ -2,8 +2,10 @@
 #include <array>
 
 #include "editors/bool_edit.h"
+#include "editors/list_edit.h"
 #include "editors/number_edit.h"
 #include "editors/row_editor.h"
+#include "editors/string_edit.h"
 
 namespace {
 
@@ -15,6 +17,8 @@ struct TEditorEntry {
 const std::array kEditors = {
     TEditorEntry{TEditorKind::Boolean, StandardEditorOps<TBoolEdit>(TEditorLife::FreedAlways)},
     TEditorEntry{TEditorKind::Number, StandardEditorOps<TNumberEdit>()},
+    TEditorEntry{TEditorKind::String, StandardEditorOps<TStringEdit>()},
+    TEditorEntry{TEditorKind::List, StandardEditorOps<TListEdit>()},
 };
 
 }  // namespace
