@@ -14,6 +14,7 @@
 #include "ui/app_utils.h"
 #include "ui/dialogs.h"
 #include "ui/edit.h"
+#include "tests/gui/scripted_dialogs.h"
 
 namespace {
 
