@@ -18,6 +18,7 @@
 #include "ui/combo_box.h"
 #include "ui/dialogs.h"
 #include "ui/edit.h"
+#include "tests/gui/scripted_dialogs.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(DemoTwo, OpensAtTheTopLeftResizableWithTheStartUpRows) {
 
     // Flat mode: the whole part before '=' is the name; a ComboEx with a long list is a Combo.
     THIPrefDeck& panel = *scheme->Panel;
-    EXPECT_EQ(panel.NavigatorList(), nullptr);
+    EXPECT_EQ(panel.Navigator.Get(), nullptr);
     EXPECT_EQ(RowNames(panel), (std::vector<std::string>{"Width", "Align;x"}));
     EXPECT_EQ(panel.RowList()[1]->Rec.ValueType, 4);
 
