@@ -68,10 +68,7 @@ void TListEdit::Picked() {
     const int index = list->ItemIndex();
     if (index < 0) return;
     Def->ChoiceIndex = static_cast<uint8_t>(index);
-    TData data = TData::Integer(index);
-    // Copies: the handler may end this editor and the row.
-    const std::string name = Def->Name;
-    if (TRowChangeEvent report = Def->OnChange) report(name, data);
+    Report(TData::Integer(index));
 }
 
 void TListEdit::Commit(TValueBox& row) {

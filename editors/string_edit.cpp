@@ -203,7 +203,7 @@ bool TStringEdit::TakeListText() {
     const std::string escaped = EscapeCrLf(text);
     const bool changed = escaped != EscapeCrLf(Def->Value);
     Def->Value = escaped;
-    return !changed || Report(text);
+    return !changed || ReportText(text);
 }
 
 void TStringEdit::RunFileDialog(bool save) {
@@ -213,14 +213,14 @@ void TStringEdit::RunFileDialog(bool save) {
         dialog->Options = FileDialogOptions(save);
     }
     // The dialog runs a message loop of its own; the editor may be gone when it returns.
-    const std::weak_ptr<int> alive = Alive;
+    const std::weak_ptr<void> alive = Life.Watch();
     const std::optional<std::string> path = dialog->Execute();
     if (path && !alive.expired()) TakePick(*path);
 }
 
 void TStringEdit::RunFolderBrowser() {
     if (!Browser) Browser = std::make_unique<THIBrowse>();
-    const std::weak_ptr<int> alive = Alive;
+    const std::weak_ptr<void> alive = Life.Watch();
     std::string folder = Browser->Browse();
     if (alive.expired() || !FolderExists(folder)) return;
     if (folder.back() != '\\') folder += '\\';
@@ -235,16 +235,14 @@ void TStringEdit::TakePick(const std::string& path) {
     edit->SetText(Def->Value);
     FocusHostIfInside(Panel.Get());
     if (TPanel* panel = Panel.Get()) panel->Hide();
-    Report(edit->Text());
+    ReportText(edit->Text());
 }
 
-bool TStringEdit::Report(const std::string& text) {
+bool TStringEdit::ReportText(const std::string& text) {
     TData data = TData::String(text);
     Def->Data = data;
-    // Copies: the handler may end this editor and the row.
-    const std::string name = Def->Name;
-    const std::weak_ptr<int> alive = Alive;
-    if (TRowChangeEvent report = Def->OnChange) report(name, data);
+    const std::weak_ptr<void> alive = Life.Watch();
+    Report(data);
     return !alive.expired();
 }
 
@@ -274,7 +272,7 @@ void TStringEdit::Commit(TValueBox& row) {
             if (text != row.ValueText()) {
                 row.SetValueText(text);
                 Def->Value = text;
-                alive = Report(text);
+                alive = ReportText(text);
             }
         }
         break;
@@ -287,7 +285,7 @@ void TStringEdit::Commit(TValueBox& row) {
             row.SetValueText(Stars(text));
             if (text != Def->Value) {
                 Def->Value = text;
-                alive = Report(text);
+                alive = ReportText(text);
             }
         }
         break;

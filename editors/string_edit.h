@@ -66,7 +66,7 @@ private:
     // The list window's text into the row; false when the report ended the editor.
     bool TakeListText();
     // Stores Text in the row's Data and reports it; false when the report ended the editor.
-    bool Report(const std::string& text);
+    bool ReportText(const std::string& text);
 
     std::unique_ptr<TStringListWindow> List;
     TControlRef<TEdit> Edit;
@@ -76,6 +76,4 @@ private:
     std::unique_ptr<TFileDialog> Save;
     std::unique_ptr<TFileDialog> Open;
     std::unique_ptr<THIBrowse> Browser;
-    // Expires with the editor: code that reported a change checks it before going on.
-    std::shared_ptr<int> Alive = std::make_shared<int>(0);
 };

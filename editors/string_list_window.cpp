@@ -5,6 +5,7 @@
 #include "ui/app_utils.h"
 #include "ui/colors.h"
 #include "ui/edit.h"
+#include "ui/events.h"
 #include "ui/form.h"
 
 namespace {
@@ -22,10 +23,8 @@ TStringListWindow::TStringListWindow(const TFontSpec& font)
     // The request handler may free this object (its editor went): the flag outlives it.
     form.OnClose = [this, closing = Closing](TControl&, bool& accept) {
         accept = false;
-        std::function<void()> handler = OnCloseRequest;
-        if (!handler) return;
         *closing = true;
-        handler();
+        Fire(OnCloseRequest);
         *closing = false;
     };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/gui/runtime_fixture.h"
+#include "tests/gui/scripted_dialogs.h"
 #include "ui/dialogs.h"
 
 class BrowseElementTest : public RuntimeTest {};

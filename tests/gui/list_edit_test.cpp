@@ -11,15 +11,11 @@
 #include <vector>
 
 #include "rows/value_box.h"
-#include "tests/gui/ui_test_support.h"
+#include "tests/gui/row_fixture.h"
 #include "ui/combo_box.h"
 #include "ui/panel.h"
 
-using ui_test::MakeHost;
-
 namespace {
-
-constexpr uint32_t kRowColor = 0xE0F0E0;
 
 // A key press on the closed list, as the keyboard delivers it: the selection moves and the
 // list tells its parent.
@@ -34,35 +30,12 @@ std::vector<std::string> ItemsOf(const TComboBox& list) {
     return items;
 }
 
-struct TReport {
-    std::string Name;
-    TData Value;
-};
-
-class ListEditTest : public testing::Test {
+class ListEditTest : public TRowFixture {
 protected:
-    void SetUp() override {
-        Form = MakeHost(400, 300);
-        Area = &Form->Add<TPanel>();
-        Area->SetAlign(TAlign::Fill);
-        Rec.Parent = *Area;
-        Rec.RowColor = kRowColor;
-        Rec.CurrentColor = kRowColor;
-        Rec.OnChange = [this](const std::string& name, TData& value) { Reports.push_back({name, value}); };
-    }
-
     TValueBox& Make(const std::string& line, int height = 20) {
-        Rec.Line = line;
         Rec.RowHeight = height;
-        Rows.push_back(std::make_unique<TValueBox>(Rec));
-        return *Rows.back();
+        return Add(line);
     }
-
-    std::unique_ptr<TForm> Form;
-    TPanel* Area = nullptr;
-    TValRec Rec;
-    std::vector<std::unique_ptr<TValueBox>> Rows;
-    std::vector<TReport> Reports;
 };
 
 }  // namespace

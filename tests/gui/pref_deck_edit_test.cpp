@@ -72,7 +72,7 @@ TEST_F(PrefDeckEditTest, NumberEnterLeavesNoKeyToTheHiddenBox) {
     edit.SelectAll();
     TypeIntoFocus("10\r");
     EXPECT_FALSE(NumberEditor()->EditorPanel()->Visible());
-    EXPECT_EQ(GetFocus(), deck.RowsBox()->Handle());
+    EXPECT_EQ(GetFocus(), deck.RowsArea->Handle());
     TypeIntoFocus("7\t8");
     EXPECT_EQ(edit.Text(), "10");
 
@@ -97,7 +97,7 @@ TEST_F(PrefDeckEditTest, TextAndChoiceEditorsLeaveNoKeyToHiddenControls) {
     TEdit& edit = *StringEditor()->EditBox();
     edit.SelectAll();
     TypeIntoFocus("new\r");
-    EXPECT_EQ(GetFocus(), deck.RowsBox()->Handle());
+    EXPECT_EQ(GetFocus(), deck.RowsArea->Handle());
     TypeIntoFocus("xy\t");
     EXPECT_EQ(edit.Text(), "new");
 
@@ -106,7 +106,7 @@ TEST_F(PrefDeckEditTest, TextAndChoiceEditorsLeaveNoKeyToHiddenControls) {
     StringEditor()->Button()->SetFocus();
     SendMessageA(StringEditor()->Button()->Handle(), BM_CLICK, 0, 0);
     EXPECT_FALSE(StringEditor()->EditorPanel()->Visible());
-    EXPECT_EQ(GetFocus(), deck.RowsBox()->Handle());
+    EXPECT_EQ(GetFocus(), deck.RowsArea->Handle());
 
     Click(*Row(2).ValueCell);
     TComboBox& list = *ListEditor()->List();
@@ -115,7 +115,7 @@ TEST_F(PrefDeckEditTest, TextAndChoiceEditorsLeaveNoKeyToHiddenControls) {
     Click(*Row(3).NameCell);
     EXPECT_FALSE(list.Visible());
     EXPECT_NE(GetFocus(), list.Handle());
-    EXPECT_EQ(GetFocus(), deck.RowsBox()->Handle());
+    EXPECT_EQ(GetFocus(), deck.RowsArea->Handle());
     EXPECT_EQ(Row(2).Rec.ChoiceIndex, 0);
     EXPECT_EQ(Row(0).Rec.Value, "new");
     EXPECT_EQ(Row(1).Rec.Value, "C:\\new.log");

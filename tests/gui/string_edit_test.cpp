@@ -15,7 +15,8 @@
 #include "runtime/browse_element.h"
 #include "tests/gui/gui_support.h"
 #include "tests/gui/runtime_fixture.h"
-#include "tests/gui/ui_test_support.h"
+#include "tests/gui/row_fixture.h"
+#include "tests/gui/scripted_dialogs.h"
 #include "ui/button.h"
 #include "ui/dialogs.h"
 #include "ui/edit.h"
@@ -52,11 +53,6 @@ char PasswordCharOf(const TEdit& edit) {
     return static_cast<char>(SendMessageA(edit.Handle(), EM_GETPASSWORDCHAR, 0, 0));
 }
 
-struct TReport {
-    std::string Name;
-    TData Value;
-};
-
 class StringEditTest : public RuntimeTest {
 protected:
     void SetUp() override {
@@ -77,7 +73,7 @@ protected:
     void TearDown() override {
         Editor.reset();
         Rows.clear();
-        ui_test::PumpMessages();
+        PumpMessages();
         Installed.reset();
         RuntimeTest::TearDown();
     }
@@ -573,7 +569,7 @@ TEST_F(StringEditTest, TheListWindowGoesWithTheEditor) {
     EXPECT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Editor, nullptr);
     EXPECT_FALSE(IsWindowVisible(window));
-    ui_test::PumpMessages();
+    PumpMessages();
     EXPECT_FALSE(IsWindow(window));
 }
 
