@@ -35,8 +35,7 @@ TFontEdit::TFontEdit(TValueBox& row) {
 
 TFontEdit::~TFontEdit() {
     GlyphClick.Restore();
-    if (TPanel* panel = Panel.Get())
-        if (TControl* parent = panel->Parent()) parent->DestroyChild(*panel);
+    DestroyThroughParent(Panel);
 }
 
 void TFontEdit::BuildControls(TPanel& cell) {
@@ -144,12 +143,8 @@ void TFontEdit::HideFaceList() {
     faces->Hide();
 }
 
-void TFontEdit::Report() {
-    if (!Def) return;
-    TData data = TData::Font(Def->FontValue);
-    // Copies: the receiver may end this editor and the row.
-    const std::string name = Def->Name;
-    if (TRowChangeEvent report = Def->OnChange) report(name, data);
+void TFontEdit::ReportFont() {
+    if (Def) Report(TData::Font(Def->FontValue));
 }
 
 void TFontEdit::PanelClicked() {
@@ -189,7 +184,7 @@ void TFontEdit::FacePicked() {
 
     HideFaceList();
     panel->SetMarginTop(0);
-    Report();
+    ReportFont();
 }
 
 void TFontEdit::DotsClicked() {
@@ -198,7 +193,7 @@ void TFontEdit::DotsClicked() {
     THIFont dialog;
     dialog.Font = Working;
     // The dialog runs a message loop of its own; the editor may be gone when it returns.
-    const std::weak_ptr<int> alive = Alive;
+    const std::weak_ptr<void> alive = Life.Watch();
     dialog.Execute();
     if (alive.expired() || !Def) return;
 
@@ -214,7 +209,7 @@ void TFontEdit::DotsClicked() {
         panel->SetFontName(Working.Name);
         panel->SetFontStyle(Working.Style);
     }
-    Report();
+    ReportFont();
 }
 
 void TFontEdit::GlyphClicked() {
@@ -222,12 +217,12 @@ void TFontEdit::GlyphClicked() {
     TColorDialogOptions options;
     options.Owner = Application().MainWindow();
     options.Color = ColorToRGB(Def->FontValue.Color);
-    const std::weak_ptr<int> alive = Alive;
+    const std::weak_ptr<void> alive = Life.Watch();
     const std::optional<uint32_t> color = Dialogs().PickColor(options);
     if (alive.expired() || !Def || !color) return;
 
     Def->FontValue.Color = *color;
     if (TLabel* glyph = Def->GlyphCell.Get()) glyph->SetFontColor(*color);
     Working = Def->FontValue;
-    Report();
+    ReportFont();
 }

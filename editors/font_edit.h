@@ -7,8 +7,6 @@
 // Commit reports nothing. The panel frees the editor after its commit, and freeing it destroys
 // the editor panel with the button and the face list.
 
-#include <memory>
-
 #include "editors/row_editor.h"
 #include "ui/control.h"
 #include "ui/font_rec.h"
@@ -43,7 +41,7 @@ private:
     void AttachGlyph(TValueBox& row);
     void PlaceFaceList();
     void HideFaceList();
-    void Report();
+    void ReportFont();
 
     void PanelClicked();
     void FacePicked();
@@ -56,6 +54,4 @@ private:
     TFontRec Working;
     int Recent = 0;
     TEventGuard<TControl, TNotifyEvent> GlyphClick;
-    // Expires with the editor: code that ran a dialog or reported checks it before going on.
-    std::shared_ptr<int> Alive = std::make_shared<int>(0);
 };

@@ -55,10 +55,7 @@ void TPickerEdit::PickerNotified() {
     const TDateTimeRec shown = DecodeDateTime(Picker_->Value().AsReal());
     const std::string text = FormatDateTime(shown, Form.Picture);
     Def->Value = text;
-    TData data = TData::String(text);
-    // Copies: the receiver may end this editor and the row.
-    const std::string name = Def->Name;
-    if (TRowChangeEvent report = Def->OnChange) report(name, data);
+    Report(TData::String(text));
 }
 
 void TPickerEdit::Rebind(TValueBox& row) {

@@ -1,6 +1,7 @@
 #include "runtime/date_picker_element.h"
 
 #include "ui/date_time_value.h"
+#include "ui/events.h"
 
 THIDatePicker::THIDatePicker(TControl* parent) : THIWin(parent) {
     Color = clWindow;
@@ -42,5 +43,5 @@ void THIDatePicker::Changed(bool valid) {
 }
 
 void THIDatePicker::Notify(TPickerNote note) {
-    if (auto handler = OnNotify) handler(note);
+    Fire(OnNotify, note);
 }

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "ui/app_utils.h"
+#include "ui/events.h"
 
 namespace {
 
@@ -61,18 +62,16 @@ bool TDateTimePicker::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT
         const auto& header = *reinterpret_cast<const NMHDR*>(lp);
         switch (header.code) {
         case DTN_DATETIMECHANGE:
-            if (auto handler = OnDateTimeChange) {
-                const auto& change = *reinterpret_cast<const NMDATETIMECHANGE*>(lp);
-                handler(*this, change.dwFlags == GDT_VALID);
-            }
+            Fire(OnDateTimeChange, *this,
+                 reinterpret_cast<const NMDATETIMECHANGE*>(lp)->dwFlags == GDT_VALID);
             result = 0;
             return true;
         case DTN_DROPDOWN:
-            if (TNotifyEvent handler = OnDropDown) handler(*this);
+            Fire(OnDropDown, *this);
             result = 0;
             return true;
         case DTN_CLOSEUP:
-            if (TNotifyEvent handler = OnCloseUp) handler(*this);
+            Fire(OnCloseUp, *this);
             result = 0;
             return true;
         default: break;

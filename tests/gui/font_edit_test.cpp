@@ -16,6 +16,7 @@
 #include "tests/gui/runtime_fixture.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"
+#include "tests/gui/scripted_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/font_faces.h"
 #include "ui/label.h"
