@@ -1,5 +1,6 @@
 #include "editors/font_edit.h"
 
+#include <algorithm>
 #include <string>
 
 #include "editors/face_names.h"

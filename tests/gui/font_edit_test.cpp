@@ -192,6 +192,33 @@ TEST_F(FontEditTest, FacePickChangesOnlyTheFaceAndMakesItRecent) {
     EXPECT_EQ(faces.ItemIndex(), 0);
 }
 
+// The way a mouse picks: a click drops the list down, a click on an entry picks it and the
+// list closes and hides.
+TEST_F(FontEditTest, MousePickInTheDroppedList) {
+    TValueBox& row = Make(kArialLine);
+    Edit(row);
+    TComboBox& faces = Faces();
+    Click(EditorPanel());
+    Click(faces);
+    ASSERT_TRUE(faces.DroppedDown());
+    COMBOBOXINFO info{sizeof(COMBOBOXINFO)};
+    ASSERT_TRUE(GetComboBoxInfo(faces.Handle(), &info));
+    const int index = IndexOf(faces, "Tahoma");
+    RECT item{};
+    SendMessageA(info.hwndList, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+    SendMessageA(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    const LPARAM at = Point(item.left + 5, (item.top + item.bottom) / 2);
+    SendMessageA(info.hwndList, WM_MOUSEMOVE, 0, at);
+    SendMessageA(info.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(info.hwndList, WM_LBUTTONUP, 0, at);
+    PumpMessages();
+    EXPECT_EQ(row.Rec.FontValue.Name, "Tahoma");
+    EXPECT_EQ(Reports.size(), 1u);
+    EXPECT_FALSE(faces.DroppedDown());
+    EXPECT_FALSE(faces.Visible());
+    EXPECT_FALSE(IsWindowVisible(info.hwndList));
+}
+
 TEST_F(FontEditTest, FiveRecentFacesNewestFirst) {
     Edit(Make(kArialLine));
     const std::vector<std::string> picks{"Tahoma", "Marlett", "Webdings", "Tahoma", "Wingdings", "Default"};
