@@ -79,7 +79,9 @@ foreach(program gui_tests panel_tests)
     endforeach()
 endforeach()
 
-# Benchmarks: programs that print their figures; they are built but never run as tests.
-add_executable(load_bench ${PD_ROOT}/bench/load_bench.cpp)
+# Benchmarks: programs that print their figures; they are built but never run as tests. The
+# empty program is the start-up benchmark's floor.
+add_executable(load_bench ${PD_ROOT}/bench/load_bench.cpp ${PD_ROOT}/bench/floor_tree.cpp)
 target_link_libraries(load_bench PRIVATE prefdeck_panel)
-set_target_properties(load_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+add_executable(empty_program WIN32 ${PD_ROOT}/bench/empty_program.cpp)
+set_target_properties(load_bench empty_program PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

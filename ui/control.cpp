@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -572,6 +573,9 @@ TRect TControl::LayoutArea() const { return ClientRect(); }
 
 void TControl::Realign() {
     if (Destroying) return;
+    // Inside a bulk teardown nothing is laid out again: all of it goes.
+    for (const TControl* p = this; p; p = p->Parent_)
+        if (p->TeardownDepth > 0) return;
     if (SuspendDepth > 0 || LayoutDepth > 0) {
         LayoutDue = true;
         return;
@@ -766,8 +770,16 @@ void TControl::ApplyFont() {
     if (Wnd && !OwnClassWindow) SendMessageA(Wnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
 }
 
+// The system cursors are shared handles: each is loaded once (thousands of splitters ask).
 void TControl::SetCursor(LPCSTR systemCursorId) {
-    Cursor = systemCursorId ? LoadCursorA(nullptr, systemCursorId) : nullptr;
+    static std::map<LPCSTR, HCURSOR> loaded;
+    if (!systemCursorId) {
+        Cursor = nullptr;
+        return;
+    }
+    HCURSOR& cursor = loaded[systemCursorId];
+    if (!cursor) cursor = LoadCursorA(nullptr, systemCursorId);
+    Cursor = cursor;
 }
 
 void TControl::SetCursorHandle(HCURSOR cursor) { Cursor = cursor; }

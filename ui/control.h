@@ -249,8 +249,9 @@ public:
         bool Made = true;
     };
     // While it lives, controls destroyed inside the container leave their windows to it: the
-    // container's own destruction then takes them all with one call. Hold it only over a
-    // container that goes right after (its leftover windows have no object any more).
+    // container's own destruction then takes them all with one call; and nothing inside it is
+    // laid out again meanwhile. Hold it only over a container that goes right after (its
+    // leftover windows have no object any more).
     class TBulkTeardown {
     public:
         explicit TBulkTeardown(TControl& container);
