@@ -4,7 +4,9 @@
 //  - a section switch between two 50-row sections through the navigator, against the floor of
 //    the windows the switch destroys and makes;
 //  - the start-up of prefdeck_demo.exe (window shown and painted) against an empty Win32
-//    program of the same window size (empty_program.exe), both from beside this program.
+//    program of the same window size (empty_program.exe), and against the same empty program
+//    importing the system libraries the demo links (empty_program_cc.exe), all three from
+//    beside this program.
 // Usage under Wine: load_bench.exe [rows ...] [--reps N] [--no-startup]
 #include <windows.h>
 #include <commctrl.h>
@@ -262,26 +264,31 @@ void BenchStartup(int reps) {
     GetModuleFileNameA(nullptr, self, MAX_PATH);
     std::string folder(self);
     folder = folder.substr(0, folder.find_last_of('\\') + 1);
-    const std::string demo = folder + "prefdeck_demo.exe", empty = folder + "empty_program.exe";
-    if (GetFileAttributesA(demo.c_str()) == INVALID_FILE_ATTRIBUTES ||
-        GetFileAttributesA(empty.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        std::printf("(start-up skipped: prefdeck_demo.exe or empty_program.exe not beside the benchmark)\n");
-        return;
+    const std::string demo = folder + "prefdeck_demo.exe";
+    const std::string empty = folder + "empty_program.exe", emptyCc = folder + "empty_program_cc.exe";
+    for (const std::string& exe : {demo, empty, emptyCc}) {
+        if (GetFileAttributesA(exe.c_str()) == INVALID_FILE_ATTRIBUTES) {
+            std::printf("(start-up skipped: %s is not beside the benchmark)\n", exe.c_str());
+            return;
+        }
     }
     if (GetFileAttributesA((folder + "Test.ini").c_str()) == INVALID_FILE_ATTRIBUTES)
         std::printf("(no Test.ini beside the demo: it starts without rows)\n");
-    TSeries own, floor;
+    TSeries own, bare, common;
     for (int rep = 0; rep < reps; ++rep) {
         const double a = StartupMs(demo);
         const double b = StartupMs(empty);
-        if (a < 0 || b < 0) {
+        const double c = StartupMs(emptyCc);
+        if (a < 0 || b < 0 || c < 0) {
             std::printf("(start-up: a program did not show its window)\n");
             return;
         }
         own.Ms.push_back(a);
-        floor.Ms.push_back(b);
+        bare.Ms.push_back(b);
+        common.Ms.push_back(c);
     }
-    PrintLine("start-up of the demo", 0, 0, own, floor);
+    PrintLine("start-up, empty", 0, 0, own, bare);
+    PrintLine("start-up, empty+DLLs", 0, 0, own, common);
 }
 
 }  // namespace

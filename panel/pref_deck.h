@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "panel/row_plan.h"
 #include "rows/scramble.h"
 #include "runtime/points.h"
 #include "runtime/win_element.h"
@@ -33,7 +34,6 @@ class TValueBox;
 // one section flat mode keeps its settings in, whatever the Section data point says.
 inline constexpr const char* kSectionListSection = "SectionList";
 inline constexpr const char* kFlatSection = "Property";
-inline constexpr int kDefaultWindowBudget = 9000;
 // What the String-Debug box says of a section the panel refuses to show.
 inline constexpr const char* kSectionTooLarge = "The section is too large to show";
 
