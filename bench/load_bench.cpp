@@ -119,6 +119,9 @@ void BenchLoad(THIMainForm& form, int rows, int reps) {
     panel.ShowSections = false;
     panel.FileName = path;
     panel.Section = "Main";
+    // The floor's copy of the tree stands beside the panel's in this process: it is not the
+    // panel's to count against its budget.
+    panel.WindowBudget = 1 << 30;
     panel.Init();
     TData none;
     panel.doLoad.Call(none);
@@ -196,14 +199,18 @@ void BenchSwitch(THIMainForm& form, int rows, int reps) {
 
 struct TFindWindow {
     DWORD Process = 0;
+    std::string Title;
     HWND Found = nullptr;
 };
 
+// The program's main window, by its title, once it is visible.
 BOOL CALLBACK FindShown(HWND wnd, LPARAM param) {
     auto& find = *reinterpret_cast<TFindWindow*>(param);
     DWORD pid = 0;
     GetWindowThreadProcessId(wnd, &pid);
-    if (pid == find.Process && IsWindowVisible(wnd) && (GetWindowLongPtrA(wnd, GWL_STYLE) & WS_CAPTION)) {
+    char title[256]{};
+    GetWindowTextA(wnd, title, sizeof title);
+    if (pid == find.Process && IsWindowVisible(wnd) && find.Title == title) {
         find.Found = wnd;
         return FALSE;
     }
@@ -218,9 +225,9 @@ BOOL CALLBACK NeedsPaint(HWND wnd, LPARAM param) {
     return TRUE;
 }
 
-// From the process start to its window on the screen with nothing left to paint; -1 when the
-// window did not come within 30 s.
-double StartupMs(const std::string& exe) {
+// From the process start to its main window on the screen with nothing left to paint in it;
+// -1 when the window did not come within 30 s.
+double StartupMs(const std::string& exe, const std::string& title) {
     STARTUPINFOA si{};
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi{};
@@ -230,7 +237,7 @@ double StartupMs(const std::string& exe) {
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         folder.c_str(), &si, &pi))
         return -1;
-    TFindWindow find{pi.dwProcessId, nullptr};
+    TFindWindow find{pi.dwProcessId, title, nullptr};
     double ms = -1;
     for (;;) {
         if (Now() - start > 30000) break;
@@ -276,9 +283,9 @@ void BenchStartup(int reps) {
         std::printf("(no Test.ini beside the demo: it starts without rows)\n");
     TSeries own, bare, common;
     for (int rep = 0; rep < reps; ++rep) {
-        const double a = StartupMs(demo);
-        const double b = StartupMs(empty);
-        const double c = StartupMs(emptyCc);
+        const double a = StartupMs(demo, "PrefDeck demo test");
+        const double b = StartupMs(empty, "PrefDeck empty program");
+        const double c = StartupMs(emptyCc, "PrefDeck empty program");
         if (a < 0 || b < 0 || c < 0) {
             std::printf("(start-up: a program did not show its window)\n");
             return;
