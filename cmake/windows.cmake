@@ -96,6 +96,11 @@ foreach(program gui_tests panel_tests)
     endforeach()
 endforeach()
 
+# The clicker of the end-to-end checks and the screenshots.
+add_executable(pd_click ${PD_ROOT}/tests/e2e/click_window.cpp)
+target_link_libraries(pd_click PRIVATE user32)
+set_target_properties(pd_click PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
 # Benchmarks: programs that print their figures; they are built but never run as tests.
 add_executable(load_bench ${PD_ROOT}/bench/load_bench.cpp)
 target_link_libraries(load_bench PRIVATE prefdeck_panel)

@@ -1,5 +1,7 @@
 #include "prefdeck/prefdeck.h"
 
+#include <commctrl.h>
+
 #include "panel/pref_deck.h"
 #include "rows/font_text.h"
 #include "runtime/application.h"
@@ -51,6 +53,10 @@ bool TPrefDeck::Create(HWND parent, const RECT& bounds) { return CreateIn(parent
 // the links of its event points.
 bool TPrefDeck::CreateIn(HWND parent, const RECT* bounds) {
     if (Deck || !IsWindow(parent)) return false;
+    // The navigator and the editors use common controls; a program need not know that.
+    INITCOMMONCONTROLSEX classes{sizeof(classes),
+                                 ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&classes);
     Host = std::make_unique<TBorrowedWindow>(parent);
     // The save question and the panel's messages belong to the program's window.
     if (!Application().MainWindow()) {
