@@ -2,6 +2,7 @@
 #include <array>
 
 #include "editors/bool_edit.h"
+#include "editors/color_edit.h"
 #include "editors/number_edit.h"
 #include "editors/row_editor.h"
 
@@ -15,6 +16,7 @@ struct TEditorEntry {
 const std::array kEditors = {
     TEditorEntry{TEditorKind::Boolean, StandardEditorOps<TBoolEdit>(TEditorLife::FreedAlways)},
     TEditorEntry{TEditorKind::Number, StandardEditorOps<TNumberEdit>()},
+    TEditorEntry{TEditorKind::Colour, ColorEditOps()},
 };
 
 }  // namespace
