@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "runtime/color_box_element.h"
-#include "tests/gui/gui_support.h"
+#include "tests/gui/combo_support.h"
 #include "tests/gui/runtime_fixture.h"
 #include "ui/canvas.h"
 #include "ui/named_colors.h"
@@ -103,18 +103,7 @@ TEST_F(ColorBoxElementTest, AUserPickInTheDroppedListIsReported) {
     ThiColorBox& box = Make(0x0000FF);
     TComboBox& combo = *box.Box();
     Form->Form()->ShowNoActivate();
-    combo.ShowDropDown(true);
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof info;
-    ASSERT_TRUE(GetComboBoxInfo(combo.Handle(), &info));
-    SendMessageA(info.hwndList, LB_SETTOPINDEX, 10, 0);
-    RECT item{};
-    SendMessageA(info.hwndList, LB_GETITEMRECT, 12, reinterpret_cast<LPARAM>(&item));
-    const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
-    SendMessageA(info.hwndList, WM_MOUSEMOVE, 0, at);
-    SendMessageA(info.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, at);
-    SendMessageA(info.hwndList, WM_LBUTTONUP, 0, at);
-    PumpFor(50);
+    ASSERT_TRUE(PickDroppedItem(combo, 12));
     EXPECT_EQ(box.SelectedName(), "Blue");
     ASSERT_EQ(Changes.size(), 1u);
     EXPECT_EQ(Changes[0], TData::Integer(0xFF0000));
