@@ -52,6 +52,24 @@ wait_exit() {
     fi
 }
 
+# Prints the id of a visible window of the X class CLASS with exactly this size (WxH).
+sized_window() {
+    local w
+    for w in $(xdotool search --onlyvisible --classname "$1" 2>/dev/null); do
+        xdotool getwindowgeometry "$w" 2>/dev/null | grep -q "Geometry: $2\$" && { echo "$w"; return 0; }
+    done
+    return 1
+}
+
+wait_sized_window() {
+    local i
+    for i in $(seq 50); do
+        sized_window "$1" "$2" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # Closes a window as its close box would: focus, then Alt+F4.
 close_window() {
     xdotool windowfocus --sync "$1" 2>/dev/null
@@ -95,6 +113,31 @@ sleep 0.5
 close_window "$form"
 wait_exit $PID; check DemoClosesWithZero $RC "exit code $RC"
 check ClosingSavesNothing $([ "$(md5sum < "$work/full/Test.ini")" = "$before" ]; echo $?) "Test.ini changed"
+
+# The colour pop-up of the demo's second section: a palette pick is applied at once and saved
+# as the value cell shows it. Points are relative to the main window as the scheme lays it out.
+mkdir -p "$work/colour" && cp "$root/build/win/prefdeck_demo.exe" "$work/colour/"
+iconv -f UTF-8 -t CP1251 "$root/samples/Test.ini.txt" | sed 's/$/\r/' > "$work/colour/Test.ini"
+run_in "$work/colour" prefdeck_demo
+form=$(wait_window "PrefDeck demo test"); check ColourDemoStarts $? "no main window"
+sleep 0.5
+xdotool mousemove --window "$form" 162 84 click 1    # the second section of the navigator
+sleep 0.5
+xdotool mousemove --window "$form" 622 104 click 1   # the value of "Error": attaches the editor
+sleep 0.7                                            # longer than a double-click
+xdotool click 1                                      # and opens the pop-up
+popup=$(wait_sized_window prefdeck_demo.exe 166x289); check ColourPopupOpens $? "no colour pop-up"
+# Palette row 2, column 3 (red 102, blue 153): its centre inside the raised frame.
+xdotool mousemove --window "$popup" 50 37 click 1
+sleep 0.3
+[ -z "$(sized_window prefdeck_demo.exe 166x289)" ]; check ColourPopupClosesOnPick $? "the pop-up stayed open"
+before=$(md5sum < "$work/colour/Test.ini")
+xdotool mousemove --window "$form" 681 291 click 1   # "Save setings"
+for i in $(seq 50); do [ "$(md5sum < "$work/colour/Test.ini")" != "$before" ] && break; sleep 0.1; done
+saved=$(iconv -f CP1251 -t UTF-8 "$work/colour/Test.ini" | tr -d '\r' | grep '^Error;')
+check ColourPickSaved $([ "$saved" = "Error;Цвет ошибок=Цвет строк с ошибками|8|\$00990066" ]; echo $?) "saved: $saved"
+close_window "$form"
+wait_exit $PID; check ColourDemoClosesWithZero $RC "exit code $RC"
 
 # prefdeck_iniview opens "Form" at the top left corner.
 mkdir -p "$work/view" && cp "$root/build/win/prefdeck_iniview.exe" "$work/view/"
