@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -432,4 +433,55 @@ TEST_F(ColorEditTest, ARealMouseClickOnThePalettePicks) {
     SendInput(2, input, sizeof(INPUT));
     EXPECT_TRUE(PumpUntil([&] { return !Reports.empty(); }, 3000));
     EXPECT_EQ(row.ValueText(), "clRed");
+}
+
+// The panel's handler may reload the rows and drop the editor while a pick reports: nothing
+// of either is touched afterwards.
+TEST_F(ColorEditTest, AReportThatEndsTheEditorAndTheRowIsTheLastThingAPickDoes) {
+    TValueBox& row = MakeRow("C=Help|8|clRed");
+    Attach(row);
+    int reports = 0;
+    row.Rec.OnChange = [this, &reports](const std::string&, TData&) {
+        ++reports;
+        Rows.clear();
+        Editor.reset();
+    };
+    Click(*row.ValueCell);
+    ASSERT_TRUE(PickDroppedItem(*Editor->ColorList().Box(), NamedIndex("Blue")));
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(Editor, nullptr);
+    EXPECT_EQ(Area->ChildCount(), 0u);
+    EXPECT_EQ(RecentColors().Codes[0], 0xFF0000u);
+}
+
+// Default and None are no colours: the glyph cell and the recent row draw them with a look of
+// their own (None white struck through in red, Default hatched), framed in grey.
+TEST_F(ColorEditTest, DefaultAndNoneHaveSwatchesOfTheirOwn) {
+    TValueBox& none = MakeRow("N=Help|8|clNone");
+    TLabel& glyph = *none.GlyphCell;
+    TBitmap shot(glyph.Width(), glyph.Height());
+    glyph.PaintTo(shot.Dc());
+    const int side = std::min(glyph.Width(), glyph.Height()) - 6;
+    const int left = (glyph.Width() - side) / 2, top = (glyph.Height() - side) / 2;
+    EXPECT_EQ(shot.Pixel(left, top), 0x808080u);                       // the frame
+    EXPECT_EQ(shot.Pixel(left + 2, top + 1), 0xFFFFFFu);               // white inside
+    EXPECT_EQ(shot.Pixel(left + side - 2, top + 1), 0x0000FFu);        // the red stroke
+    EXPECT_EQ(shot.Pixel(left + 1, top + side - 2), 0x0000FFu);
+
+    TColorEdit& editor = Attach(none);
+    Click(*none.ValueCell);
+    ASSERT_TRUE(PickDroppedItem(*editor.ColorList().Box(), NamedIndex("Default")));
+    EXPECT_EQ(none.GlyphCell->Font().Color, clDefault);
+    const RECT r = editor.RecentRow().CellRect(0, 0);
+    TBitmap& image = editor.RecentRow().Image();
+    int grey = 0, window = 0;
+    for (int x = r.left + 1; x < r.right - 1; ++x)
+        for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+            const uint32_t pixel = image.Pixel(x, y);
+            grey += pixel == 0xA0A0A0u;
+            window += pixel == GetSysColor(COLOR_WINDOW);
+        }
+    EXPECT_GT(grey, 0);
+    EXPECT_GT(window, 0);
+    EXPECT_EQ(image.Pixel(r.left, r.top), 0x808080u);
 }
