@@ -36,12 +36,13 @@ std::string HexText(uint32_t code) {
     return text;
 }
 
+// Constant-initialised and never destroyed, so an editor that goes at program exit can still
+// leave its colours here.
+TRecentColors g_RecentColors;
+
 }  // namespace
 
-TRecentColors& RecentColors() {
-    static TRecentColors colors;
-    return colors;
-}
+TRecentColors& RecentColors() { return g_RecentColors; }
 
 std::string ColorEditText(uint32_t code) {
     if (const TNamedColor* entry = FindNamedColorByValue(code)) return "cl" + std::string(entry->Name);
