@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
             if (ms < best)
                 best = ms;
         }
-        HWND area = panel.RowsBox()->Handle();
+        HWND area = panel.RowsArea.Get()->Handle();
         double perRow = static_cast<double>(CountWindows(area)) / static_cast<double>(panel.RowList().size());
         std::printf("%8d %12.1f %12.3f %14.2f\n", rows, best, best / rows, perRow);
         DeleteFileA(path.c_str());

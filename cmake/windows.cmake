@@ -4,18 +4,18 @@ enable_language(RC)
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601)
 set(CMAKE_EXE_LINKER_FLAGS "${CMAKE_EXE_LINKER_FLAGS} -static")
 
-# The element THIPrefDeck (panel/pref_deck*.cpp) is a library of its own on top of the rest, so
-# that the control library, the runtime, the rows and the editors build and test without it.
-file(GLOB PD_PANEL_SOURCES CONFIGURE_DEPENDS ${PD_ROOT}/panel/pref_deck*.cpp)
-file(GLOB PD_CORE_SOURCES CONFIGURE_DEPENDS
-    ${PD_ROOT}/ui/*.cpp ${PD_ROOT}/runtime/*.cpp ${PD_ROOT}/rows/*.cpp
-    ${PD_ROOT}/panel/*.cpp ${PD_ROOT}/editors/*.cpp)
-list(REMOVE_ITEM PD_CORE_SOURCES ${PD_PANEL_SOURCES})
-add_library(prefdeck_core STATIC ${PD_CORE_SOURCES} ${PD_ROOT}/cmake/empty.cpp)
-target_include_directories(prefdeck_core PUBLIC ${PD_ROOT})
-target_link_libraries(prefdeck_core PUBLIC comctl32 comdlg32 shell32 shlwapi ole32 uuid gdi32 user32 kernel32)
-add_library(prefdeck_panel STATIC ${PD_PANEL_SOURCES} ${PD_ROOT}/cmake/empty.cpp)
-target_link_libraries(prefdeck_panel PUBLIC prefdeck_core)
+# One static library per layer, each linked to the one below it: ui <- runtime <- rows <-
+# editors <- panel. A symbol taken from a layer above fails to link, as an include pointing
+# upward fails scripts/check_layers.sh.
+set(PD_WIN_LIBS comctl32 comdlg32 shell32 shlwapi ole32 uuid gdi32 user32 kernel32)
+set(below "")
+foreach(layer ui runtime rows editors panel)
+    file(GLOB sources CONFIGURE_DEPENDS ${PD_ROOT}/${layer}/*.cpp)
+    add_library(prefdeck_${layer} STATIC ${sources} ${PD_ROOT}/cmake/empty.cpp)
+    target_include_directories(prefdeck_${layer} PUBLIC ${PD_ROOT})
+    target_link_libraries(prefdeck_${layer} PUBLIC ${below} ${PD_WIN_LIBS})
+    set(below prefdeck_${layer})
+endforeach()
 
 # Text resources are kept as UTF-8 files and turned into the bytes the program reads at build time.
 set(PD_RES_DIR ${CMAKE_BINARY_DIR}/res)
@@ -57,12 +57,13 @@ pd_demo(prefdeck_iniview demos/two)
 # tests/gui/demo_*_test.cpp). Their reports go to drive Z:, which Wine maps to /.
 file(GLOB PD_GUI_ALL CONFIGURE_DEPENDS ${PD_ROOT}/tests/gui/*.cpp)
 file(GLOB PD_PANEL_TESTS CONFIGURE_DEPENDS ${PD_ROOT}/tests/gui/pref_deck*_test.cpp ${PD_ROOT}/tests/gui/demo_*_test.cpp)
-set(PD_GUI_COMMON ${PD_ROOT}/tests/gui/gui_main.cpp ${PD_ROOT}/tests/gui/gui_support.cpp)
+set(PD_GUI_COMMON ${PD_ROOT}/tests/gui/gui_main.cpp ${PD_ROOT}/tests/gui/gui_support.cpp
+    ${PD_ROOT}/tests/gui/scripted_dialogs.cpp)
 set(PD_GUI_TESTS ${PD_GUI_ALL})
 list(REMOVE_ITEM PD_GUI_TESTS ${PD_PANEL_TESTS})
 
 add_executable(gui_tests ${PD_GUI_TESTS})
-target_link_libraries(gui_tests PRIVATE prefdeck_core gtest)
+target_link_libraries(gui_tests PRIVATE prefdeck_editors gtest)
 add_executable(panel_tests ${PD_PANEL_TESTS} ${PD_GUI_COMMON} ${prefdeck_demo_RC})
 target_link_libraries(panel_tests PRIVATE prefdeck_demo_scheme prefdeck_iniview_scheme gtest)
 add_dependencies(panel_tests pd_text_resources)

@@ -39,8 +39,5 @@ void TBoolEdit::Toggle() {
     if (TLabel* glyph = GlyphCell.Get()) glyph->SetText(CheckBoxGlyph(Def->ChoiceIndex));
     if (TPanel* value = ValueCell.Get()) value->SetText(PickListItem(Def->Value, Def->ChoiceIndex));
 
-    TData data = TData::Integer(Def->ChoiceIndex == 0 ? 1 : 0);
-    // Copies: the handler may end this editor and the row.
-    const std::string name = Def->Name;
-    if (TRowChangeEvent report = Def->OnChange) report(name, data);
+    Report(TData::Integer(Def->ChoiceIndex == 0 ? 1 : 0));
 }

@@ -85,7 +85,7 @@ void TNumberEdit::KeyReleased(int key) {
     TNumberCheck check = integer ? CheckIntegerText(text) : CheckRealText(text);
     if (check == TNumberCheck::Error) {
         // The box runs a message loop of its own; the editor may be gone when it returns.
-        const std::weak_ptr<int> alive = Alive;
+        const std::weak_ptr<void> alive = Life.Watch();
         ShowStringDebug("No");
         if (alive.expired() || !(edit = Edit.Get())) return;
         check = TNumberCheck::Invalid;
@@ -125,8 +125,7 @@ void TNumberEdit::Commit(TValueBox& row) {
             TData data = Def->ValueType == vtInteger ? TData::Integer(ReadInt(text))
                                                      : TData::Real(ReadReal(text));
             Def->Data = data;
-            const std::string name = Def->Name;
-            if (TRowChangeEvent report = Def->OnChange) report(name, data);
+            Report(data);
         }
     }
 

@@ -36,6 +36,4 @@ private:
 
     TControlRef<TEdit> Edit;
     TControlRef<TPanel> Panel;
-    // Expires with the editor: code that reported a change checks it before going on.
-    std::shared_ptr<int> Alive = std::make_shared<int>(0);
 };

@@ -2,10 +2,18 @@
 
 #include "rows/value_box.h"
 #include "ui/control.h"
+#include "ui/events.h"
 
 void TRowEditor::Bind(TValueBox& row) {
     Row = &row;
     Def = &row.Rec;
+}
+
+void TRowEditor::Report(TData data) const {
+    if (!Def) return;
+    // Copies: the handler may end this editor and the row.
+    const std::string name = Def->Name;
+    Fire(Def->OnChange, name, data);
 }
 
 void TRowEditor::FocusHostIfInside(TControl* controls) const {

@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "rows/value_types.h"
+#include "runtime/data.h"
+#include "ui/life_token.h"
 
 class TControl;
 class TValueBox;
@@ -26,9 +28,14 @@ protected:
     // Called when the editor hides its controls: when the keyboard focus is inside Controls, it
     // moves to the bound row's Host, so that no key ever reaches a hidden window.
     void FocusHostIfInside(TControl* controls) const;
+    // Reports a new value of the bound row through its OnChange. The report may reload the rows
+    // and free this editor: the caller touches neither after it.
+    void Report(TData data) const;
 
     TValRec* Def = nullptr;   // the bound row's record (TValueBox::Rec)
     TValueBox* Row = nullptr;
+    // Expires with the editor: code that ran a handler or a message loop checks it first.
+    TLifeToken Life;
 };
 
 // When the panel frees an editor of a kind (besides every load, which frees them all).

@@ -98,13 +98,3 @@ std::string THIPrefDeck::SettingsPath(TData& incoming) const {
     return ResolveSettingsPath(ReadFileName(incoming), ProgramFolder());
 }
 
-TListView* THIPrefDeck::NavigatorList() const { return Navigator.Get(); }
-TPanel* THIPrefDeck::RightPanel() const { return RightPane.Get(); }
-TPanel* THIPrefDeck::Header() const { return HeaderBar.Get(); }
-TLabel* THIPrefDeck::NameCaptionLabel() const { return NameCaption.Get(); }
-TLabel* THIPrefDeck::ValueCaptionLabel() const { return ValueCaption.Get(); }
-TSplitter* THIPrefDeck::HeaderSplit() const { return HeaderSplitter.Get(); }
-TPanel* THIPrefDeck::Help() const { return HelpArea.Get(); }
-TLabel* THIPrefDeck::HelpText() const { return HelpLabel.Get(); }
-TSplitter* THIPrefDeck::HelpSplit() const { return HelpSplitter.Get(); }
-TScrollBox* THIPrefDeck::RowsBox() const { return RowsArea.Get(); }

@@ -21,7 +21,6 @@
 #include "ui/str_list.h"
 
 class TCanvas;
-class TIniFile;
 class TLabel;
 class TListView;
 class TPanel;
@@ -29,6 +28,11 @@ class TScrollBox;
 class TSplitter;
 class TTimer;
 class TValueBox;
+
+// The INI sections the panel reads besides the settings sections: the section list, and the
+// one section flat mode keeps its settings in, whatever the Section data point says.
+inline constexpr const char* kSectionListSection = "SectionList";
+inline constexpr const char* kFlatSection = "Property";
 
 class THIPrefDeck : public THIWin {
 public:
@@ -88,18 +92,20 @@ public:
     TValueBox* Current() const { return CurrentRow; }
     const std::vector<std::unique_ptr<TValueBox>>& RowList() const { return Rows; }
     const TStrList& SectionLines() const { return Lines; }
-    TListView* NavigatorList() const;
-    TPanel* RightPanel() const;
-    TPanel* Header() const;
-    TLabel* NameCaptionLabel() const;
-    TLabel* ValueCaptionLabel() const;
-    TSplitter* HeaderSplit() const;
-    TPanel* Help() const;
-    TLabel* HelpText() const;
-    TSplitter* HelpSplit() const;
-    TScrollBox* RowsBox() const;
     const TStrList& Keys() const { return SectionKeys; }
     const TStrList& Helps() const { return SectionHelps; }
+
+    // ---- the panel's windows; the host and tests read them, only the panel sets them
+    TControlRef<TListView> Navigator;
+    TControlRef<TPanel> RightPane;
+    TControlRef<TPanel> HeaderBar;
+    TControlRef<TLabel> NameCaption;
+    TControlRef<TLabel> ValueCaption;
+    TControlRef<TPanel> HelpArea;
+    TControlRef<TLabel> HelpLabel;
+    TControlRef<TSplitter> HeaderSplitter;
+    TControlRef<TSplitter> HelpSplitter;
+    TControlRef<TScrollBox> RowsArea;
 
     // ---- operations the rows call back and the selection uses
     void MakeCurrent(TValueBox& row);
@@ -159,24 +165,12 @@ private:
     void BindEditor(TValueBox& row);
 
     // ---- fields
-    TControlRef<TListView> Navigator;
-    TControlRef<TPanel> RightPane;
     TStrList Lines;
     TStrList SectionKeys;
     TStrList SectionHelps;
-    TControlRef<TPanel> HeaderBar;
-    TControlRef<TLabel> NameCaption;
-    TControlRef<TLabel> ValueCaption;
-    TControlRef<TPanel> HelpArea;
-    TControlRef<TLabel> HelpLabel;
-    TControlRef<TSplitter> HeaderSplitter;
-    TControlRef<TSplitter> HelpSplitter;
-    TControlRef<TScrollBox> RowsArea;
     std::vector<std::unique_ptr<TValueBox>> Rows;
-    TControlRef<TControl> RowsParent;  // always the same control as RowsArea
     TValueBox* CurrentRow = nullptr;
     bool Ready = false;
-    std::unique_ptr<TIniFile> IniFile;
     std::unique_ptr<TTimer> PublishTimer;
     bool Changed = false;
 

@@ -101,7 +101,6 @@ void THIPrefDeck::CreateRowsArea() {
     TScrollBox& box = RightPane->Add<TScrollBox>(TEdge::None);
     box.SetAlign(TAlign::Fill);
     RowsArea = box;
-    RowsParent = TControlRef<TControl>(&box);
 }
 
 // The caption's resize event runs SyncNameWidths; a width that does not change raises none, so
@@ -181,24 +180,12 @@ void THIPrefDeck::ShowHelpArea(TData& data) {
 
 int THIPrefDeck::ScrollPos() const {
     TScrollBox* box = RowsArea.Get();
-    if (!box || !box->Handle()) return 0;
-    SCROLLINFO info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_POS;
-    if (!GetScrollInfo(box->Handle(), SB_VERT, &info)) return 0;
-    return info.nPos;
+    return box ? box->ScrollPos() : 0;
 }
 
-// The bar is set first; an unknown scroll code then makes the scroll box's content follow it.
+// The scroll box clamps the position to its range and moves bar and content together.
 void THIPrefDeck::ScrollTo(int position) {
-    TScrollBox* box = RowsArea.Get();
-    if (!box || !box->Handle()) return;
-    int low = 0;
-    int high = 0;
-    GetScrollRange(box->Handle(), SB_VERT, &low, &high);
-    position = std::clamp(position, low, std::max(low, high));
-    SetScrollPos(box->Handle(), SB_VERT, position, TRUE);
-    SendMessageA(box->Handle(), WM_VSCROLL, static_cast<WPARAM>(0xFFFFFFFFu), 0);
+    if (TScrollBox* box = RowsArea.Get()) box->ScrollTo(position);
 }
 
 void THIPrefDeck::ToggleGroup(TValueBox& row) {

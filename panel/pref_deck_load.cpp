@@ -17,13 +17,6 @@
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
 
-namespace {
-
-// The section that flat mode keeps its settings in, whatever the Section data point says.
-constexpr const char* kFlatSection = "Property";
-
-}  // namespace
-
 // The settings file when it exists (its section named by Section, flat mode or not), else the
 // PropertyList text.
 void THIPrefDeck::StartupRead() {
@@ -31,9 +24,7 @@ void THIPrefDeck::StartupRead() {
     const std::string path = SettingsPath(none);
     if (FileExists(path)) {
         TData noSectionData;
-        IniFile = std::make_unique<TIniFile>(path);
-        Lines = IniFile->ReadSection(ReadSection(noSectionData));
-        IniFile.reset();
+        Lines = TIniFile(path).ReadSection(ReadSection(noSectionData));
     } else {
         Lines.SetText(PropertyList);
     }
@@ -49,9 +40,7 @@ void THIPrefDeck::Load(TData& data) {
     Lines = TStrList();
     const std::string path = SettingsPath(data);
     const std::string section = FlatMode ? std::string(kFlatSection) : ReadSection(data);
-    IniFile = std::make_unique<TIniFile>(path);
-    Lines = IniFile->ReadSection(section);
-    IniFile.reset();
+    Lines = TIniFile(path).ReadSection(section);
 
     {
         TUpdateLock lock(oldArea->Handle());
@@ -90,7 +79,7 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     const TSectionPlan plan = PlanRows(lines.Lines());
 
     TValRec rec;
-    rec.Parent = RowsParent;
+    rec.Parent = TControlRef<TControl>(RowsArea.Get());
     rec.LineColor = ColorToRGB(LineColor);
     rec.GroupColor = ColorToRGB(GroupColor);
     rec.RowColor = ColorToRGB(RowColor);
@@ -131,7 +120,7 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
                 TPanel* container = containers[static_cast<size_t>(planned.Group)].Get();
                 rec.Parent = TControlRef<TControl>(container);
             } else {
-                rec.Parent = RowsParent;
+                rec.Parent = TControlRef<TControl>(RowsArea.Get());
             }
             rec.RowColor = rec.CurrentColor = ColorToRGB(RowColor);
             row = std::make_unique<TValueBox>(rec);

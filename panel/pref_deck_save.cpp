@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr const char* kGroupClose = "##";
 
 // What a row hands to the named events at start-up; empty for the types that hand nothing.
 TData PublishedValue(const TValRec& rec) {
@@ -57,19 +56,12 @@ void THIPrefDeck::Save(TData& data) {
     const std::string path = SettingsPath(data);
     const TNameMode mode = FlatMode ? TNameMode::Flat : TNameMode::Split;
     for (const auto& row : Rows) {
-        if (row->IsGroup()) {
-            lines.Add(FormatGroupLine(row->Rec.Name, row->Rec.Description));
-        } else {
-            const TRowText text{row->Caption(), row->ValueText()};
-            lines.Add(FormatPropLine(row->PropLine(), text, mode, ScrambleKey));
-        }
-        if (row->Rec.GroupEnd) lines.Add(kGroupClose);
+        lines.Add(row->WrittenLine(mode));
+        if (row->Rec.GroupEnd) lines.Add(std::string(kGroupMark));
     }
     const std::string section = ReadSection(data);
 
-    IniFile = std::make_unique<TIniFile>(path);
-    const bool written = IniFile->ReplaceSection(section, lines);
-    IniFile.reset();
+    const bool written = TIniFile(path).ReplaceSection(section, lines);
     if (!written) {
         ShowStringDebug("The settings could not be saved to " + path);
         return;

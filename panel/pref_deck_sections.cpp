@@ -20,8 +20,6 @@ namespace {
 
 constexpr int kIconSize = 32;
 constexpr const char* kIconLibrary = "shell32.dll";
-constexpr const char* kFlatSection = "Property";
-constexpr const char* kSectionListSection = "SectionList";
 
 // Sets a flag for as long as it lives.
 class TFlagGuard {
@@ -114,14 +112,13 @@ bool THIPrefDeck::BuildNavigator() {
 
 void THIPrefDeck::ReadSectionList() {
     TData none;
-    IniFile = std::make_unique<TIniFile>(SettingsPath(none));
+    TIniFile file(SettingsPath(none));
     if (FlatMode) {
         Section = kFlatSection;
-        SectionKeys = IniFile->ReadSection(kFlatSection);
+        SectionKeys = file.ReadSection(kFlatSection);
     } else {
-        SectionKeys = IniFile->ReadSection(kSectionListSection);
+        SectionKeys = file.ReadSection(kSectionListSection);
     }
-    IniFile.reset();
 }
 
 // NOTE: a notification while no item is selected (the list reports the old item losing the

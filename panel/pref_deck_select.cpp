@@ -18,10 +18,11 @@
 
 namespace {
 
-// WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | SS_SUNKEN | SS_NOTIFY |
-// SS_NOPREFIX | SS_LEFTNOWORDWRAP, and WS_EX_STATICEDGE | WS_EX_CONTROLPARENT.
-constexpr DWORD kCurrentRowStyle = 0x5600118C;
-constexpr DWORD kCurrentRowExStyle = 0x30000;
+// The sunken look of the current row's panel (0x5600118C and 0x30000).
+constexpr DWORD kCurrentRowStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
+                                   SS_SUNKEN | SS_NOTIFY | SS_NOPREFIX | SS_LEFTNOWORDWRAP;
+constexpr DWORD kCurrentRowExStyle = WS_EX_STATICEDGE | WS_EX_CONTROLPARENT;
+static_assert(kCurrentRowStyle == 0x5600118C && kCurrentRowExStyle == 0x30000);
 
 void SetGlyphWidth(const TControlRef<TLabel>& glyph, int width) {
     if (TLabel* cell = glyph.Get()) cell->SetWidth(width);

@@ -9,7 +9,7 @@ namespace {
 // takes every line to the end.
 int GroupLinesAfter(const std::vector<std::string>& lines, size_t title) {
     int n = 1;
-    for (size_t i = title + 1; i < lines.size() && lines[i] != "##"; ++i)
+    for (size_t i = title + 1; i < lines.size() && lines[i] != kGroupMark; ++i)
         ++n;
     return n;
 }

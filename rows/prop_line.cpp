@@ -7,7 +7,7 @@
 TLineKind ClassifyLine(std::string_view line) {
     if (line.size() < 2)
         return TLineKind::Ignored;
-    if (line.starts_with("##")) {
+    if (line.starts_with(kGroupMark)) {
         if (line.size() == 2)
             return TLineKind::GroupClose;
         return line.size() == 3 ? TLineKind::Ignored : TLineKind::GroupTitle;
@@ -115,5 +115,5 @@ std::string FormatPropLine(const TPropLine& prop, const TRowText& text, TNameMod
 }
 
 std::string FormatGroupLine(std::string_view name, std::string_view description) {
-    return "##" + std::string(name) + "=" + std::string(description);
+    return std::string(kGroupMark) + std::string(name) + "=" + std::string(description);
 }

@@ -11,6 +11,9 @@
 #include "ui/font_rec.h"
 
 
+// The mark of group lines: "##" alone closes a group, "##" with a title opens one.
+inline constexpr std::string_view kGroupMark = "##";
+
 enum class TLineKind {
     Ignored,     // shorter than 2 characters, or "##" plus one character
     GroupClose,  // exactly "##"

@@ -8,19 +8,12 @@
 #include "ui/canvas.h"
 #include "ui/color_swatch.h"
 #include "ui/colors.h"
+#include "ui/events.h"
 
 namespace {
 
 TNameMode NameMode(bool flatMode) { return flatMode ? TNameMode::Flat : TNameMode::Split; }
 
-// Destroys a control through its parent, which owns it, unless it is gone already.
-template <class T>
-void DestroyControl(TControlRef<T>& ref) {
-    if (T* control = ref.Get()) {
-        if (TControl* parent = control->Parent()) parent->DestroyChild(*control);
-    }
-    ref.Reset();
-}
 
 // Symbol fonts are only matched by name when they are asked for with their own character set.
 TFontSpec CellFont(const TControl& cell, const char* face, uint8_t charSet, int pixelHeight) {
@@ -153,12 +146,12 @@ TValueBox::~TValueBox() {
     // row panel and then does nothing.
     std::optional<TControl::TLayoutSuspension> noLayout;
     if (TPanel* rowPanel = RowPanel.Get()) noLayout.emplace(*rowPanel);
-    DestroyControl(Splitter);
-    DestroyControl(NameCell);
-    DestroyControl(ValueCell);
-    DestroyControl(MarkerCell);
-    DestroyControl(GlyphCell);
-    DestroyControl(RowPanel);
+    DestroyThroughParent(Splitter);
+    DestroyThroughParent(NameCell);
+    DestroyThroughParent(ValueCell);
+    DestroyThroughParent(MarkerCell);
+    DestroyThroughParent(GlyphCell);
+    DestroyThroughParent(RowPanel);
 }
 
 void TValueBox::BuildMarker() {
@@ -259,15 +252,15 @@ void TValueBox::FillByType(const TPropLine& prop) {
 }
 
 void TValueBox::DoSelect() {
-    if (TRowEvent handler = Rec.OnSelect) handler(*this);
+    Fire(Rec.OnSelect, *this);
 }
 
 void TValueBox::DoGroupClick() {
-    if (TRowEvent handler = Rec.OnGroupClick) handler(*this);
+    Fire(Rec.OnGroupClick, *this);
 }
 
 void TValueBox::DoGroupToggle() {
-    if (TRowEvent handler = Rec.OnGroupToggle) handler(*this);
+    Fire(Rec.OnGroupToggle, *this);
 }
 
 std::string TValueBox::Caption() const { return NameCell ? NameCell->Text() : std::string(); }

@@ -22,12 +22,11 @@ HWND THIWin::Handle() const {
 }
 
 void THIWin::DestroyControl() {
-    TControl* control = Control_.Get();
-    Control_.Reset();
     if (OwnedControl) {
+        Control_.Reset();
         OwnedControl.reset();
-    } else if (control) {
-        if (TControl* parent = control->Parent()) parent->DestroyChild(*control);
+    } else {
+        DestroyThroughParent(Control_);
     }
 }
 

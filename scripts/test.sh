@@ -11,6 +11,9 @@ rm -rf "$results"
 mkdir -p "$results/native" "$results/win" "$results/e2e"
 status=0
 
+echo "== include direction"
+"$root/scripts/check_layers.sh" || status=1
+
 echo "== native tests"
 ctest --test-dir "$root/build/native" --output-on-failure -j "$(nproc)" || status=1
 

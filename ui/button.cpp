@@ -1,13 +1,11 @@
 #include "ui/button.h"
+#include "ui/events.h"
 
 namespace {
 
 bool FireClick(TControl& control, UINT msg, WPARAM wp, LRESULT& result) {
     if (msg != WM_COMMAND || HIWORD(wp) != BN_CLICKED) return false;
-    if (control.OnClick) {
-        TNotifyEvent handler = control.OnClick;
-        handler(control);
-    }
+    Fire(control.OnClick, control);
     result = 0;
     return true;
 }

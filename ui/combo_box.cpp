@@ -1,6 +1,7 @@
 #include "ui/combo_box.h"
 
 #include "ui/canvas.h"
+#include "ui/events.h"
 
 TComboBox::TComboBox(TControl* parent, TComboKind kind, TOwnerDraw ownerDraw) : TControl(parent) {
     SetBounds(0, 0, 100, 22);
@@ -86,27 +87,19 @@ bool TComboBox::DroppedDown() const {
 }
 
 bool TComboBox::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-    auto fire = [this](const TNotifyEvent& event) {
-        if (!event) return;
-        TNotifyEvent handler = event;
-        handler(*this);
-    };
     switch (msg) {
     case WM_COMMAND:
         switch (HIWORD(wp)) {
-        case CBN_SELCHANGE: fire(OnSelChange); return true;
-        case CBN_EDITCHANGE: fire(OnChange); return true;
-        case CBN_DROPDOWN: fire(OnDropDown); return true;
-        case CBN_CLOSEUP: fire(OnCloseUp); return true;
+        case CBN_SELCHANGE: Fire(OnSelChange, *this); return true;
+        case CBN_EDITCHANGE: Fire(OnChange, *this); return true;
+        case CBN_DROPDOWN: Fire(OnDropDown, *this); return true;
+        case CBN_CLOSEUP: Fire(OnCloseUp, *this); return true;
         default: break;
         }
         break;
     case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
-        if (OnDrawItem) {
-            TDrawItemEvent handler = OnDrawItem;
-            handler(*this, item);
-        } else {
+        if (!Fire(OnDrawItem, *this, item)) {
             // Plain text in the list colours when nobody draws the items.
             const bool selected = (item.itemState & ODS_SELECTED) != 0;
             TCanvas canvas(item.hDC);
@@ -122,13 +115,9 @@ bool TComboBox::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& resu
         return true;
     }
     case WM_MEASUREITEM:
-        if (OnMeasureItem) {
-            TMeasureItemEvent handler = OnMeasureItem;
-            handler(*this, *reinterpret_cast<MEASUREITEMSTRUCT*>(lp));
-            result = TRUE;
-            return true;
-        }
-        return false;
+        if (!Fire(OnMeasureItem, *this, *reinterpret_cast<MEASUREITEMSTRUCT*>(lp))) return false;
+        result = TRUE;
+        return true;
     default:
         break;
     }

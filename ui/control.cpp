@@ -8,6 +8,7 @@
 
 #include "ui/canvas.h"
 #include "ui/window_dispatch.h"
+#include "ui/events.h"
 
 namespace {
 
@@ -85,17 +86,14 @@ bool IsCtlColor(UINT msg) { return msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLO
 // ---------------------------------------------------------------------------------------------
 // construction, destruction and the tree
 
-TControl::TControl(TControl* parent) : Parent_(parent), Alive_(std::make_shared<int>(0)) {
+TControl::TControl(TControl* parent) : Parent_(parent) {
     FontObject = SharedFont(Font_);
 }
 
 TControl::~TControl() {
-    if (OnDestroy) {
-        TNotifyEvent handler = OnDestroy;
-        handler(*this);
-    }
+    Fire(OnDestroy, *this);
     Destroying = true;
-    Alive_.reset();
+    Alive_.End();
     if (Wnd) TWindowDispatch::Detach(Wnd);
     while (!Children_.empty()) {
         std::unique_ptr<TControl> child = std::move(Children_.back());
@@ -310,10 +308,7 @@ void TControl::BoundsChanged(const TRect& old) {
     bool resized = old.Width() != Bounds_.Width() || old.Height() != Bounds_.Height();
     if (resized) {
         if (!Wnd) Realign();
-        if (OnResize) {
-            TNotifyEvent handler = OnResize;
-            handler(*this);
-        }
+        Fire(OnResize, *this);
     }
     NotifyParent();
 }
@@ -578,9 +573,8 @@ void TControl::PaintTo(HDC dc) { PaintClient(dc); }
 
 void TControl::PaintClient(HDC dc) {
     if (OnPaint) {
-        TPaintEvent handler = OnPaint;
         TCanvas canvas(dc);
-        handler(*this, canvas);
+        Fire(OnPaint, *this, canvas);
         return;
     }
     PaintDefault(dc);
@@ -648,6 +642,7 @@ bool TControl::DispatchPaint(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
 LRESULT TControl::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
     LRESULT result = 0;
     if (OnMessage) {
+        // A copy: the hook may take itself off.
         TMessageHook hook = OnMessage;
         if (hook(*this, msg, wp, lp, result)) return result;
         if (!Wnd) return result;
@@ -658,9 +653,7 @@ LRESULT TControl::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
 
 bool TControl::DispatchMouse(UINT msg, WPARAM wp, LPARAM lp) {
     auto fire = [&](const TMouseEvent& event, TMouseButton button) {
-        if (!event) return;
-        TMouseEvent handler = event;
-        handler(*this, MouseArgs(button, wp, lp));
+        Fire(event, *this, MouseArgs(button, wp, lp));
     };
     switch (msg) {
     case WM_LBUTTONDOWN: fire(OnMouseDown, TMouseButton::Left); return true;
@@ -677,127 +670,116 @@ bool TControl::DispatchMouse(UINT msg, WPARAM wp, LPARAM lp) {
             MouseInside = true;
             TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, Wnd, 0};
             TrackMouseEvent(&track);
-            if (OnMouseEnter) {
-                TNotifyEvent handler = OnMouseEnter;
-                handler(*this);
-            }
+            Fire(OnMouseEnter, *this);
         }
         fire(OnMouseMove, TMouseButton::Left);
         return true;
     case WM_MOUSELEAVE:
         MouseInside = false;
-        if (OnMouseLeave) {
-            TNotifyEvent handler = OnMouseLeave;
-            handler(*this);
-        }
+        Fire(OnMouseLeave, *this);
         return true;
     case WM_MOUSEWHEEL:
-        if (OnMouseWheel) {
-            TWheelEvent handler = OnMouseWheel;
-            handler(*this, TWheelArgs{GET_WHEEL_DELTA_WPARAM(wp), GET_X_LPARAM(lp), GET_Y_LPARAM(lp), wp, lp});
-        }
+        Fire(OnMouseWheel, *this, TWheelArgs{GET_WHEEL_DELTA_WPARAM(wp), GET_X_LPARAM(lp), GET_Y_LPARAM(lp), wp, lp});
         return true;
     default:
         return false;
     }
 }
 
+// The child control a notification of its parent is about, or null.
+TControl* TControl::NotifiedChild(UINT msg, LPARAM lp) const {
+    if (msg == WM_COMMAND || IsCtlColor(msg) || msg == WM_VSCROLL || msg == WM_HSCROLL)
+        return lp ? TWindowDispatch::Lookup(reinterpret_cast<HWND>(lp)) : nullptr;
+    if (msg == WM_NOTIFY) {
+        const auto* header = reinterpret_cast<const NMHDR*>(lp);
+        return header ? TWindowDispatch::Lookup(header->hwndFrom) : nullptr;
+    }
+    if (msg == WM_DRAWITEM) {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+        return item && item->CtlType != ODT_MENU ? TWindowDispatch::Lookup(item->hwndItem) : nullptr;
+    }
+    if (msg == WM_MEASUREITEM) {
+        // Sent while the child is being created, before its window is known by handle.
+        const auto* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(lp);
+        if (!item || item->CtlType == ODT_MENU) return nullptr;
+        const int id = static_cast<int>(item->CtlID);
+        if (g_Creating && g_Creating->Id == id && g_Creating->Parent_ == this) return g_Creating;
+        for (const auto& c : Children_)
+            if (c->Id == id) return c.get();
+    }
+    return nullptr;
+}
+
 bool TControl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     // Notifications about a child control go to that child first.
-    TControl* child = nullptr;
-    if (msg == WM_COMMAND || IsCtlColor(msg) || msg == WM_VSCROLL || msg == WM_HSCROLL) {
-        if (lp) child = TWindowDispatch::Lookup(reinterpret_cast<HWND>(lp));
-    } else if (msg == WM_NOTIFY) {
-        auto* header = reinterpret_cast<NMHDR*>(lp);
-        if (header) child = TWindowDispatch::Lookup(header->hwndFrom);
-    } else if (msg == WM_DRAWITEM) {
-        auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
-        if (item && item->CtlType != ODT_MENU) child = TWindowDispatch::Lookup(item->hwndItem);
-    } else if (msg == WM_MEASUREITEM) {
-        auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
-        if (item && item->CtlType != ODT_MENU) {
-            int id = static_cast<int>(item->CtlID);
-            if (g_Creating && g_Creating->Id == id && g_Creating->Parent_ == this) child = g_Creating;
-            for (const auto& c : Children_)
-                if (!child && c->Id == id) child = c.get();
-        }
-    }
+    TControl* child = NotifiedChild(msg, lp);
     if (child && child != this && child->HandleNotification(msg, wp, lp, result)) return true;
 
     if (DispatchMouse(msg, wp, lp)) return false;  // the window's own handling still follows
     switch (msg) {
-    case WM_WINDOWPOSCHANGED: {
-        const auto* pos = reinterpret_cast<const WINDOWPOS*>(lp);
-        TControlRef<TControl> self(this);
-        result = CallPrevious(msg, wp, lp);
-        if (!self || !Wnd) return true;
-        if (pos->flags & SWP_SHOWWINDOW) VisibilityChanged(true);
-        if (pos->flags & SWP_HIDEWINDOW) VisibilityChanged(false);
-        WindowBoundsChanged();
-        return true;
-    }
-    case WM_SIZE: {
-        result = CallPrevious(msg, wp, lp);
-        TRect client = ClientRect();
-        if (client.Width() != LastClientSize.cx || client.Height() != LastClientSize.cy) {
-            LastClientSize = SIZE{client.Width(), client.Height()};
-            Realign();
-        }
-        return true;
-    }
-    case WM_SETCURSOR:
-        if (Cursor && reinterpret_cast<HWND>(wp) == Wnd && LOWORD(lp) == HTCLIENT) {
-            ::SetCursor(Cursor);
-            result = TRUE;
-            return true;
-        }
-        return false;
-    case WM_KEYDOWN:
-        if (OnKeyDown) {
-            TKeyEvent handler = OnKeyDown;
-            handler(*this, static_cast<int>(wp));
-        }
-        return false;
-    case WM_KEYUP:
-        if (OnKeyUp) {
-            TKeyEvent handler = OnKeyUp;
-            result = CallPrevious(msg, wp, lp);
-            handler(*this, static_cast<int>(wp));
-            return true;
-        }
-        return false;
-    case WM_CHAR:
-        if (OnKeyChar) {
-            TKeyCharEvent handler = OnKeyChar;
-            char ch = static_cast<char>(wp);
-            handler(*this, ch);
-            if (ch == 0) {
-                result = 0;
-                return true;
-            }
-            result = CallPrevious(msg, static_cast<WPARAM>(static_cast<unsigned char>(ch)), lp);
-            return true;
-        }
-        return false;
-    case WM_SETFOCUS:
-        if (OnSetFocus) {
-            TNotifyEvent handler = OnSetFocus;
-            handler(*this);
-        }
-        return false;
-    case WM_KILLFOCUS:
-        if (OnKillFocus) {
-            TNotifyEvent handler = OnKillFocus;
-            handler(*this);
-        }
-        return false;
+    case WM_WINDOWPOSCHANGED: return HandleWindowPosChanged(wp, lp, result);
+    case WM_SIZE: return HandleSize(wp, lp, result);
+    case WM_SETCURSOR: return HandleSetCursor(wp, lp, result);
+    case WM_KEYDOWN: Fire(OnKeyDown, *this, static_cast<int>(wp)); return false;
+    case WM_KEYUP: return HandleKeyUp(wp, lp, result);
+    case WM_CHAR: return HandleChar(wp, lp, result);
+    case WM_SETFOCUS: Fire(OnSetFocus, *this); return false;
+    case WM_KILLFOCUS: Fire(OnKillFocus, *this); return false;
     case WM_ERASEBKGND:
     case WM_PAINT:
-    case WM_PRINTCLIENT:
-        return DispatchPaint(msg, wp, lp, result);
-    default:
-        return false;
+    case WM_PRINTCLIENT: return DispatchPaint(msg, wp, lp, result);
+    default: return false;
     }
+}
+
+bool TControl::HandleWindowPosChanged(WPARAM wp, LPARAM lp, LRESULT& result) {
+    const auto* pos = reinterpret_cast<const WINDOWPOS*>(lp);
+    TControlRef<TControl> self(this);
+    result = CallPrevious(WM_WINDOWPOSCHANGED, wp, lp);
+    if (!self || !Wnd) return true;
+    if (pos->flags & SWP_SHOWWINDOW) VisibilityChanged(true);
+    if (pos->flags & SWP_HIDEWINDOW) VisibilityChanged(false);
+    WindowBoundsChanged();
+    return true;
+}
+
+bool TControl::HandleSize(WPARAM wp, LPARAM lp, LRESULT& result) {
+    result = CallPrevious(WM_SIZE, wp, lp);
+    const TRect client = ClientRect();
+    if (client.Width() != LastClientSize.cx || client.Height() != LastClientSize.cy) {
+        LastClientSize = SIZE{client.Width(), client.Height()};
+        Realign();
+    }
+    return true;
+}
+
+bool TControl::HandleSetCursor(WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (!Cursor || reinterpret_cast<HWND>(wp) != Wnd || LOWORD(lp) != HTCLIENT) return false;
+    ::SetCursor(Cursor);
+    result = TRUE;
+    return true;
+}
+
+// The key-up handler runs after the window's own handling, so it sees the text with the key.
+bool TControl::HandleKeyUp(WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (!OnKeyUp) return false;
+    TKeyEvent handler = OnKeyUp;
+    result = CallPrevious(WM_KEYUP, wp, lp);
+    handler(*this, static_cast<int>(wp));
+    return true;
+}
+
+// The character handler may change the character, or drop it by setting it to 0.
+bool TControl::HandleChar(WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (!OnKeyChar) return false;
+    char ch = static_cast<char>(wp);
+    Fire(OnKeyChar, *this, ch);
+    if (ch == 0) {
+        result = 0;
+        return true;
+    }
+    result = CallPrevious(WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(ch)), lp);
+    return true;
 }
 
 bool TControl::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {

@@ -23,6 +23,7 @@
 #include "ui/dock_layout.h"
 #include "ui/font.h"
 #include "ui/gdi.h"
+#include "ui/life_token.h"
 
 class TCanvas;
 class TControl;
@@ -91,6 +92,12 @@ private:
     T* Control = nullptr;
 };
 
+class TControl;
+// Destroys the control Ref names through its parent, which owns it, unless it is gone already;
+// Ref is reset either way.
+template <class T>
+void DestroyThroughParent(TControlRef<T>& ref);
+
 class TControl {
 public:
     // A control without a native window yet; derived classes create theirs in the constructor.
@@ -133,7 +140,7 @@ public:
     TControlRef<T> Ref() {
         return TControlRef<T>(static_cast<T*>(this));
     }
-    std::weak_ptr<void> AliveToken() const { return Alive_; }
+    std::weak_ptr<void> AliveToken() const { return Alive_.Watch(); }
 
     // The control object of a window created or subclassed by this library; null otherwise.
     static TControl* FromHandle(HWND wnd);
@@ -317,6 +324,12 @@ private:
     std::unique_ptr<TControl> RemoveChild(TControl& child);
     LRESULT Dispatch(UINT msg, WPARAM wp, LPARAM lp);
     bool DispatchMouse(UINT msg, WPARAM wp, LPARAM lp);
+    TControl* NotifiedChild(UINT msg, LPARAM lp) const;
+    bool HandleWindowPosChanged(WPARAM wp, LPARAM lp, LRESULT& result);
+    bool HandleSize(WPARAM wp, LPARAM lp, LRESULT& result);
+    bool HandleSetCursor(WPARAM wp, LPARAM lp, LRESULT& result);
+    bool HandleKeyUp(WPARAM wp, LPARAM lp, LRESULT& result);
+    bool HandleChar(WPARAM wp, LPARAM lp, LRESULT& result);
     bool DispatchPaint(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
     void WindowBoundsChanged();
     void BoundsChanged(const TRect& old);
@@ -332,7 +345,7 @@ private:
 
     TControl* Parent_ = nullptr;
     std::vector<std::unique_ptr<TControl>> Children_;
-    std::shared_ptr<int> Alive_;
+    TLifeToken Alive_;
     HWND Wnd = nullptr;
     int Id = 0;
     TRect Bounds_ = TRect::FromSize(0, 0, 64, 22);
@@ -360,7 +373,7 @@ private:
 
 template <class T>
 TControlRef<T>::TControlRef(T* control) : Control(control) {
-    if (control) Token = static_cast<const TControl*>(control)->Alive_;
+    if (control) Token = static_cast<const TControl*>(control)->Alive_.Watch();
 }
 
 // Replaces an event of a control for as long as the guard lives, then puts the previous
@@ -407,4 +420,12 @@ private:
 template <class C, class F, class G>
 TEventGuard<C, F> ReplaceEvent(std::type_identity_t<C>& control, F C::*member, G&& replacement) {
     return TEventGuard<C, F>(control, member, F(std::forward<G>(replacement)));
+}
+
+template <class T>
+void DestroyThroughParent(TControlRef<T>& ref) {
+    if (T* control = ref.Get()) {
+        if (TControl* parent = control->Parent()) parent->DestroyChild(*control);
+    }
+    ref.Reset();
 }

@@ -1,4 +1,5 @@
 #include "ui/edit.h"
+#include "ui/events.h"
 
 TEdit::TEdit(TControl* parent, TEditKind kind) : TControl(parent), Kind_(kind) {
     SetBounds(0, 0, 100, kind == TEditKind::SingleLine ? 22 : 80);
@@ -51,10 +52,7 @@ void TEdit::CaretToEnd() {
 
 bool TEdit::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     if (msg == WM_COMMAND && HIWORD(wp) == EN_CHANGE) {
-        if (OnChange) {
-            TNotifyEvent handler = OnChange;
-            handler(*this);
-        }
+        Fire(OnChange, *this);
         result = 0;
         return true;
     }

@@ -11,19 +11,32 @@ int FontPointsToHeight(int points) {
     return -MulDiv(points, dpi, 72);
 }
 
-TOwnedFont CreateFontFromSpec(const TFontSpec& font) {
+LOGFONTA LogFontFromRec(const TFontRec& font, int height) {
     LOGFONTA lf{};
-    lf.lfHeight = font.PixelHeight > 0 ? -font.PixelHeight : FontPointsToHeight(font.Rec.Size);
-    lf.lfWeight = (font.Rec.Style & fsBold) ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = (font.Rec.Style & fsItalic) ? TRUE : FALSE;
-    lf.lfUnderline = (font.Rec.Style & fsUnderline) ? TRUE : FALSE;
-    lf.lfStrikeOut = (font.Rec.Style & fsStrikeOut) ? TRUE : FALSE;
-    lf.lfCharSet = font.Rec.CharSet;
+    lf.lfHeight = height;
+    lf.lfWeight = (font.Style & fsBold) ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = (font.Style & fsItalic) ? TRUE : FALSE;
+    lf.lfUnderline = (font.Style & fsUnderline) ? TRUE : FALSE;
+    lf.lfStrikeOut = (font.Style & fsStrikeOut) ? TRUE : FALSE;
+    lf.lfCharSet = font.CharSet;
     lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
     lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     lf.lfQuality = DEFAULT_QUALITY;
     lf.lfPitchAndFamily = DEFAULT_PITCH;
-    strncpy(lf.lfFaceName, font.Rec.Name.c_str(), LF_FACESIZE - 1);
+    strncpy(lf.lfFaceName, font.Name.c_str(), LF_FACESIZE - 1);
+    return lf;
+}
+
+uint8_t StyleFromLogFont(const LOGFONTA& lf) {
+    return static_cast<uint8_t>((lf.lfWeight >= FW_BOLD ? fsBold : 0) | (lf.lfItalic ? fsItalic : 0) |
+                                (lf.lfUnderline ? fsUnderline : 0) |
+                                (lf.lfStrikeOut ? fsStrikeOut : 0));
+}
+
+TOwnedFont CreateFontFromSpec(const TFontSpec& font) {
+    const int height =
+        font.PixelHeight > 0 ? -font.PixelHeight : FontPointsToHeight(font.Rec.Size);
+    const LOGFONTA lf = LogFontFromRec(font.Rec, height);
     return TOwnedFont(CreateFontIndirectA(&lf));
 }
 

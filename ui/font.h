@@ -21,6 +21,11 @@ struct TFontSpec {
 // Logical font height (negative: character height) for a point size on the screen.
 int FontPointsToHeight(int points);
 
+// The logical font of a description at a logical height (see FontPointsToHeight), and the
+// style bits of a logical font.
+LOGFONTA LogFontFromRec(const TFontRec& font, int height);
+uint8_t StyleFromLogFont(const LOGFONTA& lf);
+
 TOwnedFont CreateFontFromSpec(const TFontSpec& font);
 
 // The shared font object of a description; it lives while someone holds the pointer.

@@ -1,4 +1,5 @@
 #include "ui/form.h"
+#include "ui/events.h"
 
 namespace {
 
@@ -64,10 +65,7 @@ void TForm::SetTopMost(bool on) {
 bool TForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     if (msg == WM_CLOSE) {
         bool accept = true;
-        if (OnClose) {
-            TCloseEvent handler = OnClose;
-            handler(*this, accept);
-        }
+        Fire(OnClose, *this, accept);
         if (accept) {
             Hide();
             if (Quit == TQuitOnClose::Yes) PostQuitMessage(0);

@@ -1,4 +1,5 @@
 #include "ui/list_view.h"
+#include "ui/events.h"
 
 #include <windowsx.h>
 
@@ -176,33 +177,22 @@ bool TListView::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& resu
         switch (header->code) {
         case LVN_ITEMCHANGED: {
             const auto* change = reinterpret_cast<const NMLISTVIEW*>(lp);
-            if ((change->uChanged & LVIF_STATE) && OnSelChange) {
-                TNotifyEvent handler = OnSelChange;
-                handler(*this);
-            }
+            if (change->uChanged & LVIF_STATE) Fire(OnSelChange, *this);
             result = 0;
             return true;
         }
         case LVN_ODSTATECHANGED:
-            if (OnSelChange) {
-                TNotifyEvent handler = OnSelChange;
-                handler(*this);
-            }
+            Fire(OnSelChange, *this);
             result = 0;
             return true;
         case NM_CLICK:
-            if (OnClick) {
-                TNotifyEvent handler = OnClick;
-                handler(*this);
-            }
+            Fire(OnClick, *this);
             result = 0;
             return true;
         case NM_DBLCLK:
-            if (OnDblClick) {
-                const auto* activate = reinterpret_cast<const NMITEMACTIVATE*>(lp);
-                TMouseEvent handler = OnDblClick;
-                handler(*this, TMouseArgs{TMouseButton::Left, activate->ptAction.x, activate->ptAction.y, 0});
-            }
+            if (const auto* activate = reinterpret_cast<const NMITEMACTIVATE*>(lp))
+                Fire(OnDblClick, *this,
+                     TMouseArgs{TMouseButton::Left, activate->ptAction.x, activate->ptAction.y, 0});
             result = 0;
             return true;
         default:

@@ -1,4 +1,5 @@
 #include "ui/scroll_box.h"
+#include "ui/events.h"
 
 #include <algorithm>
 
@@ -61,10 +62,7 @@ void TScrollBox::ScrollTo(int position) {
                 child->SetTop(child->Top() + delta);
     }
     Realign();
-    if (OnScroll) {
-        TNotifyEvent handler = OnScroll;
-        handler(*this);
-    }
+    Fire(OnScroll, *this);
 }
 
 void TScrollBox::OnVScroll(int code) {

@@ -1,4 +1,5 @@
 #include "ui/splitter.h"
+#include "ui/events.h"
 
 #include <windowsx.h>
 
@@ -74,10 +75,7 @@ void TSplitter::DragTo(POINT screen) {
         neighbour->SetWidth(size);
     else
         neighbour->SetHeight(size);
-    if (OnMoved) {
-        TNotifyEvent handler = OnMoved;
-        handler(*this);
-    }
+    Fire(OnMoved, *this);
 }
 
 bool TSplitter::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {

@@ -1,4 +1,5 @@
 #include "ui/static_control.h"
+#include "ui/events.h"
 
 namespace {
 
@@ -80,10 +81,7 @@ void TStaticControl::ApplyTextStyle() {
 bool TStaticControl::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     if (msg == WM_COMMAND) {
         if (HIWORD(wp) == STN_CLICKED) {
-            if (OnClick) {
-                TNotifyEvent handler = OnClick;
-                handler(*this);
-            }
+            Fire(OnClick, *this);
             result = 0;
             return true;
         }

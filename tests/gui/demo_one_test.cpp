@@ -25,6 +25,7 @@
 #include "ui/label.h"
 #include "ui/list_view.h"
 #include "ui/panel.h"
+#include "tests/gui/scripted_dialogs.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ TEST_F(DemoOne, WithTheSevenSectionsTheFirstSectionIsLoadedAtStart) {
     EXPECT_TRUE(Answers.Calls.empty());
     THIPrefDeck& panel = *scheme->Panel;
     ASSERT_TRUE(panel.IsReady());
-    TListView* navigator = panel.NavigatorList();
+    TListView* navigator = panel.Navigator.Get();
     ASSERT_NE(navigator, nullptr);
     EXPECT_EQ(navigator->Count(), 7);
     EXPECT_EQ(navigator->Selected(), 0);
@@ -230,18 +231,18 @@ TEST_F(DemoOne, WithTheSevenSectionsTheFirstSectionIsLoadedAtStart) {
     EXPECT_EQ(panel.Section, "UserGroup");
     ASSERT_EQ(panel.RowList().size(), 2u);
     EXPECT_EQ(panel.RowList()[0]->Rec.Name, "Users");
-    EXPECT_EQ(panel.HelpText()->Text(), "Настройки для доступа пользователей и разрешений");
+    EXPECT_EQ(panel.HelpLabel.Get()->Text(), "Настройки для доступа пользователей и разрешений");
 
     // The check boxes hide and show the header bar and the help area.
     Application().Start();
-    EXPECT_TRUE(IsWindowVisible(panel.Header()->Handle()));
-    EXPECT_TRUE(IsWindowVisible(panel.Help()->Handle()));
+    EXPECT_TRUE(IsWindowVisible(panel.HeaderBar.Get()->Handle()));
+    EXPECT_TRUE(IsWindowVisible(panel.HelpArea.Get()->Handle()));
     SendMessageA(scheme->HeaderCheck->Handle(), BM_CLICK, 0, 0);
-    EXPECT_FALSE(IsWindowVisible(panel.Header()->Handle()));
+    EXPECT_FALSE(IsWindowVisible(panel.HeaderBar.Get()->Handle()));
     SendMessageA(scheme->HelpCheck->Handle(), BM_CLICK, 0, 0);
-    EXPECT_FALSE(IsWindowVisible(panel.Help()->Handle()));
+    EXPECT_FALSE(IsWindowVisible(panel.HelpArea.Get()->Handle()));
     SendMessageA(scheme->HeaderCheck->Handle(), BM_CLICK, 0, 0);
-    EXPECT_TRUE(IsWindowVisible(panel.Header()->Handle()));
+    EXPECT_TRUE(IsWindowVisible(panel.HeaderBar.Get()->Handle()));
 }
 
 namespace {
@@ -304,7 +305,7 @@ TEST_F(DemoOne, RoadOfOneEdit) {
     EXPECT_EQ(scheme->DebugTrace->WatchRow(watch).Text, "0");
 
     Answers.Queue(TDialogAnswer::Press(IDYES));
-    panel.NavigatorList()->SetSelected(1);
+    panel.Navigator.Get()->SetSelected(1);
     ASSERT_EQ(Answers.Calls.size(), 1u);
     EXPECT_EQ(Answers.Calls[0].Caption, "Внимание...");
     EXPECT_EQ(Answers.Calls[0].Text, "Настройки изменены. \r\n Сохранить настройки?");

@@ -14,6 +14,7 @@
 #include "ui/app_utils.h"
 #include "ui/dialogs.h"
 #include "ui/edit.h"
+#include "tests/gui/scripted_dialogs.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(DemoTwo, OpensAtTheTopLeftResizableWithTheStartUpRows) {
 
     // Flat mode: the whole part before '=' is the name; a ComboEx with a long list is a Combo.
     THIPrefDeck& panel = *scheme->Panel;
-    EXPECT_EQ(panel.NavigatorList(), nullptr);
+    EXPECT_EQ(panel.Navigator.Get(), nullptr);
     EXPECT_EQ(RowNames(panel), (std::vector<std::string>{"Width", "Align;x"}));
     EXPECT_EQ(panel.RowList()[1]->Rec.ValueType, 4);
 

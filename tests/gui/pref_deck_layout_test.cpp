@@ -12,6 +12,7 @@
 #include "ui/canvas.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
+#include "tests/gui/scripted_dialogs.h"
 
 using namespace pref_deck_test;
 
@@ -44,51 +45,51 @@ TEST_F(PrefDeckLayoutTest, RightPaneWindowTreeInCreationOrder) {
         d.HeaderColor = 0x00A0B0C0;
         d.HelpColor = 0x00F0FBFF;
     });
-    TPanel& pane = *deck.RightPanel();
+    TPanel& pane = *deck.RightPane.Get();
     ASSERT_EQ(pane.ChildCount(), 4u);
-    EXPECT_EQ(pane.Child(0), deck.Header());
-    EXPECT_EQ(pane.Child(1), deck.Help());
-    EXPECT_EQ(pane.Child(2), deck.HelpSplit());
-    EXPECT_EQ(pane.Child(3), deck.RowsBox());
+    EXPECT_EQ(pane.Child(0), deck.HeaderBar.Get());
+    EXPECT_EQ(pane.Child(1), deck.HelpArea.Get());
+    EXPECT_EQ(pane.Child(2), deck.HelpSplitter.Get());
+    EXPECT_EQ(pane.Child(3), deck.RowsArea.Get());
 
-    TPanel& header = *deck.Header();
+    TPanel& header = *deck.HeaderBar.Get();
     EXPECT_EQ(header.Align(), TAlign::Top);
     EXPECT_EQ(header.Height(), 22);
     EXPECT_EQ(header.Color(), 0x00A0B0C0u);
     ASSERT_EQ(header.ChildCount(), 3u);
-    EXPECT_EQ(header.Child(0), deck.NameCaptionLabel());
-    EXPECT_EQ(header.Child(1), deck.HeaderSplit());
-    EXPECT_EQ(header.Child(2), deck.ValueCaptionLabel());
-    for (TLabel* caption : {deck.NameCaptionLabel(), deck.ValueCaptionLabel()}) {
+    EXPECT_EQ(header.Child(0), deck.NameCaption.Get());
+    EXPECT_EQ(header.Child(1), deck.HeaderSplitter.Get());
+    EXPECT_EQ(header.Child(2), deck.ValueCaption.Get());
+    for (TLabel* caption : {deck.NameCaption.Get(), deck.ValueCaption.Get()}) {
         EXPECT_EQ(caption->Color(), 0x00A0B0C0u);
         EXPECT_EQ(caption->VertAlign(), TVertAlign::Center);
         EXPECT_TRUE(caption->Style() & SS_CENTERIMAGE);
         EXPECT_TRUE(caption->DoubleBuffered());
         EXPECT_EQ(caption->Height(), 22);
     }
-    EXPECT_EQ(deck.NameCaptionLabel()->Align(), TAlign::Left);
-    EXPECT_EQ(deck.ValueCaptionLabel()->Align(), TAlign::Fill);
+    EXPECT_EQ(deck.NameCaption.Get()->Align(), TAlign::Left);
+    EXPECT_EQ(deck.ValueCaption.Get()->Align(), TAlign::Fill);
     EXPECT_TRUE(header.DoubleBuffered());
 
-    TSplitter& split = *deck.HeaderSplit();
+    TSplitter& split = *deck.HeaderSplitter.Get();
     EXPECT_EQ(split.Align(), TAlign::Left);
     EXPECT_EQ(split.Width(), 2);
     EXPECT_EQ(split.MinSizeNeighbour(), 80);
     EXPECT_EQ(split.MinSizeRest(), 80);
     EXPECT_TRUE(split.Enabled());
     EXPECT_TRUE(split.DoubleBuffered());
-    EXPECT_EQ(split.Neighbour(), deck.NameCaptionLabel());
-    EXPECT_EQ(split.Left(), deck.NameCaptionLabel()->Width());
-    EXPECT_EQ(deck.ValueCaptionLabel()->Left(), split.Left() + 2);
+    EXPECT_EQ(split.Neighbour(), deck.NameCaption.Get());
+    EXPECT_EQ(split.Left(), deck.NameCaption.Get()->Width());
+    EXPECT_EQ(deck.ValueCaption.Get()->Left(), split.Left() + 2);
 
-    TPanel& help = *deck.Help();
+    TPanel& help = *deck.HelpArea.Get();
     EXPECT_EQ(help.Align(), TAlign::Bottom);
     EXPECT_EQ(help.Height(), 40);
     EXPECT_EQ(help.Edge(), TEdge::Sunken);
     EXPECT_EQ(help.Margins(), TMargins::All(5));
     EXPECT_EQ(help.Color(), 0x00F0FBFFu);
     EXPECT_EQ(help.Top() + help.Height(), pane.ClientRect().Height());
-    TLabel& helpText = *deck.HelpText();
+    TLabel& helpText = *deck.HelpLabel.Get();
     EXPECT_EQ(helpText.Parent(), &help);
     EXPECT_EQ(helpText.Align(), TAlign::Fill);
     EXPECT_EQ(helpText.WordWrap(), TWordWrap::On);
@@ -97,7 +98,7 @@ TEST_F(PrefDeckLayoutTest, RightPaneWindowTreeInCreationOrder) {
     EXPECT_TRUE(helpText.DoubleBuffered());
     EXPECT_EQ(helpText.Color(), 0x00F0FBFFu);
 
-    TSplitter& helpSplit = *deck.HelpSplit();
+    TSplitter& helpSplit = *deck.HelpSplitter.Get();
     EXPECT_EQ(helpSplit.Align(), TAlign::Bottom);
     EXPECT_EQ(helpSplit.Height(), 1);
     EXPECT_EQ(helpSplit.Color(), 0x00123456u);
@@ -106,7 +107,7 @@ TEST_F(PrefDeckLayoutTest, RightPaneWindowTreeInCreationOrder) {
     EXPECT_EQ(helpSplit.Neighbour(), &help);
     EXPECT_EQ(helpSplit.Top() + 1, help.Top());
 
-    TScrollBox& rows = *deck.RowsBox();
+    TScrollBox& rows = *deck.RowsArea.Get();
     EXPECT_EQ(rows.Align(), TAlign::Fill);
     EXPECT_EQ(rows.Top(), 22);
     EXPECT_EQ(rows.Top() + rows.Height(), helpSplit.Top());
@@ -116,10 +117,10 @@ TEST_F(PrefDeckLayoutTest, RightPaneWindowTreeInCreationOrder) {
 
 TEST_F(PrefDeckLayoutTest, SplittersOffWhenNotResizable) {
     THIPrefDeck& deck = MakeDeck(kGroupSection, [](THIPrefDeck& d) { d.Resizable = false; });
-    EXPECT_FALSE(deck.HeaderSplit()->Enabled());
-    const int before = deck.NameCaptionLabel()->Width();
-    Drag(*deck.HeaderSplit(), 30, 0);
-    EXPECT_EQ(deck.NameCaptionLabel()->Width(), before);
+    EXPECT_FALSE(deck.HeaderSplitter.Get()->Enabled());
+    const int before = deck.NameCaption.Get()->Width();
+    Drag(*deck.HeaderSplitter.Get(), 30, 0);
+    EXPECT_EQ(deck.NameCaption.Get()->Width(), before);
     ExpectNameCellsFollow(deck, before);
 }
 
@@ -134,8 +135,8 @@ class PrefDeckCaptions : public PrefDeckTest, public testing::WithParamInterface
 
 TEST_P(PrefDeckCaptions, SplitAtTheFirstSemicolon) {
     THIPrefDeck& deck = MakeDeck({}, [](THIPrefDeck& d) { d.Captions = GetParam().Captions; });
-    EXPECT_EQ(deck.NameCaptionLabel()->Text(), GetParam().NameText);
-    EXPECT_EQ(deck.ValueCaptionLabel()->Text(), GetParam().Value);
+    EXPECT_EQ(deck.NameCaption.Get()->Text(), GetParam().NameText);
+    EXPECT_EQ(deck.ValueCaption.Get()->Text(), GetParam().Value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,8 +159,8 @@ class PrefDeckNameWidth : public PrefDeckTest, public testing::WithParamInterfac
 // 64 is the caption's width before it is set: the rows must follow all the same.
 TEST_P(PrefDeckNameWidth, InitialColumnWidth) {
     THIPrefDeck& deck = MakeDeck(kGroupSection, [](THIPrefDeck& d) { d.NameWidth = GetParam().NameWidth; });
-    const int expected = GetParam().Expected < 0 ? deck.RightPanel()->Width() / 2 : GetParam().Expected;
-    EXPECT_EQ(deck.NameCaptionLabel()->Width(), expected);
+    const int expected = GetParam().Expected < 0 ? deck.RightPane.Get()->Width() / 2 : GetParam().Expected;
+    EXPECT_EQ(deck.NameCaption.Get()->Width(), expected);
     ExpectNameCellsFollow(deck, expected);
     EXPECT_EQ(deck.RowList()[0]->Splitter->Left(), expected);
 }
@@ -175,16 +176,16 @@ INSTANTIATE_TEST_SUITE_P(Widths, PrefDeckNameWidth,
 
 TEST_F(PrefDeckLayoutTest, HeaderSplitterDragMovesEveryNameCell) {
     THIPrefDeck& deck = MakeDeck(kGroupSection);
-    ASSERT_EQ(deck.NameCaptionLabel()->Width(), 150);
-    Drag(*deck.HeaderSplit(), 30, 0);
-    EXPECT_EQ(deck.NameCaptionLabel()->Width(), 180);
+    ASSERT_EQ(deck.NameCaption.Get()->Width(), 150);
+    Drag(*deck.HeaderSplitter.Get(), 30, 0);
+    EXPECT_EQ(deck.NameCaption.Get()->Width(), 180);
     ExpectNameCellsFollow(deck, 180);
     // Members of the collapsed group follow too; expanded they line up with the caption.
     TValueBox& member = *deck.RowList()[2];
     EXPECT_EQ(member.Splitter->Left(), 180);
 
-    Drag(*deck.HeaderSplit(), -50, 0);
-    EXPECT_EQ(deck.NameCaptionLabel()->Width(), 130);
+    Drag(*deck.HeaderSplitter.Get(), -50, 0);
+    EXPECT_EQ(deck.NameCaption.Get()->Width(), 130);
     ExpectNameCellsFollow(deck, 130);
 }
 
@@ -194,15 +195,15 @@ TEST_F(PrefDeckLayoutTest, RowSplitterDragMovesCaptionAndEveryRow) {
     ASSERT_EQ(size.Rec.Name, "Size");
     Drag(*size.Splitter, -25, 0);
     EXPECT_EQ(size.NameCell->Width(), 105);
-    EXPECT_EQ(deck.NameCaptionLabel()->Width(), 125);
+    EXPECT_EQ(deck.NameCaption.Get()->Width(), 125);
     ExpectNameCellsFollow(deck, 125);
-    EXPECT_EQ(deck.HeaderSplit()->Left(), 125);
+    EXPECT_EQ(deck.HeaderSplitter.Get()->Left(), 125);
 
     // The handlers are bound again: a member row's splitter and then the header still work.
     Drag(*deck.RowList()[2]->Splitter, 40, 0);
-    EXPECT_EQ(deck.NameCaptionLabel()->Width(), 165);
+    EXPECT_EQ(deck.NameCaption.Get()->Width(), 165);
     ExpectNameCellsFollow(deck, 165);
-    Drag(*deck.HeaderSplit(), -15, 0);
+    Drag(*deck.HeaderSplitter.Get(), -15, 0);
     ExpectNameCellsFollow(deck, 150);
 }
 
@@ -210,7 +211,7 @@ TEST_F(PrefDeckLayoutTest, RowSplitterKeepsItsMinimum) {
     THIPrefDeck& deck = MakeDeck(kGroupSection);
     Drag(*deck.RowList()[0]->Splitter, -100, 0);
     EXPECT_EQ(deck.RowList()[0]->NameCell->Width(), 80);
-    EXPECT_EQ(deck.NameCaptionLabel()->Width(), 100);
+    EXPECT_EQ(deck.NameCaption.Get()->Width(), 100);
     ExpectNameCellsFollow(deck, 100);
 }
 
@@ -269,7 +270,7 @@ TEST_F(PrefDeckLayoutTest, ToggleKeepsTheScrollPosition) {
     DoubleClick(*title.NameCell);
     EXPECT_EQ(ContainerOf(title)->Height(), 60);
     EXPECT_EQ(deck.ScrollPos(), 100);
-    EXPECT_EQ(deck.RowsBox()->ScrollPos(), 100);
+    EXPECT_EQ(deck.RowsArea.Get()->ScrollPos(), 100);
     EXPECT_EQ(title.RowPanel->ScreenRect().Top, titleTop);
 
     DoubleClick(*title.NameCell);
@@ -291,7 +292,7 @@ TEST_F(PrefDeckLayoutTest, MarkerClickMakesTitleCurrentAndExpands) {
     EXPECT_EQ(ContainerOf(title)->Height(), 40);
     EXPECT_EQ(title.Marker(), Byte(kMarkerExpanded));
     EXPECT_EQ(deck.ScrollPos(), 60);
-    EXPECT_EQ(deck.HelpText()->Text(), "Group help");
+    EXPECT_EQ(deck.HelpLabel.Get()->Text(), "Group help");
 
     Click(*title.MarkerCell);
     EXPECT_EQ(ContainerOf(title)->Height(), 20);
@@ -300,7 +301,7 @@ TEST_F(PrefDeckLayoutTest, MarkerClickMakesTitleCurrentAndExpands) {
 
 TEST_F(PrefDeckLayoutTest, WheelScrollsOneRowPerNotchUpToBothLimits) {
     THIPrefDeck& deck = MakeDeck(PlainRows(30));
-    TScrollBox& box = *deck.RowsBox();
+    TScrollBox& box = *deck.RowsArea.Get();
     const int limit = box.MaxScrollPos();
     ASSERT_GT(limit, 200);
     ASSERT_EQ(deck.ScrollPos(), 0);
@@ -333,13 +334,13 @@ TEST_F(PrefDeckLayoutTest, OnlyWholeNotchesScroll) {
 
 TEST_F(PrefDeckLayoutTest, ScrollToClampsToTheRange) {
     THIPrefDeck& deck = MakeDeck(PlainRows(30));
-    const int limit = deck.RowsBox()->MaxScrollPos();
+    const int limit = deck.RowsArea.Get()->MaxScrollPos();
     deck.ScrollTo(100000);
     EXPECT_EQ(deck.ScrollPos(), limit);
-    EXPECT_EQ(deck.RowsBox()->ScrollPos(), limit);
+    EXPECT_EQ(deck.RowsArea.Get()->ScrollPos(), limit);
     deck.ScrollTo(-50);
     EXPECT_EQ(deck.ScrollPos(), 0);
-    EXPECT_EQ(deck.RowsBox()->ScrollPos(), 0);
+    EXPECT_EQ(deck.RowsArea.Get()->ScrollPos(), 0);
 }
 
 TEST_F(PrefDeckLayoutTest, WheelWithRowsThatFitScrollsNothing) {
@@ -361,32 +362,32 @@ TEST_P(PrefDeckShowParts, HeaderVisibleUnlessIntegerZero) {
     THIPrefDeck& deck = MakeDeck(kGroupSection);
     TData off = TData::Integer(0);
     deck.doShowHeader.Call(off);
-    ASSERT_FALSE(deck.Header()->Visible());
-    ASSERT_EQ(deck.RowsBox()->Top(), 0);
+    ASSERT_FALSE(deck.HeaderBar.Get()->Visible());
+    ASSERT_EQ(deck.RowsArea.Get()->Top(), 0);
 
     TData data = GetParam().Data;
     deck.doShowHeader.Call(data);
-    EXPECT_EQ(deck.Header()->Visible(), GetParam().Visible);
-    EXPECT_EQ(deck.RowsBox()->Top(), GetParam().Visible ? 22 : 0);
+    EXPECT_EQ(deck.HeaderBar.Get()->Visible(), GetParam().Visible);
+    EXPECT_EQ(deck.RowsArea.Get()->Top(), GetParam().Visible ? 22 : 0);
 }
 
 TEST_P(PrefDeckShowParts, HelpAreaVisibleUnlessIntegerZeroAndItsSplitterStays) {
     THIPrefDeck& deck = MakeDeck(kGroupSection);
-    const int paneHeight = deck.RightPanel()->ClientRect().Height();
+    const int paneHeight = deck.RightPane.Get()->ClientRect().Height();
     TData off = TData::Integer(0);
     deck.doShowHelp.Call(off);
-    ASSERT_FALSE(deck.Help()->Visible());
-    EXPECT_TRUE(deck.HelpSplit()->Visible());
-    EXPECT_EQ(deck.HelpSplit()->Height(), 1);
-    EXPECT_EQ(deck.HelpSplit()->Top(), paneHeight - 1);
-    EXPECT_EQ(deck.RowsBox()->Top() + deck.RowsBox()->Height(), paneHeight - 1);
+    ASSERT_FALSE(deck.HelpArea.Get()->Visible());
+    EXPECT_TRUE(deck.HelpSplitter.Get()->Visible());
+    EXPECT_EQ(deck.HelpSplitter.Get()->Height(), 1);
+    EXPECT_EQ(deck.HelpSplitter.Get()->Top(), paneHeight - 1);
+    EXPECT_EQ(deck.RowsArea.Get()->Top() + deck.RowsArea.Get()->Height(), paneHeight - 1);
 
     TData data = GetParam().Data;
     deck.doShowHelp.Call(data);
-    EXPECT_EQ(deck.Help()->Visible(), GetParam().Visible);
-    EXPECT_TRUE(deck.HelpSplit()->Visible());
+    EXPECT_EQ(deck.HelpArea.Get()->Visible(), GetParam().Visible);
+    EXPECT_TRUE(deck.HelpSplitter.Get()->Visible());
     const int helpSpace = GetParam().Visible ? 40 + 1 : 1;
-    EXPECT_EQ(deck.RowsBox()->Top() + deck.RowsBox()->Height(), paneHeight - helpSpace);
+    EXPECT_EQ(deck.RowsArea.Get()->Top() + deck.RowsArea.Get()->Height(), paneHeight - helpSpace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, PrefDeckShowParts,
@@ -404,20 +405,20 @@ TEST_F(PrefDeckLayoutTest, HiddenAtStartAndTheHelpSplitterKeepsItsVisibility) {
         d.ShowHeader = false;
         d.ShowHelp = false;
     });
-    EXPECT_FALSE(deck.Header()->Visible());
-    EXPECT_FALSE(deck.Help()->Visible());
-    EXPECT_FALSE(deck.HelpSplit()->Visible());
-    EXPECT_EQ(deck.RowsBox()->Top(), 0);
-    EXPECT_EQ(deck.RowsBox()->Height(), deck.RightPanel()->ClientRect().Height());
+    EXPECT_FALSE(deck.HeaderBar.Get()->Visible());
+    EXPECT_FALSE(deck.HelpArea.Get()->Visible());
+    EXPECT_FALSE(deck.HelpSplitter.Get()->Visible());
+    EXPECT_EQ(deck.RowsArea.Get()->Top(), 0);
+    EXPECT_EQ(deck.RowsArea.Get()->Height(), deck.RightPane.Get()->ClientRect().Height());
 
     TData on = TData::Integer(1);
     deck.doShowHelp.Call(on);
     deck.doShowHeader.Call(on);
-    EXPECT_TRUE(deck.Help()->Visible());
-    EXPECT_FALSE(deck.HelpSplit()->Visible());
-    EXPECT_TRUE(deck.Header()->Visible());
+    EXPECT_TRUE(deck.HelpArea.Get()->Visible());
+    EXPECT_FALSE(deck.HelpSplitter.Get()->Visible());
+    EXPECT_TRUE(deck.HeaderBar.Get()->Visible());
     // The caption width was set while the header was hidden.
-    EXPECT_EQ(deck.NameCaptionLabel()->Width(), 150);
+    EXPECT_EQ(deck.NameCaption.Get()->Width(), 150);
     ExpectNameCellsFollow(deck, 150);
 }
 
@@ -431,7 +432,7 @@ TEST_F(PrefDeckLayoutTest, EmptyElementIgnoresItsWorkPoints) {
         d.ShowSections = true;
         d.SectionList = "";
     });
-    ASSERT_EQ(deck.RightPanel(), nullptr);
+    ASSERT_EQ(deck.RightPane.Get(), nullptr);
     TData off = TData::Integer(0);
     deck.doShowHeader.Call(off);
     deck.doShowHelp.Call(off);
@@ -483,7 +484,7 @@ TEST_P(PrefDeckGradient, EveryPixelRowThreeStepsDarker) {
         d.HeaderHeight = c.HeaderHeight;
     });
     const uint32_t first = ColorToRGB(c.HeaderColor);
-    for (TLabel* label : {deck.NameCaptionLabel(), deck.ValueCaptionLabel()}) {
+    for (TLabel* label : {deck.NameCaption.Get(), deck.ValueCaption.Get()}) {
         TPaintedCaption painted = PaintCaption(*label);
         ASSERT_EQ(painted.Height, c.HeaderHeight);
         const int last = painted.Height - 1;
@@ -515,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PrefDeckLayoutTest, GradientFromAValueWithoutRGBStartsFromWhite) {
     THIPrefDeck& deck = MakeDeck({}, [](THIPrefDeck& d) { d.HeaderColor = clDefault; });
-    TPaintedCaption painted = PaintCaption(*deck.NameCaptionLabel());
+    TPaintedCaption painted = PaintCaption(*deck.NameCaption.Get());
     EXPECT_EQ(painted.At(1, 1), 0x00FFFFFFu);
     EXPECT_EQ(painted.At(1, 2), 0x00FCFCFCu);
     EXPECT_EQ(painted.At(1, painted.Height - 1), RowColorAt(0x00FFFFFF, painted.Height - 2));
@@ -529,7 +530,7 @@ TEST_F(PrefDeckLayoutTest, GradientTextIsBold) {
             d.HeaderColor = 0x00FFFFFF;
             d.GradientHeader = gradient;
         });
-        TPaintedCaption painted = PaintCaption(*deck.NameCaptionLabel());
+        TPaintedCaption painted = PaintCaption(*deck.NameCaption.Get());
         int ink = 0;
         for (uint32_t pixel : painted.Pixels)
             if ((pixel & 0xFF) < 0x60) ++ink;
@@ -546,7 +547,7 @@ TEST_F(PrefDeckLayoutTest, PlainCaptionsWithoutGradient) {
         d.GradientHeader = false;
         d.HeaderColor = 0x00C09060;
     });
-    for (TLabel* label : {deck.NameCaptionLabel(), deck.ValueCaptionLabel()}) {
+    for (TLabel* label : {deck.NameCaption.Get(), deck.ValueCaption.Get()}) {
         EXPECT_FALSE(label->OnPaint);
         TPaintedCaption painted = PaintCaption(*label);
         EXPECT_EQ(painted.At(1, 0), 0x00C09060u);

@@ -68,8 +68,8 @@ TEST_F(PrefDeckLoadTest, GroupWithTwoMembersAndARowBelow) {
     TValueBox& size = Row(3);
 
     TControl* container = ContainerOf(title);
-    ASSERT_NE(container, deck.RowsBox());
-    EXPECT_EQ(container->Parent(), deck.RowsBox());
+    ASSERT_NE(container, deck.RowsArea.Get());
+    EXPECT_EQ(container->Parent(), deck.RowsArea.Get());
     EXPECT_EQ(container->Align(), TAlign::Top);
     EXPECT_EQ(container->Height(), 20);
     EXPECT_EQ(dynamic_cast<TPanel*>(container)->Edge(), TEdge::None);
@@ -80,9 +80,9 @@ TEST_F(PrefDeckLoadTest, GroupWithTwoMembersAndARowBelow) {
     EXPECT_EQ(fore.RowPanel->Top(), 20);
     EXPECT_EQ(back.RowPanel->Top(), 40);
 
-    EXPECT_EQ(ContainerOf(size), deck.RowsBox());
+    EXPECT_EQ(ContainerOf(size), deck.RowsArea.Get());
     EXPECT_EQ(size.RowPanel->Top(), container->Top() + 20);
-    ASSERT_EQ(deck.RowsBox()->ChildCount(), 2u);
+    ASSERT_EQ(deck.RowsArea.Get()->ChildCount(), 2u);
 
     EXPECT_EQ(title.Marker(), kPlus);
     EXPECT_EQ(fore.Marker(), kMember);
@@ -162,12 +162,12 @@ TEST_P(PrefDeckGroups, MarkersEndsAndContainers) {
         EXPECT_EQ(row.Rec.Name, want.Name);
         EXPECT_EQ(row.Marker(), want.Marker);
         EXPECT_EQ(row.Rec.GroupEnd, want.GroupEnd);
-        TControl* parent = want.Group < 0 ? deck.RowsBox() : containers.at(static_cast<size_t>(want.Group));
+        TControl* parent = want.Group < 0 ? deck.RowsArea.Get() : containers.at(static_cast<size_t>(want.Group));
         EXPECT_EQ(ContainerOf(row), parent);
         if (row.IsGroup()) {
             EXPECT_EQ(row.Rec.GroupHeight, want.GroupHeight);
             EXPECT_EQ(ContainerOf(row)->Height(), 20);
-            EXPECT_EQ(ContainerOf(row)->Parent(), deck.RowsBox());
+            EXPECT_EQ(ContainerOf(row)->Parent(), deck.RowsArea.Get());
         }
     }
 }
@@ -267,7 +267,7 @@ TEST_F(PrefDeckLoadTest, StartupReadOfAFileWithoutTheSectionGivesNoRows) {
     EXPECT_TRUE(Rows().empty());
     EXPECT_TRUE(deck.SectionLines().Empty());
     EXPECT_TRUE(deck.IsReady());
-    EXPECT_EQ(deck.RowsBox()->ChildCount(), 0u);
+    EXPECT_EQ(deck.RowsArea.Get()->ChildCount(), 0u);
 }
 
 TEST_F(PrefDeckLoadTest, SectionNamesIgnoreLetterCase) {
@@ -280,16 +280,16 @@ TEST_F(PrefDeckLoadTest, SectionNamesIgnoreLetterCase) {
 // rows area; a fresh rows area with fresh rows, nothing current, widths in step.
 TEST_F(PrefDeckLoadTest, LoadRebuildsEverything) {
     THIPrefDeck& deck = MakeDeck(kGroupExample);
-    Drag(*deck.HeaderSplit(), 30, 0);
-    ASSERT_EQ(deck.NameCaptionLabel()->Width(), 180);
+    Drag(*deck.HeaderSplitter.Get(), 30, 0);
+    ASSERT_EQ(deck.NameCaption.Get()->Width(), 180);
     deck.ToggleGroup(Row(0));
-    deck.HelpText()->SetText("kept");
-    TControlRef<TControl> oldArea(deck.RowsBox());
+    deck.HelpLabel.Get()->SetText("kept");
+    TControlRef<TControl> oldArea(deck.RowsArea.Get());
     TControlRef<TControl> oldContainer(ContainerOf(Row(0)));
     TControlRef<TControl> oldCell(Row(1).ValueCell.Get());
     std::string log;
-    EditorSlots()[TEditorKind::Number] = std::make_unique<TProbeEditor>(*Row(1).ValueCell, *deck.RowsBox(), log);
-    EditorSlots()[TEditorKind::Date] = std::make_unique<TProbeEditor>(*Row(3).NameCell, *deck.RowsBox(), log);
+    EditorSlots()[TEditorKind::Number] = std::make_unique<TProbeEditor>(*Row(1).ValueCell, *deck.RowsArea.Get(), log);
+    EditorSlots()[TEditorKind::Date] = std::make_unique<TProbeEditor>(*Row(3).NameCell, *deck.RowsArea.Get(), log);
 
     Folder.Write("Test.ini", IniWith({"##G=g", "A;A=a|1|1", "##", "B;B=b|1|2", "C;C=c|1|3"}));
     TData none;
@@ -301,16 +301,16 @@ TEST_F(PrefDeckLoadTest, LoadRebuildsEverything) {
     EXPECT_FALSE(oldContainer.Alive());
     EXPECT_FALSE(oldCell.Alive());
 
-    TScrollBox* area = deck.RowsBox();
+    TScrollBox* area = deck.RowsArea.Get();
     ASSERT_NE(area, nullptr);
-    EXPECT_EQ(area->Parent(), deck.RightPanel());
+    EXPECT_EQ(area->Parent(), deck.RightPane.Get());
     EXPECT_EQ(area->Align(), TAlign::Fill);
     EXPECT_TRUE(area->Visible());
     EXPECT_TRUE(IsWindowVisible(area->Handle()));
-    EXPECT_EQ(area->Top(), deck.Header()->Height());
-    EXPECT_EQ(area->Top() + area->Height(), deck.HelpSplit()->Top());
-    EXPECT_EQ(deck.RightPanel()->ChildCount(), 4u);
-    EXPECT_TRUE(deck.RightPanel()->Visible());
+    EXPECT_EQ(area->Top(), deck.HeaderBar.Get()->Height());
+    EXPECT_EQ(area->Top() + area->Height(), deck.HelpSplitter.Get()->Top());
+    EXPECT_EQ(deck.RightPane.Get()->ChildCount(), 4u);
+    EXPECT_TRUE(deck.RightPane.Get()->Visible());
     EXPECT_EQ(GetFocus(), area->Handle());
 
     EXPECT_EQ(RowNames(deck), (std::vector<std::string>{"G", "A", "B", "C"}));
@@ -318,11 +318,11 @@ TEST_F(PrefDeckLoadTest, LoadRebuildsEverything) {
     EXPECT_EQ(ContainerOf(Row(0))->Height(), 20);
     EXPECT_EQ(Row(1).Marker(), kLast);
     for (const auto& row : Rows()) EXPECT_EQ(row->NameCell->Width(), 160) << row->Rec.Name;
-    EXPECT_EQ(deck.NameCaptionLabel()->Width(), 180);
+    EXPECT_EQ(deck.NameCaption.Get()->Width(), 180);
     EXPECT_TRUE(deck.IsReady());
     EXPECT_EQ(deck.Current(), nullptr);
     EXPECT_FALSE(deck.IsChanged());
-    EXPECT_EQ(deck.HelpText()->Text(), "kept");
+    EXPECT_EQ(deck.HelpLabel.Get()->Text(), "kept");
     EXPECT_EQ(deck.ScrollPos(), 0);
 }
 
@@ -351,7 +351,7 @@ TEST_F(PrefDeckLoadTest, LoadingTheSameSectionTwiceRebuildsTheRows) {
     EXPECT_FALSE(first.Alive());
     ASSERT_EQ(Rows().size(), 4u);
     EXPECT_EQ(Row(0).ValueText(), "0");
-    EXPECT_EQ(deck.RowsBox()->ChildCount(), 4u);
+    EXPECT_EQ(deck.RowsArea.Get()->ChildCount(), 4u);
 }
 
 struct TMissingCase {
@@ -369,12 +369,12 @@ TEST_P(PrefDeckLoadMissing, GivesNoRowsAndLeavesThePanel) {
     deck.doLoad.Call(none);
     EXPECT_TRUE(Rows().empty());
     EXPECT_TRUE(deck.SectionLines().Empty());
-    EXPECT_EQ(deck.RowsBox()->ChildCount(), 0u);
+    EXPECT_EQ(deck.RowsArea.Get()->ChildCount(), 0u);
     EXPECT_TRUE(deck.IsReady());
-    EXPECT_TRUE(deck.Header()->Visible());
-    EXPECT_TRUE(deck.Help()->Visible());
-    EXPECT_EQ(deck.NameCaptionLabel()->Width(), 150);
-    EXPECT_TRUE(deck.RowsBox()->Visible());
+    EXPECT_TRUE(deck.HeaderBar.Get()->Visible());
+    EXPECT_TRUE(deck.HelpArea.Get()->Visible());
+    EXPECT_EQ(deck.NameCaption.Get()->Width(), 150);
+    EXPECT_TRUE(deck.RowsArea.Get()->Visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrefDeckLoadMissing,

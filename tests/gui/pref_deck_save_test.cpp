@@ -17,6 +17,7 @@
 #include "ui/dialogs.h"
 #include "ui/ini_file.h"
 #include "ui/list_view.h"
+#include "tests/gui/scripted_dialogs.h"
 
 using namespace pref_deck_test;
 
@@ -239,7 +240,7 @@ TEST_F(PrefDeckPromptTest, YesSavesBeforeTheNextSectionLoads) {
     ASSERT_TRUE(deck.IsChanged());
 
     Script.Queue(TDialogAnswer::Press(IDYES));
-    deck.NavigatorList()->SetSelected(1);
+    deck.Navigator.Get()->SetSelected(1);
     ASSERT_EQ(Script.Calls.size(), 1u);
     const TDialogCall& call = Script.Calls[0];
     EXPECT_EQ(call.Kind, TDialogKind::Message);
@@ -255,7 +256,7 @@ TEST_F(PrefDeckPromptTest, YesSavesBeforeTheNextSectionLoads) {
     EXPECT_EQ(Row(0).Rec.Name, "G");
 
     // Nothing changed since: going back asks nothing.
-    deck.NavigatorList()->SetSelected(0);
+    deck.Navigator.Get()->SetSelected(0);
     EXPECT_EQ(Script.Calls.size(), 1u);
     EXPECT_EQ(deck.Section, "S1");
     EXPECT_TRUE(Script.AllAnswered());
@@ -266,13 +267,13 @@ TEST_F(PrefDeckPromptTest, NoWritesNothingAndDoesNotAskAgain) {
     const std::string before = Folder.Read("Test.ini");
     Toggle(Row(0));
     Script.Queue(TDialogAnswer::Press(IDNO));
-    deck.NavigatorList()->SetSelected(1);
+    deck.Navigator.Get()->SetSelected(1);
     EXPECT_EQ(Script.Calls.size(), 1u);
     EXPECT_EQ(Folder.Read("Test.ini"), before);
     EXPECT_FALSE(deck.IsChanged());
     EXPECT_EQ(deck.Section, "S2");
 
-    deck.NavigatorList()->SetSelected(0);
+    deck.Navigator.Get()->SetSelected(0);
     EXPECT_EQ(Script.Calls.size(), 1u);
     EXPECT_EQ(S1(), "F;Flag=Tick|14|0|Yes,No");
     EXPECT_EQ(Row(0).ValueText(), "Yes");
@@ -282,7 +283,7 @@ TEST_F(PrefDeckPromptTest, QuestionWithoutCommaIsCaptionAndText) {
     THIPrefDeck& deck = MakeNavigated("Save now?");
     Toggle(Row(0));
     Script.Queue(TDialogAnswer::Press(IDNO));
-    deck.NavigatorList()->SetSelected(1);
+    deck.Navigator.Get()->SetSelected(1);
     ASSERT_EQ(Script.Calls.size(), 1u);
     EXPECT_EQ(Script.Calls[0].Caption, "Save now?");
     EXPECT_EQ(Script.Calls[0].Text, "Save now?");

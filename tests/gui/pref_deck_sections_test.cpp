@@ -14,6 +14,7 @@
 #include "ui/edit.h"
 #include "ui/ini_file.h"
 #include "ui/list_view.h"
+#include "tests/gui/scripted_dialogs.h"
 
 using namespace pref_deck_test;
 
@@ -102,11 +103,11 @@ const std::vector<std::string> kDemoFile{
 
 TEST_F(PrefDeckSectionsTest, NavigatorFromTheSevenSectionLines) {
     THIPrefDeck& deck = MakeNavigated(SectionListText(kDemoSections), kDemoFile);
-    TListView& list = *deck.NavigatorList();
+    TListView& list = *deck.Navigator.Get();
     EXPECT_EQ(list.Parent(), deck.Control());
     EXPECT_EQ(list.Align(), TAlign::Left);
     EXPECT_EQ(list.Width(), 300);
-    EXPECT_EQ(deck.RightPanel()->Left(), 300);
+    EXPECT_EQ(deck.RightPane.Get()->Left(), 300);
 
     ASSERT_EQ(list.Count(), 7);
     ASSERT_EQ(deck.Keys().Count(), 7);
@@ -148,7 +149,7 @@ TEST_F(PrefDeckSectionsTest, NavigatorFromTheSevenSectionLines) {
     EXPECT_EQ(deck.Section, "UserGroup");
     ASSERT_EQ(Rows().size(), 3u);
     EXPECT_EQ(Row(0).Rec.Name, "Admin");
-    EXPECT_EQ(deck.HelpText()->Text(), kDemoSections[0].Description);
+    EXPECT_EQ(deck.HelpLabel.Get()->Text(), kDemoSections[0].Description);
     EXPECT_EQ(GetFocus(), list.Handle());
     EXPECT_TRUE(Script.Calls.empty());
 }
@@ -156,7 +157,7 @@ TEST_F(PrefDeckSectionsTest, NavigatorFromTheSevenSectionLines) {
 // Item i keeps image i also when the library has no icon at a line's number.
 TEST_F(PrefDeckSectionsTest, IconMissingFromTheLibraryKeepsImagesInStep) {
     THIPrefDeck& deck = MakeNavigated("A=a|99999|S1\r\nB=b|3|S2", {"[S1]", "A=a|6|"});
-    TListView& list = *deck.NavigatorList();
+    TListView& list = *deck.Navigator.Get();
     ASSERT_EQ(list.Count(), 2);
     EXPECT_EQ(list.SmallImages()->Count(), 2);
     EXPECT_EQ(list.ItemImage(1), 1);
@@ -166,12 +167,12 @@ TEST_F(PrefDeckSectionsTest, IconMissingFromTheLibraryKeepsImagesInStep) {
 TEST_F(PrefDeckSectionsTest, SectionListFromTheSettingsFile) {
     THIPrefDeck& deck = MakeNavigated("", {"[SectionList]", "Users=Help users|170|UserGroup",
                                            "Colours=Help colours|130|ColorSet", "[UserGroup]", "A;Alpha=a|6|"});
-    ASSERT_EQ(deck.NavigatorList()->Count(), 2);
-    EXPECT_EQ(deck.NavigatorList()->ItemText(1), "Colours");
+    ASSERT_EQ(deck.Navigator.Get()->Count(), 2);
+    EXPECT_EQ(deck.Navigator.Get()->ItemText(1), "Colours");
     EXPECT_EQ(deck.Keys()[1], "ColorSet");
     EXPECT_EQ(deck.Section, "UserGroup");
     EXPECT_EQ(Rows().size(), 1u);
-    EXPECT_EQ(deck.HelpText()->Text(), "Help users");
+    EXPECT_EQ(deck.HelpLabel.Get()->Text(), "Help users");
 }
 
 // Configured for flat mode: the list comes from "Property"; the first switch turns flat mode
@@ -179,7 +180,7 @@ TEST_F(PrefDeckSectionsTest, SectionListFromTheSettingsFile) {
 TEST_F(PrefDeckSectionsTest, FlatModeReadsTheListFromPropertyAndSwitchesToSplitNames) {
     THIPrefDeck& deck = MakeNavigated("", {"[Property]", "Main=Main section|3|Main", "[Main]", "A;Alpha=a|6|"},
                                       [](THIPrefDeck& d) { d.FlatMode = true; });
-    ASSERT_EQ(deck.NavigatorList()->Count(), 1);
+    ASSERT_EQ(deck.Navigator.Get()->Count(), 1);
     EXPECT_EQ(deck.Keys()[0], "Main");
     EXPECT_FALSE(deck.FlatMode);
     EXPECT_EQ(deck.Section, "Main");
@@ -195,8 +196,8 @@ TEST_F(PrefDeckSectionsTest, EmptySectionListLeavesAnEmptyFrame) {
     EXPECT_EQ(Script.Calls[0].Caption, "String-Debug");
     EXPECT_EQ(Script.Calls[0].Text, "The list of sections in the settings panel is incomplete");
     EXPECT_EQ(Script.Calls[0].Flags, static_cast<UINT>(MB_OK));
-    EXPECT_EQ(deck.NavigatorList(), nullptr);
-    EXPECT_EQ(deck.RightPanel(), nullptr);
+    EXPECT_EQ(deck.Navigator.Get(), nullptr);
+    EXPECT_EQ(deck.RightPane.Get(), nullptr);
     EXPECT_FALSE(deck.IsReady());
     EXPECT_EQ(deck.Control()->ChildCount(), 0u);
 
@@ -210,26 +211,26 @@ TEST_F(PrefDeckSectionsTest, EmptySectionListLeavesAnEmptyFrame) {
 
 TEST_F(PrefDeckSectionsTest, SwitchingLoadsTheSectionAndShowsItsDescription) {
     THIPrefDeck& deck = MakeNavigated(SectionListText(kDemoSections), kDemoFile);
-    TListView& list = *deck.NavigatorList();
+    TListView& list = *deck.Navigator.Get();
 
     list.SetSelected(1);
     EXPECT_EQ(deck.Section, "ColorSet");
     ASSERT_EQ(Rows().size(), 1u);
     EXPECT_EQ(Row(0).Rec.Name, "Fore");
-    EXPECT_EQ(deck.HelpText()->Text(), kDemoSections[1].Description);
+    EXPECT_EQ(deck.HelpLabel.Get()->Text(), kDemoSections[1].Description);
     EXPECT_EQ(GetFocus(), list.Handle());
 
     ClickItem(list, 2);
     EXPECT_EQ(list.Selected(), 2);
     EXPECT_EQ(deck.Section, "FontSet");
     ASSERT_EQ(Rows().size(), 2u);
-    EXPECT_EQ(deck.HelpText()->Text(), kDemoSections[2].Description);
+    EXPECT_EQ(deck.HelpLabel.Get()->Text(), kDemoSections[2].Description);
 
     // A section the file does not have: no rows, the description all the same.
     ClickItem(list, 4);
     EXPECT_EQ(deck.Section, "PrintSet");
     EXPECT_TRUE(Rows().empty());
-    EXPECT_EQ(deck.HelpText()->Text(), kDemoSections[4].Description);
+    EXPECT_EQ(deck.HelpLabel.Get()->Text(), kDemoSections[4].Description);
     EXPECT_TRUE(deck.IsReady());
     EXPECT_TRUE(Script.Calls.empty());
 }
@@ -239,7 +240,7 @@ TEST_F(PrefDeckSectionsTest, SameSectionAgainNeitherReloadsNorScrolls) {
     for (const std::string& line : PlainRows(30)) file.push_back(line);
     file.insert(file.end(), {"F;Flag=Tick|14|0|Yes,No", "[Other]", "O=o|6|"});
     THIPrefDeck& deck = MakeNavigated("Many=Many rows|1|Many\r\nOther=Other|2|Other", file);
-    TListView& list = *deck.NavigatorList();
+    TListView& list = *deck.Navigator.Get();
     ASSERT_EQ(Rows().size(), 31u);
     deck.ScrollTo(120);
     const int position = deck.ScrollPos();
@@ -269,7 +270,7 @@ TEST_F(PrefDeckSectionsTest, SameSectionAgainNeitherReloadsNorScrolls) {
 // file finds the same section for both.
 TEST_F(PrefDeckSectionsTest, KeysDifferingOnlyInCaseReload) {
     THIPrefDeck& deck = MakeNavigated("Upper=u|1|UserGroup\r\nLower=l|2|usergroup", kDemoFile);
-    TListView& list = *deck.NavigatorList();
+    TListView& list = *deck.Navigator.Get();
     ASSERT_EQ(deck.Section, "UserGroup");
     Row(0).SetValueText("edited");
 
@@ -277,14 +278,14 @@ TEST_F(PrefDeckSectionsTest, KeysDifferingOnlyInCaseReload) {
     EXPECT_EQ(deck.Section, "usergroup");
     ASSERT_EQ(Rows().size(), 3u);
     EXPECT_EQ(Row(0).ValueText(), "root");
-    EXPECT_EQ(deck.HelpText()->Text(), "l");
+    EXPECT_EQ(deck.HelpLabel.Get()->Text(), "l");
 }
 
 // While no item is selected (the old item loses the selection before the new one gains it,
 // or a click lands on the empty part of the list) the switch does nothing at all.
 TEST_F(PrefDeckSectionsTest, NoSelectedItemDoesNothing) {
     THIPrefDeck& deck = MakeNavigated("One=one|1|UserGroup\r\nTwo=two|2|ColorSet", kDemoFile);
-    TListView& list = *deck.NavigatorList();
+    TListView& list = *deck.Navigator.Get();
     Toggle(Row(1));
     ASSERT_TRUE(deck.IsChanged());
     // An edit in progress in the Integer row.
@@ -322,7 +323,7 @@ TEST_F(PrefDeckSectionsTest, SwitchCommitsTheEditInProgressBeforeItAsks) {
     ASSERT_FALSE(deck.IsChanged());
 
     Script.Queue(TDialogAnswer::Press(IDYES));
-    deck.NavigatorList()->SetSelected(1);
+    deck.Navigator.Get()->SetSelected(1);
     EXPECT_EQ(names, std::vector<std::string>{"W"});
     ASSERT_EQ(Script.Calls.size(), 1u);
     EXPECT_EQ(Script.Calls[0].Flags, 0x44u);

@@ -76,15 +76,15 @@ TEST_F(PrefDeckSelectTest, ClickOnNameOrValueMakesTheRowCurrent) {
     EXPECT_EQ(deck.Current(), &Row(0));
     ExpectCurrentLook(Row(0));
     EXPECT_EQ(Row(0).NameCell->Color(), Row(0).Rec.CurrentColor);
-    EXPECT_EQ(deck.HelpText()->Text(), "Help of alpha");
-    EXPECT_EQ(Row(0).Host.Get(), deck.RowsBox());
+    EXPECT_EQ(deck.HelpLabel.Get()->Text(), "Help of alpha");
+    EXPECT_EQ(Row(0).Host.Get(), deck.RowsArea.Get());
     ExpectPlainLook(Row(1));
 
     Click(*Row(1).ValueCell);
     EXPECT_EQ(deck.Current(), &Row(1));
     ExpectCurrentLook(Row(1));
     ExpectPlainLook(Row(0));
-    EXPECT_EQ(deck.HelpText()->Text(), "Help of beta");
+    EXPECT_EQ(deck.HelpLabel.Get()->Text(), "Help of beta");
     // The restyled rows keep their places and sizes.
     for (size_t i = 0; i < Rows().size(); ++i) {
         EXPECT_EQ(Row(i).RowPanel->Top(), tops[i]);
@@ -106,7 +106,7 @@ TEST_F(PrefDeckSelectTest, MakingARowCurrentDoesNotScroll) {
     Click(*Row(12).ValueCell);
     EXPECT_EQ(deck.Current(), &Row(12));
     EXPECT_EQ(deck.ScrollPos(), position);
-    EXPECT_EQ(deck.RowsBox()->ScrollPos(), position);
+    EXPECT_EQ(deck.RowsArea.Get()->ScrollPos(), position);
     for (size_t i = 0; i < Rows().size(); ++i)
         EXPECT_EQ(Row(i).RowPanel->ScreenRect().Top, screenTops[i]) << i;
 }
@@ -220,7 +220,7 @@ TEST_F(PrefDeckSelectTest, GroupTitleRowBecomesCurrentWithoutEditor) {
     EXPECT_EQ(deck.Current(), &title);
     ExpectCurrentLook(title);
     EXPECT_EQ(title.NameCell->Color(), deck.GroupColor);
-    EXPECT_EQ(deck.HelpText()->Text(), "Colour settings");
+    EXPECT_EQ(deck.HelpLabel.Get()->Text(), "Colour settings");
     EXPECT_FALSE(NumberEditor()->EditorPanel()->Visible());
     EXPECT_EQ(EditorSlots()[TEditorKind::Boolean], nullptr);
 
