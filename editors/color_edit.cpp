@@ -234,13 +234,8 @@ void TColorEdit::PlacePopup() {
 
 bool TColorEdit::Report(uint32_t color) {
     if (!RowAlive()) return true;
-    // Copies: the panel's handler may reload the rows and end this editor.
-    const std::string name = Def->Name;
-    TRowChangeEvent report = Def->OnChange;
-    if (!report) return true;
-    const std::weak_ptr<int> alive = Alive;
-    TData data = TData::Integer(static_cast<int32_t>(color));
-    report(name, data);
+    const std::weak_ptr<void> alive = Life.Watch();
+    TRowEditor::Report(TData::Integer(static_cast<int32_t>(color)));
     return !alive.expired();
 }
 

@@ -87,6 +87,7 @@ private:
     uint32_t RowColor() const;
     // Writes C into the row and reports it; false when the report ended this editor.
     bool ApplyColor(uint32_t color);
+    // Reports C as an integer; false when the report ended this editor.
     bool Report(uint32_t color);
 
     // The row's record (Def) and the row are reached only while its cells exist.
@@ -108,8 +109,6 @@ private:
     TPanel* BottomBar = nullptr;
     std::vector<uint32_t> RecentList_;
     bool FromRecentRow = false;
-    // Gone when the editor is: a report may end it.
-    std::shared_ptr<int> Alive = std::make_shared<int>(0);
 };
 
 // The panel's operations for the colour kind: Create attaches, Rebind attaches another row,

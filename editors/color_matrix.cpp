@@ -5,6 +5,7 @@
 
 #include "ui/color_swatch.h"
 #include "ui/colors.h"
+#include "ui/events.h"
 
 namespace {
 
@@ -135,12 +136,7 @@ RECT TColorMatrix::CellRect(int row, int col) const {
 void TColorMatrix::PaintCell(int row, int col) {
     const RECT rect = CellRect(row, col);
     const uint32_t color = GetCell(row, col);
-    if (OnDrawCell) {
-        TDrawCellEvent handler = OnDrawCell;
-        handler(*this, rect, row, col, color);
-    } else {
-        DrawCell(rect, row, col, color);
-    }
+    if (!Fire(OnDrawCell, *this, rect, row, col, color)) DrawCell(rect, row, col, color);
 }
 
 // Everything is drawn into the image first; the control gets one copy of it, so a repaint
@@ -153,16 +149,10 @@ void TColorMatrix::Paint(TCanvas& target) {
             Image_->Resize(control->Width(), control->Height());
         Image_->Canvas().FillRect(RECT{0, 0, Image_->Width(), Image_->Height()}, BackgroundColor);
     }
-    if (OnBeforePaint) {
-        TMatrixPaintEvent handler = OnBeforePaint;
-        handler(*control);
-    }
+    Fire(OnBeforePaint, *control);
     for (int row = 0; row < Rows_; ++row)
         for (int col = 0; col < Cols_; ++col) PaintCell(row, col);
-    if (OnAfterPaint) {
-        TMatrixPaintEvent handler = OnAfterPaint;
-        handler(*control);
-    }
+    Fire(OnAfterPaint, *control);
     Image_->DrawTo(target.Handle(), 0, 0);
 }
 
@@ -180,9 +170,7 @@ std::optional<TMatrixCell> TColorMatrix::HitTest(int x, int y) const {
 void TColorMatrix::Pick() {
     if (!OnColorPick) return;
     const std::optional<TMatrixCell> cell = HitTest(MouseDown.x, MouseDown.y);
-    if (!cell) return;
-    TColorPickEvent handler = OnColorPick;
-    handler(*this, cell->Row, cell->Col, GetCell(cell->Row, cell->Col));
+    if (cell) Fire(OnColorPick, *this, cell->Row, cell->Col, GetCell(cell->Row, cell->Col));
 }
 
 void TColorMatrix::DefaultPick(int row, int col, uint32_t color) {

@@ -17,6 +17,7 @@
 #include "tests/gui/combo_support.h"
 #include "tests/gui/gui_support.h"
 #include "tests/gui/runtime_fixture.h"
+#include "tests/gui/scripted_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/named_colors.h"
 
@@ -209,9 +210,14 @@ TEST_F(ColorEditTest, ThePopupIsPlacedOnTheScreen) {
         const int top = screenHeight > popup.Height() + glyph.Bottom ? glyph.Bottom : glyph.Top - popup.Height();
         EXPECT_EQ(popup.Left(), left);
         EXPECT_EQ(popup.Top(), top);
-        if (std::string(c.Name) == "bottom") EXPECT_EQ(popup.Top() + popup.Height(), glyph.Top);
-        if (std::string(c.Name) == "right") EXPECT_EQ(popup.Left() + popup.Width(), screenWidth);
-        if (std::string(c.Name) == "left") EXPECT_EQ(popup.Left(), 0);
+        const std::string name = c.Name;
+        if (name == "bottom") {
+            EXPECT_EQ(popup.Top() + popup.Height(), glyph.Top);
+        } else if (name == "right") {
+            EXPECT_EQ(popup.Left() + popup.Width(), screenWidth);
+        } else if (name == "left") {
+            EXPECT_EQ(popup.Left(), 0);
+        }
         Click(*row.ValueCell);
         ASSERT_FALSE(editor.PopupOpen());
     }

@@ -10,12 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/gui/ui_test_support.h"
+#include "tests/gui/gui_support.h"
 #include "ui/canvas.h"
 #include "ui/colors.h"
-
-using ui_test::MakeHost;
-using ui_test::Point;
 
 namespace {
 
