@@ -146,7 +146,7 @@ TEST_F(ColorEditTest, ThePopupHoldsPaletteRecentRowListAndLink) {
     TControl& bar = *editor.Link().Control()->Parent();
     EXPECT_EQ(holder.Parent(), palette.Panel());
     EXPECT_EQ(bar.Parent(), palette.Panel());
-    EXPECT_GE(holder.Top(), palette.Image().Height());
+    EXPECT_GE(holder.Top(), palette.CellRect(17, 0).bottom + 3);
     EXPECT_EQ(holder.Top() + holder.Height(), bar.Top());
     EXPECT_EQ(bar.Height(), 22);
     TControl& link = *editor.Link().Control();
