@@ -45,7 +45,8 @@ TRecentColors g_RecentColors;
 TRecentColors& RecentColors() { return g_RecentColors; }
 
 std::string ColorEditText(uint32_t code) {
-    if (const TNamedColor* entry = FindNamedColorByValue(code)) return "cl" + std::string(entry->Name);
+    if (const TNamedColor* entry = FindNamedColorByValue(code))
+        return "cl" + std::string(entry->Name);
     return HexText(code);
 }
 
@@ -57,7 +58,8 @@ TColorEdit::TColorEdit(TValueBox& row) {
 
 TColorEdit::~TColorEdit() {
     TRecentColors& recent = RecentColors();
-    for (int i = 0; i < kRecentColorCount; ++i) recent.Codes[static_cast<size_t>(i)] = Recent_->GetCell(0, i);
+    for (int i = 0; i < kRecentColorCount; ++i)
+        recent.Codes[static_cast<size_t>(i)] = Recent_->GetCell(0, i);
     Popup_->Hide();
     ReleaseRow();
     if (TControl* list = ColorList_->Control()) list->Hide();
@@ -79,7 +81,8 @@ void TColorEdit::BuildPopup() {
     palette.SetRows(kPaletteRows);
     palette.SetCols(kPaletteCols);
     for (int row = 0; row < kPaletteRows; ++row)
-        for (int col = 0; col < kPaletteCols; ++col) palette.SetCell(row, col, PaletteColor(row, col), TRepaint::Control);
+        for (int col = 0; col < kPaletteCols; ++col)
+            palette.SetCell(row, col, PaletteColor(row, col), TRepaint::Control);
     TPanel& frame = *palette.Panel();
 
     BottomBar = &frame.Add<TPanel>(TEdge::None);
@@ -247,7 +250,8 @@ bool TColorEdit::ApplyColor(uint32_t color) {
     if (value) value->SetText(hex);
 
     TRecentColors& recent = RecentColors();
-    const bool known = std::find(recent.Codes.begin(), recent.Codes.end(), color) != recent.Codes.end();
+    const bool known =
+        std::find(recent.Codes.begin(), recent.Codes.end(), color) != recent.Codes.end();
     if (!known && !FromRecentRow) {
         if (RecentList_.size() == static_cast<size_t>(kRecentColorCount)) RecentList_.pop_back();
         RecentList_.insert(RecentList_.begin(), color);

@@ -120,8 +120,12 @@ inline constexpr TEditorOps ColorEditOps() {
         editor->Rebind(row, true);
         return editor;
     };
-    ops.Rebind = [](TRowEditor& editor, TValueBox& row) { static_cast<TColorEdit&>(editor).Rebind(row, true); };
-    ops.Commit = [](TRowEditor& editor, TValueBox& row) { static_cast<TColorEdit&>(editor).Rebind(row, false); };
+    ops.Rebind = [](TRowEditor& editor, TValueBox& row) {
+        static_cast<TColorEdit&>(editor).Rebind(row, true);
+    };
+    ops.Commit = [](TRowEditor& editor, TValueBox& row) {
+        static_cast<TColorEdit&>(editor).Rebind(row, false);
+    };
     ops.Life = TEditorLife::Kept;
     return ops;
 }

@@ -24,16 +24,22 @@ uint32_t RandomCode() {
 
 TColorMatrix::TColorMatrix(TControl* parent) : THIWin(parent) {
     TPanel& control = CreateControl<TPanel>(TEdge::Raised);
-    Cells.assign(static_cast<size_t>(Cols_), std::vector<uint32_t>(static_cast<size_t>(Rows_), CurrentColor));
-    control.SetSize((CellWidth_ + HorzSpacing) * Cols_ + 10, (CellHeight_ + VertSpacing) * Rows_ + 10);
+    Cells.assign(static_cast<size_t>(Cols_),
+                 std::vector<uint32_t>(static_cast<size_t>(Rows_), CurrentColor));
+    control.SetSize((CellWidth_ + HorzSpacing) * Cols_ + 10,
+                    (CellHeight_ + VertSpacing) * Rows_ + 10);
     Image_ = std::make_unique<TBitmap>(control.Width(), control.Height());
     Image_->Canvas().FillRect(RECT{0, 0, Image_->Width(), Image_->Height()}, clWindow);
 
     control.OnPaint = [this](TControl&, TCanvas& canvas) { Paint(canvas); };
-    control.OnMouseDown = [this](TControl&, const TMouseArgs& args) { MouseDown = POINT{args.X, args.Y}; };
+    control.OnMouseDown = [this](TControl&, const TMouseArgs& args) {
+        MouseDown = POINT{args.X, args.Y};
+    };
     control.OnClick = [this](TControl&) { Pick(); };
     control.OnMouseMove = [](TControl&, const TMouseArgs&) {};
-    OnColorPick = [this](TColorMatrix&, int row, int col, uint32_t color) { DefaultPick(row, col, color); };
+    OnColorPick = [this](TColorMatrix&, int row, int col, uint32_t color) {
+        DefaultPick(row, col, color);
+    };
 
     for (int row = 0; row < Rows_; ++row)
         for (int col = 0; col < Cols_; ++col) {
@@ -97,8 +103,10 @@ void TColorMatrix::ReplaceColor(uint32_t oldCode, uint32_t newCode, bool quiet) 
 void TColorMatrix::Resize(int cols, int rows) {
     cols = std::max(cols, 0);
     rows = std::max(rows, 0);
-    Cells.resize(static_cast<size_t>(cols), std::vector<uint32_t>(static_cast<size_t>(Rows_), CurrentColor));
-    for (std::vector<uint32_t>& column : Cells) column.resize(static_cast<size_t>(rows), CurrentColor);
+    Cells.resize(static_cast<size_t>(cols),
+                 std::vector<uint32_t>(static_cast<size_t>(Rows_), CurrentColor));
+    for (std::vector<uint32_t>& column : Cells)
+        column.resize(static_cast<size_t>(rows), CurrentColor);
     Cols_ = cols;
     Rows_ = rows;
     UpdateSize();
@@ -151,7 +159,8 @@ void TColorMatrix::Paint(TCanvas& target) {
     }
     Fire(OnBeforePaint, *control);
     for (int row = 0; row < Rows_; ++row)
-        for (int col = 0; col < Cols_; ++col) PaintCell(row, col);
+        for (int col = 0; col < Cols_; ++col)
+            PaintCell(row, col);
     Fire(OnAfterPaint, *control);
     Image_->DrawTo(target.Handle(), 0, 0);
 }

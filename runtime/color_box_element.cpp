@@ -29,7 +29,9 @@ void ThiColorBox::Init() {
     box.OnDrawItem = [this](TControl& sender, const DRAWITEMSTRUCT& item) {
         DrawItem(static_cast<TComboBox&>(sender), item);
     };
-    box.OnSelChange = [this](TControl&) { onChange.FireInt(static_cast<int32_t>(SelectedValue())); };
+    box.OnSelChange = [this](TControl&) {
+        onChange.FireInt(static_cast<int32_t>(SelectedValue()));
+    };
     SetListColor(ListColor);
 }
 

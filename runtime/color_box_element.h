@@ -20,7 +20,8 @@ public:
     int ItemHeight = 12;
 
     // Work points: select the colour of the data (integer), as SetListColor; fires nothing.
-    TWorkPoint doColor{[this](TData& data, int) { SetListColor(static_cast<uint32_t>(data.ToInt())); }};
+    TWorkPoint doColor{
+        [this](TData& data, int) { SetListColor(static_cast<uint32_t>(data.ToInt())); }};
 
     // Event points.
     TEventPoint onChange;  // integer: the value of the item the user selected

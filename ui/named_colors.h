@@ -64,7 +64,6 @@ inline constexpr std::array<TNamedColor, 47> kNamedColors = {{
     {"WindowText", SystemColor(8)},
 }};
 
-
 // The first table entry whose value is exactly Code, or nullptr.
 constexpr const TNamedColor* FindNamedColorByValue(uint32_t code) {
     for (const TNamedColor& entry : kNamedColors)

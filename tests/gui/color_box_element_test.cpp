@@ -87,9 +87,9 @@ TEST_F(ColorBoxElementTest, SettingAColourSelectsTheFirstItemOfThatValue) {
 TEST_F(ColorBoxElementTest, ItemsShowAFramedSwatchBeforeTheName) {
     Make();
     auto red = DrawnItem(9);
-    EXPECT_EQ(red->Pixel(2, 2), 0x000000u);    // the frame: 16 x 8 from (2, 2)
+    EXPECT_EQ(red->Pixel(2, 2), 0x000000u);  // the frame: 16 x 8 from (2, 2)
     EXPECT_EQ(red->Pixel(17, 9), 0x000000u);
-    EXPECT_EQ(red->Pixel(3, 3), 0x0000FFu);    // the colour inside
+    EXPECT_EQ(red->Pixel(3, 3), 0x0000FFu);  // the colour inside
     EXPECT_EQ(red->Pixel(16, 8), 0x0000FFu);
     EXPECT_EQ(red->Pixel(18, 5), ColorToRGB(clWindow));
     // None: white struck through; Default: the window colour hatched.

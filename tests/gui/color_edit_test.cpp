@@ -49,7 +49,9 @@ protected:
         Rec.RowColor = kRowColor;
         Rec.CurrentColor = kRowColor;
         Rec.OnSelect = [this](TValueBox&) { ++Selects; };
-        Rec.OnChange = [this](const std::string& name, TData& value) { Reports.push_back({name, value}); };
+        Rec.OnChange = [this](const std::string& name, TData& value) {
+            Reports.push_back({name, value});
+        };
         Form->Form()->ShowNoActivate();
     }
     void TearDown() override {
@@ -93,7 +95,8 @@ protected:
     }
     std::vector<uint32_t> RecentCells() const {
         std::vector<uint32_t> cells;
-        for (int i = 0; i < kRecentColorCount; ++i) cells.push_back(Editor->RecentRow().GetCell(0, i));
+        for (int i = 0; i < kRecentColorCount; ++i)
+            cells.push_back(Editor->RecentRow().GetCell(0, i));
         return cells;
     }
 
@@ -136,8 +139,9 @@ TEST_F(ColorEditTest, ThePopupHoldsPaletteRecentRowListAndLink) {
     EXPECT_EQ(recent.Cols(), 10);
     EXPECT_EQ(recent.CellWidth(), 12);
     EXPECT_EQ(recentControl.Height(), 16);
-    EXPECT_EQ(recentControl.Style(), static_cast<DWORD>(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
-                                                         SS_NOPREFIX | SS_NOTIFY | SS_CENTERIMAGE));
+    EXPECT_EQ(recentControl.Style(),
+              static_cast<DWORD>(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
+                                 SS_NOPREFIX | SS_NOTIFY | SS_CENTERIMAGE));
     EXPECT_EQ(RecentCells(), std::vector<uint32_t>(10, clWindow));
     EXPECT_TRUE(editor.RecentList().empty());
 
@@ -192,7 +196,8 @@ TEST_F(ColorEditTest, ThePopupIsPlacedOnTheScreen) {
     TColorEdit& editor = Attach(row);
     TForm& form = *Form->Form();
     TForm& popup = *editor.Popup();
-    const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN),
+              screenHeight = GetSystemMetrics(SM_CYSCREEN);
     struct TCase {
         const char* Name;
         int FormLeft, FormTop;
@@ -207,7 +212,8 @@ TEST_F(ColorEditTest, ThePopupIsPlacedOnTheScreen) {
         int left = glyph.Left;
         if (screenWidth < popup.Width() + glyph.Right) left = screenWidth - popup.Width();
         if (glyph.Left < 0) left = 0;
-        const int top = screenHeight > popup.Height() + glyph.Bottom ? glyph.Bottom : glyph.Top - popup.Height();
+        const int top = screenHeight > popup.Height() + glyph.Bottom ? glyph.Bottom
+                                                                     : glyph.Top - popup.Height();
         EXPECT_EQ(popup.Left(), left);
         EXPECT_EQ(popup.Top(), top);
         const std::string name = c.Name;
@@ -262,12 +268,15 @@ TEST_F(ColorEditTest, AnUnnamedColourIsWrittenInHexAndTheSameColourTwiceIsKeptOn
 TEST_F(ColorEditTest, TheEleventhColourPushesTheOldestOut) {
     TValueBox& row = MakeRow("C=Help|8|clRed");
     TColorEdit& editor = Attach(row);
-    for (int i = 0; i < 11; ++i) PickPalette(row, 1, i);
+    for (int i = 0; i < 11; ++i)
+        PickPalette(row, 1, i);
     std::vector<uint32_t> expected;
-    for (int i = 10; i >= 1; --i) expected.push_back(PaletteColor(1, i));
+    for (int i = 10; i >= 1; --i)
+        expected.push_back(PaletteColor(1, i));
     EXPECT_EQ(editor.RecentList(), expected);
     EXPECT_EQ(RecentCells(), expected);
-    EXPECT_EQ(std::vector<uint32_t>(RecentColors().Codes.begin(), RecentColors().Codes.end()), expected);
+    EXPECT_EQ(std::vector<uint32_t>(RecentColors().Codes.begin(), RecentColors().Codes.end()),
+              expected);
 }
 
 // Before any pick the recent cells hold the window colour: picking one writes clWindow and
@@ -469,9 +478,9 @@ TEST_F(ColorEditTest, DefaultAndNoneHaveSwatchesOfTheirOwn) {
     glyph.PaintTo(shot.Dc());
     const int side = std::min(glyph.Width(), glyph.Height()) - 6;
     const int left = (glyph.Width() - side) / 2, top = (glyph.Height() - side) / 2;
-    EXPECT_EQ(shot.Pixel(left, top), 0x808080u);                       // the frame
-    EXPECT_EQ(shot.Pixel(left + 2, top + 1), 0xFFFFFFu);               // white inside
-    EXPECT_EQ(shot.Pixel(left + side - 2, top + 1), 0x0000FFu);        // the red stroke
+    EXPECT_EQ(shot.Pixel(left, top), 0x808080u);                 // the frame
+    EXPECT_EQ(shot.Pixel(left + 2, top + 1), 0xFFFFFFu);         // white inside
+    EXPECT_EQ(shot.Pixel(left + side - 2, top + 1), 0x0000FFu);  // the red stroke
     EXPECT_EQ(shot.Pixel(left + 1, top + side - 2), 0x0000FFu);
 
     TColorEdit& editor = Attach(none);

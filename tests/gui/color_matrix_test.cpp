@@ -82,7 +82,8 @@ TEST_F(ColorMatrixTest, GridSizesGiveImageAndControlSizes) {
     struct TCase {
         int Rows, Cols, CellW, CellH, ImageW, ImageH, ControlW, ControlH;
     };
-    for (const TCase& c : {TCase{18, 12, 10, 10, 159, 237, 166, 244}, TCase{1, 10, 12, 12, 153, 18, 160, 25}}) {
+    for (const TCase& c :
+         {TCase{18, 12, 10, 10, 159, 237, 166, 244}, TCase{1, 10, 12, 12, 153, 18, 160, 25}}) {
         TColorMatrix matrix(Form.get());
         matrix.SetRows(c.Rows);
         matrix.SetCols(c.Cols);
@@ -99,18 +100,22 @@ TEST_F(ColorMatrixTest, GridSizesGiveImageAndControlSizes) {
 TEST_F(ColorMatrixTest, ResizingTheGridKeepsTheCellsThatStay) {
     std::vector<std::vector<uint32_t>> before(16, std::vector<uint32_t>(8));
     for (int col = 0; col < 16; ++col)
-        for (int row = 0; row < 8; ++row) before[col][row] = Matrix->GetCell(row, col);
+        for (int row = 0; row < 8; ++row)
+            before[col][row] = Matrix->GetCell(row, col);
     Matrix->CurrentColor = 0x00123456;
 
     Matrix->SetRows(18);
     for (int col = 0; col < 16; ++col) {
-        for (int row = 0; row < 8; ++row) EXPECT_EQ(Matrix->GetCell(row, col), before[col][row]);
-        for (int row = 8; row < 18; ++row) EXPECT_EQ(Matrix->GetCell(row, col), 0x00123456u);
+        for (int row = 0; row < 8; ++row)
+            EXPECT_EQ(Matrix->GetCell(row, col), before[col][row]);
+        for (int row = 8; row < 18; ++row)
+            EXPECT_EQ(Matrix->GetCell(row, col), 0x00123456u);
     }
     Matrix->SetCols(12);
     EXPECT_EQ(Matrix->Cols(), 12);
     for (int col = 0; col < 12; ++col)
-        for (int row = 0; row < 8; ++row) EXPECT_EQ(Matrix->GetCell(row, col), before[col][row]);
+        for (int row = 0; row < 8; ++row)
+            EXPECT_EQ(Matrix->GetCell(row, col), before[col][row]);
     // Columns that come back are new cells.
     Matrix->SetCols(13);
     EXPECT_EQ(Matrix->GetCell(0, 12), 0x00123456u);
@@ -122,8 +127,8 @@ TEST_F(ColorMatrixTest, ClicksHitCellsAndNotTheGaps) {
         std::optional<TMatrixCell> Hit;
     };
     const TCase cases[] = {
-        {3, 3, TMatrixCell{0, 0}}, {13, 3, TMatrixCell{0, 0}}, {14, 3, std::nullopt},
-        {15, 3, std::nullopt},     {16, 16, TMatrixCell{1, 1}}, {0, 0, std::nullopt},
+        {3, 3, TMatrixCell{0, 0}},    {13, 3, TMatrixCell{0, 0}},  {14, 3, std::nullopt},
+        {15, 3, std::nullopt},        {16, 16, TMatrixCell{1, 1}}, {0, 0, std::nullopt},
         {205, 3, TMatrixCell{0, 15}}, {209, 3, std::nullopt},  // the last column, then past it
     };
     for (const TCase& c : cases) {
@@ -202,11 +207,12 @@ TEST_F(ColorMatrixTest, BorderWidthsAndCellSizesChooseHowACellIsDrawn) {
         {0, 10, 10, 0, 0, red},   // no frame: the colour to the edge
         {2, 10, 10, 1, 1, grey},  // a 2-pixel frame
         {2, 10, 10, 2, 2, red},
-        {1, 1, 10, 0, 0, red},    // one pixel wide: no frame whatever the border
-        {1, 1, 1, 0, 0, red},     // one pixel
+        {1, 1, 10, 0, 0, red},  // one pixel wide: no frame whatever the border
+        {1, 1, 1, 0, 0, red},   // one pixel
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(std::to_string(c.Border) + " " + std::to_string(c.CellW) + "x" + std::to_string(c.CellH));
+        SCOPED_TRACE(std::to_string(c.Border) + " " + std::to_string(c.CellW) + "x" +
+                     std::to_string(c.CellH));
         TColorMatrix matrix(Form.get());
         matrix.BorderWidth = c.Border;
         matrix.SetCellWidth(c.CellW);

@@ -14,7 +14,8 @@ inline bool PickDroppedItem(TComboBox& combo, int index) {
     if (!GetComboBoxInfo(combo.Handle(), &info) || !info.hwndList) return false;
     SendMessageA(info.hwndList, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
     RECT item{};
-    SendMessageA(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    SendMessageA(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(&item));
     const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
     SendMessageA(info.hwndList, WM_MOUSEMOVE, 0, at);
     SendMessageA(info.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, at);

@@ -155,7 +155,8 @@ TEST_F(PrefDeckColorTest, AListPickIsSavedByItsName) {
     TColorEdit* editor = ColorEditor();
     ASSERT_TRUE(editor);
     int index = 0;
-    while (kNamedColors[static_cast<size_t>(index)].Name != "BtnFace") ++index;
+    while (kNamedColors[static_cast<size_t>(index)].Name != "BtnFace")
+        ++index;
     ASSERT_TRUE(PickDroppedItem(*editor->ColorList().Box(), index));
     EXPECT_EQ(back.ValueText(), "clBtnFace");
     Save();
