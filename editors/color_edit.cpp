@@ -74,6 +74,8 @@ void TColorEdit::BuildPopup() {
     popup.SetStyle(kPopupStyle);
     popup.SetExStyle(WS_EX_CONTROLPARENT);
     popup.Hide();
+    // Alt+F4 on the pop-up (it has a system menu) hides it: then it is closed.
+    popup.OnClose = [this](TControl&, bool&) { PopupOpen_ = false; };
 
     Palette_ = std::make_unique<TColorMatrix>(&popup);
     TColorMatrix& palette = *Palette_;

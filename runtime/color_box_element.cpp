@@ -1,5 +1,7 @@
 #include "runtime/color_box_element.h"
 
+#include <algorithm>
+
 #include "ui/canvas.h"
 #include "ui/color_swatch.h"
 #include "ui/colors.h"
@@ -10,6 +12,7 @@ namespace {
 constexpr int kSwatchWidth = 16;
 constexpr int kSwatchHeight = 8;
 constexpr uint32_t kSwatchFrame = 0x000000;
+constexpr int kTextLeft = 2 + kSwatchWidth + 4;
 
 }  // namespace
 
@@ -26,6 +29,7 @@ void ThiColorBox::Init() {
         const int index = box.Add(std::string(entry.Name));
         box.SetItemData(index, static_cast<intptr_t>(ColorToRGB(entry.Value)));
     }
+    FitDroppedWidth(box);
     box.OnDrawItem = [this](TControl& sender, const DRAWITEMSTRUCT& item) {
         DrawItem(static_cast<TComboBox&>(sender), item);
     };
@@ -45,6 +49,22 @@ void ThiColorBox::SetListColor(uint32_t color) {
             box->SetItemIndex(i);
             return;
         }
+}
+
+// The dropped list is at least as wide as the longest name with its swatch needs.
+void ThiColorBox::FitDroppedWidth(TComboBox& box) {
+    HDC dc = GetDC(box.Handle());
+    int widest = 0;
+    {
+        TCanvas canvas(dc);
+        canvas.SetFont(box.FontSpec());
+        for (const TNamedColor& entry : kNamedColors)
+            widest =
+                std::max(widest, static_cast<int>(canvas.TextExtent(std::string(entry.Name)).cx));
+    }
+    ReleaseDC(box.Handle(), dc);
+    const int width = kTextLeft + widest + 4 + GetSystemMetrics(SM_CXVSCROLL);
+    SendMessageA(box.Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(width), 0);
 }
 
 int ThiColorBox::ItemIndex() const {
@@ -75,6 +95,6 @@ void ThiColorBox::DrawItem(TComboBox& box, const DRAWITEMSTRUCT& item) {
     canvas.SetFont(box.FontSpec());
     canvas.SetTextColor(selected ? clHighlightText : box.Font().Color);
     RECT text = r;
-    text.left += 2 + kSwatchWidth + 4;
+    text.left += kTextLeft;
     canvas.DrawText(box.Item(index), text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }

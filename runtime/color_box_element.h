@@ -39,5 +39,6 @@ public:
     TComboBox* Box() const { return ControlAs<TComboBox>(); }
 
 private:
+    void FitDroppedWidth(TComboBox& box);
     void DrawItem(TComboBox& box, const DRAWITEMSTRUCT& item);
 };

@@ -16,9 +16,9 @@ namespace {
 
 class ColorBoxElementTest : public RuntimeTest {
 protected:
-    ThiColorBox& Make(uint32_t color = 0) {
+    ThiColorBox& Make(uint32_t color = 0, int width = 150) {
         Box = std::make_unique<ThiColorBox>(Host());
-        Box->Width = 150;
+        Box->Width = width;
         Box->ListColor = color;
         Box->onChange.Link({[this](TData& d, int) { Changes.push_back(d); }});
         Box->Init();
@@ -47,7 +47,7 @@ protected:
 }  // namespace
 
 TEST_F(ColorBoxElementTest, ListsTheNamedColoursWithTheirPaintedValues) {
-    ThiColorBox& box = Make();
+    ThiColorBox& box = Make(0, 60);
     TComboBox& combo = *box.Box();
     EXPECT_TRUE(combo.Style() & CBS_DROPDOWNLIST);
     EXPECT_TRUE(combo.Style() & CBS_OWNERDRAWFIXED);
@@ -59,6 +59,8 @@ TEST_F(ColorBoxElementTest, ListsTheNamedColoursWithTheirPaintedValues) {
         EXPECT_EQ(combo.Item(i), std::string(entry.Name));
         EXPECT_EQ(static_cast<uint32_t>(combo.ItemData(i)), ColorToRGB(entry.Value)) << entry.Name;
     }
+    // The dropped list shows the longest name whole, whatever the box's width.
+    EXPECT_GT(SendMessageA(combo.Handle(), CB_GETDROPPEDWIDTH, 0, 0), 120);
     EXPECT_EQ(static_cast<uint32_t>(combo.ItemData(29)), clDefault);
     EXPECT_EQ(static_cast<uint32_t>(combo.ItemData(40)), clNone);
     EXPECT_EQ(static_cast<uint32_t>(combo.ItemData(44)), GetSysColor(COLOR_WINDOW));

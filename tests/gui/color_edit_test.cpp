@@ -189,6 +189,20 @@ TEST_F(ColorEditTest, AttachedCellsTakeTheWindowColourAndTwoClicksOpenAndClose) 
     EXPECT_TRUE(Reports.empty());
 }
 
+// Alt+F4 on the active pop-up closes it like a second click: the next click opens it again.
+TEST_F(ColorEditTest, ClosingThePopupByItsSystemMenuClosesIt) {
+    TValueBox& row = MakeRow("C=Help|8|clRed");
+    TColorEdit& editor = Attach(row);
+    Click(*row.ValueCell);
+    ASSERT_TRUE(editor.PopupOpen());
+    SendMessageA(editor.Popup()->Handle(), WM_CLOSE, 0, 0);
+    EXPECT_FALSE(editor.PopupOpen());
+    EXPECT_FALSE(IsWindowVisible(editor.Popup()->Handle()));
+    Click(*row.ValueCell);
+    EXPECT_TRUE(editor.PopupOpen());
+    EXPECT_TRUE(IsWindowVisible(editor.Popup()->Handle()));
+}
+
 // Below the glyph cell; above it when the pop-up would reach the bottom of the screen; moved
 // in from the right edge and from the left edge.
 TEST_F(ColorEditTest, ThePopupIsPlacedOnTheScreen) {
