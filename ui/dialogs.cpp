@@ -50,11 +50,14 @@ public:
         cf.hwndOwner = owner;
         cf.lpLogFont = &lf;
         cf.rgbColors = font.Color;
-        cf.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
+        // TFontRec keeps the size in 8 bits: the dialog itself refuses sizes it cannot hold.
+        cf.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT | CF_LIMITSIZE;
+        cf.nSizeMin = 1;
+        cf.nSizeMax = 255;
         if (!ChooseFontA(&cf)) return false;
 
         font.Name = lf.lfFaceName;
-        font.Size = static_cast<uint8_t>((cf.iPointSize + 5) / 10);
+        font.Size = static_cast<uint8_t>(std::clamp((cf.iPointSize + 5) / 10, 1, 255));
         font.Style = StyleFromLogFont(lf);
         font.Color = cf.rgbColors;
         font.CharSet = lf.lfCharSet;
