@@ -13,6 +13,7 @@
 #include "panel/pref_deck.h"
 #include "rows/value_box.h"
 #include "tests/gui/gui_support.h"
+#include "tests/gui/scripted_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/list_view.h"
 #include "ui/panel.h"

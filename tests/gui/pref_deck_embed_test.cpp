@@ -17,6 +17,7 @@
 #include "rows/value_box.h"
 #include "runtime/application.h"
 #include "tests/gui/gui_support.h"
+#include "tests/gui/scripted_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/edit.h"
 #include "ui/list_view.h"
