@@ -48,7 +48,7 @@ bool HasSectionList(const std::string& path) {
 TSettingsEditor::TSettingsEditor(std::string path) : Path_(std::move(path)) {
     Deck_.SetFile(Path_);
     Deck_.SetFlat(!HasSectionList(Path_));
-    Deck_.Set("SectionsWidth", 220);
+    Deck_.Set("SectionsWidth", 280);
     Deck_.OnChange = [this](const TPrefDeckChange&) { RefreshTitle(); };
 }
 

@@ -7,8 +7,18 @@
 // is TEXT (TITLE itself when TEXT is empty), and clicks it: at its centre, or at X, Y pixels
 // from its top left corner (negative: from its right or bottom edge). Exit code 0 when it
 // clicked, 1 when a window was not found, 2 for a wrong command line.
+//
+//   pd_click.exe --rect TITLE
+//
+// waits up to about 10 s for the top-level window titled TITLE and prints its rectangle on the
+// screen as "LEFT TOP WIDTH HEIGHT" (exit code 1 when it did not come).
+//
+// Started inside a Wine virtual desktop (explorer /desktop=NAME pd_click.exe ...), where its
+// output and exit code do not reach the caller, it also writes them to the file named by the
+// environment variable PD_CLICK_REPORT when that is set: the output, then "rc N".
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -39,9 +49,25 @@ void SendButton(DWORD flags) {
     SendInput(1, &input, sizeof(input));
 }
 
-}  // namespace
+int PrintRect(const char* title, std::string& output) {
+    for (int i = 0; i < 200; ++i) {
+        if (HWND top = FindWindowA(nullptr, title); top && IsWindowVisible(top)) {
+            // Let the window finish its first painting before anyone looks at it.
+            Sleep(300);
+            RECT r{};
+            GetWindowRect(top, &r);
+            char text[64];
+            std::snprintf(text, sizeof(text), "%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left,
+                          r.bottom - r.top);
+            output = text;
+            return 0;
+        }
+        Sleep(50);
+    }
+    return 1;
+}
 
-int main(int argc, char** argv) {
+int Click(int argc, char** argv) {
     if (argc != 3 && argc != 5) return 2;
     HWND top = FindWindowA(nullptr, argv[1]);
     if (!top) return 1;
@@ -65,6 +91,23 @@ int main(int argc, char** argv) {
     Sleep(50);
     SendButton(MOUSEEVENTF_LEFTDOWN);
     SendButton(MOUSEEVENTF_LEFTUP);
+    // The clicks are delivered from the system's queue; leave them time before the process ends.
     Sleep(100);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string output;
+    const int rc = argc == 3 && std::string(argv[1]) == "--rect" ? PrintRect(argv[2], output)
+                                                                 : Click(argc, argv);
+    std::fputs(output.c_str(), stdout);
+    if (const char* report = std::getenv("PD_CLICK_REPORT")) {
+        if (FILE* file = std::fopen(report, "w")) {
+            std::fprintf(file, "%src %d\n", output.c_str(), rc);
+            std::fclose(file);
+        }
+    }
+    return rc;
 }
