@@ -49,6 +49,9 @@ TSettingsEditor::TSettingsEditor(std::string path) : Path_(std::move(path)) {
     Deck_.SetFile(Path_);
     Deck_.SetFlat(!HasSectionList(Path_));
     Deck_.Set("SectionsWidth", 280);
+    // The opt-in extras, where this build's panel has them (Set refuses a name it does not know).
+    Deck_.Set("KeyboardNavigation", true);
+    Deck_.Set("ShowFilter", true);
     Deck_.OnChange = [this](const TPrefDeckChange&) { RefreshTitle(); };
 }
 

@@ -159,7 +159,7 @@ TEST_F(PrefDeckEmbedTest, PropertiesPassThroughByName) {
     EXPECT_TRUE(deck.Set("RowHeight", 30));
     EXPECT_TRUE(deck.Set("LineColor", 0xFF000010u));
     EXPECT_TRUE(deck.Set("GroupColor", 0x00F0F0F0));
-    EXPECT_TRUE(deck.Set("Captions", std::string("Key;Setting")));
+    EXPECT_TRUE(deck.Set("Captions", "Key;Setting"));
     EXPECT_FALSE(deck.Set("NoSuchProperty", 1));
     EXPECT_FALSE(deck.Set("RowHeight", std::string("30")));
     EXPECT_FALSE(deck.Set("ShowHelp", 0));
