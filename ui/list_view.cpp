@@ -131,6 +131,25 @@ RECT TListView::ItemRect(int item) const {
     return r;
 }
 
+int TListView::ItemAt(int x, int y) const {
+    if (!Handle()) return -1;
+    LVHITTESTINFO hit{};
+    hit.pt = POINT{x, y};
+    return static_cast<int>(SendMessageA(Handle(), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+}
+
+bool TListView::ItemTextClipped(int item) const {
+    if (!Handle() || item < 0 || item >= Count()) return false;
+    // The label draws its text with a little room on both sides.
+    constexpr int kLabelPadding = 6;
+    RECT label{};
+    label.left = LVIR_LABEL;
+    SendMessageA(Handle(), LVM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&label));
+    const std::string text = ItemText(item);
+    const int width = static_cast<int>(SendMessageA(Handle(), LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text.c_str())));
+    return width + kLabelPadding > label.right - label.left;
+}
+
 int TListView::Selected() const {
     if (!Handle()) return -1;
     return static_cast<int>(SendMessageA(Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
