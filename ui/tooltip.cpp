@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -83,11 +84,19 @@ HWND TToolTip::ToolWindow() const {
 
 std::string TToolTip::ToolText() const {
     if (ToolCount() == 0) return {};
-    std::vector<char> buffer(4096, '\0');
-    TOOLINFOA info = ToolInfo(ToolWindow());
-    info.lpszText = buffer.data();
-    SendMessageA(Wnd, TTM_GETTEXTA, 0, reinterpret_cast<LPARAM>(&info));
-    return std::string(buffer.data());
+    // The wide message: the narrow one gives only the first 80 characters back.
+    std::vector<wchar_t> wide(8192, L'\0');
+    TOOLINFOW info{};
+    info.cbSize = TTTOOLINFOW_V1_SIZE;
+    info.hwnd = ToolWindow();
+    info.uId = kToolId;
+    info.lpszText = wide.data();
+    SendMessageW(Wnd, TTM_GETTEXTW, wide.size(), reinterpret_cast<LPARAM>(&info));
+    const int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), -1, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<size_t>(std::max(length, 1)), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), -1, text.data(), length, nullptr, nullptr);
+    text.resize(static_cast<size_t>(std::max(length - 1, 0)));
+    return text;
 }
 
 bool TextClipped(const TControl& control, const std::string& text, TWordWrap wrap) {
