@@ -82,3 +82,7 @@ endforeach()
 add_executable(load_bench ${PD_ROOT}/bench/load_bench.cpp)
 target_link_libraries(load_bench PRIVATE prefdeck_panel)
 set_target_properties(load_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The end-to-end checks read what a program shows through this small probe.
+add_executable(window_texts ${PD_ROOT}/tests/e2e/window_texts.cpp)
+set_target_properties(window_texts PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -30,6 +30,8 @@ bool HandleDialogTab(HWND root, const MSG& msg) {
     if (!next || next == root) return false;
     SendMessageA(root, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     SetFocus(next);
+    // An edit box reached by Tab has its text selected, so that typing replaces it.
+    if (SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageA(next, EM_SETSEL, 0, -1);
     return true;
 }
 
