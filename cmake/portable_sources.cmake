@@ -17,6 +17,10 @@ set(PD_PORTABLE_SOURCES
     ui/date_time_text.cpp
     panel/path_rule.cpp
     editors/number_text.cpp
+    editors/editor_text.cpp
+    editors/date_time_read.cpp
+    editors/face_names.cpp
+    ui/date_time_value.cpp
     runtime/command_line.cpp
     runtime/data.cpp
     runtime/points.cpp

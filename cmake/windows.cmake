@@ -57,7 +57,8 @@ pd_demo(prefdeck_iniview demos/two)
 # tests/gui/demo_*_test.cpp). Their reports go to drive Z:, which Wine maps to /.
 file(GLOB PD_GUI_ALL CONFIGURE_DEPENDS ${PD_ROOT}/tests/gui/*.cpp)
 file(GLOB PD_PANEL_TESTS CONFIGURE_DEPENDS ${PD_ROOT}/tests/gui/pref_deck*_test.cpp ${PD_ROOT}/tests/gui/demo_*_test.cpp)
-set(PD_GUI_COMMON ${PD_ROOT}/tests/gui/gui_main.cpp ${PD_ROOT}/tests/gui/gui_support.cpp)
+set(PD_GUI_COMMON ${PD_ROOT}/tests/gui/gui_main.cpp ${PD_ROOT}/tests/gui/gui_support.cpp
+    ${PD_ROOT}/tests/gui/scripted_dialogs.cpp)
 set(PD_GUI_TESTS ${PD_GUI_ALL})
 list(REMOVE_ITEM PD_GUI_TESTS ${PD_PANEL_TESTS})
 

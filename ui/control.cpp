@@ -158,6 +158,12 @@ void TControl::DestroyLater() {
     if (self) TDeferredDestruction::Instance().Add(std::move(self));
 }
 
+void DestroyLater(std::unique_ptr<TControl> control) {
+    if (!control) return;
+    control->Hide();
+    TDeferredDestruction::Instance().Add(std::move(control));
+}
+
 TControl* TControl::FromHandle(HWND wnd) { return TWindowDispatch::Lookup(wnd); }
 
 HWND TControl::ParentWindowOfChildren() const {

@@ -380,6 +380,10 @@ private:
     std::string Text_;
 };
 
+// Hides a control the caller owns (a top-level form, say) and destroys it when the message loop
+// next runs: for an owner that must let go of it while one of its handlers runs.
+void DestroyLater(std::unique_ptr<TControl> control);
+
 template <class T>
 TControlRef<T>::TControlRef(T* control) : Control(control) {
     if (control) Token = static_cast<const TControl*>(control)->Alive_.Watch();

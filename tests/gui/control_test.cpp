@@ -6,16 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/gui/ui_test_support.h"
+#include "tests/gui/gui_support.h"
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/panel.h"
 #include "ui/window_dispatch.h"
-
-using ui_test::MakeHost;
-using ui_test::Point;
-using ui_test::PumpMessages;
 
 namespace {
 
