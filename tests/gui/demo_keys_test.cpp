@@ -23,6 +23,7 @@
 #include "ui/edit.h"
 #include "ui/list_view.h"
 #include "ui/scroll_box.h"
+#include "tests/gui/scripted_dialogs.h"
 
 namespace {
 
