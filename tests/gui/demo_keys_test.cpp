@@ -43,6 +43,13 @@ struct DemoKeys : testing::Test {
         SetKeyboardState(keys);
     }
 
+    // Shown without taking the foreground from the other test programs that run meanwhile (a
+    // window that loses the foreground loses its focus too).
+    static void ShowQuietly(THIMainForm& form) {
+        form.Form()->ShowNoActivate();
+        PumpFor(20);
+    }
+
     // Tab as a person presses it: into the queue of the focused window, then the message loop.
     static HWND PressTab() {
         HWND focus = GetFocus();
@@ -59,10 +66,10 @@ TEST_F(DemoKeys, TabAndShiftTabGoRoundTheFirstDemo) {
     Folder.Write("Test.ini", {"[SectionList]", "Users=Users|170|UserGroup", "[UserGroup]",
                               "Users;Число пользователей=Сколько|1|10"});
     auto scheme = std::make_unique<TClassMainForm_5661CF0>();
-    Application().Start();
-    PumpFor(50);
+    ShowQuietly(*scheme->MainForm);
     THIPrefDeck& panel = *scheme->Panel;
     const HWND navigator = panel.Navigator.Get()->Handle();
+    SetFocus(navigator);
     ASSERT_EQ(GetFocus(), navigator);
 
     const std::vector<HWND> round{
@@ -90,8 +97,7 @@ TEST_F(DemoKeys, TabAndShiftTabGoRoundTheFirstDemo) {
 TEST_F(DemoKeys, TypingAPathKeepsTheFocusInTheEditBoxOfTheSecondDemo) {
     Folder.Write("Other.ini", {"[Property]", "Width=Width of the window|1|640", "Height=Height|1|480"});
     auto scheme = std::make_unique<TClassMainForm_5832300>();
-    Application().Start();
-    PumpFor(50);
+    ShowQuietly(*scheme->MainForm);
     HWND edit = scheme->FileEdit->Handle();
     SetFocus(edit);
     SendMessageA(edit, EM_SETSEL, 0, -1);

@@ -87,9 +87,9 @@ TEST_F(PrefDeckKeysTest, LoadNeverFocusesAHiddenWindow) {
     deck.doLoad.Call(none);
     HWND focus = GetFocus();
     EXPECT_TRUE(focus == nullptr || IsWindowVisible(focus));
-    Form->Form()->Show();
-    SetActiveWindow(Form->Handle());
-    PumpFor(50);
+    // Shown and activated, without taking the foreground from other test programs.
+    Form->Form()->ShowNoActivate();
+    SendMessageA(Form->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
     EXPECT_EQ(GetFocus(), deck.RowsArea.Get()->Handle());
 }
 
