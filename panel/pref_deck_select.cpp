@@ -74,7 +74,8 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
 
 namespace {
 
-// The type entry and the editor operations of a row, when the row has an editor in this build.
+// The type entry of a row and the operations of its editor (none for group title rows and for
+// types that edit nothing).
 struct TRowEditorKind {
     const TValueTypeInfo* Type = nullptr;
     const TEditorOps* Ops = nullptr;

@@ -35,6 +35,20 @@ wait_window() {
 
 visible() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
 
+# Answers the box with this title with Enter. A box takes input only a moment after it appears,
+# later on a busy machine, so the key is pressed again until the box is gone.
+press_enter_in() {
+    local i w
+    for i in $(seq 10); do
+        w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        [ -n "$w" ] || return 0
+        xdotool windowfocus --sync "$w" 2>/dev/null
+        xdotool key --clearmodifiers Return
+        sleep 0.5
+    done
+    return 1
+}
+
 # Waits for PID to end and sets RC to its exit code (124 when it had to be killed).
 wait_exit() {
     local i
@@ -87,7 +101,7 @@ run_in "$work/info" prefdeck_demo /ih
 box=$(wait_window "PrefDeck Info"); found=$?
 check InfoBoxAppears $found "no window \"PrefDeck Info\""
 visible "PrefDeck demo test"; check InfoBoxComesAlone $((! $?)) "the main window was shown too"
-xdotool key --clearmodifiers Return
+press_enter_in "PrefDeck Info"
 wait_exit $PID; check InfoBoxEndsWithZero $RC "exit code $RC"
 
 # Without a settings file the String-Debug box comes before the main window.
@@ -95,7 +109,7 @@ mkdir -p "$work/bare" && cp "$root/build/win/prefdeck_demo.exe" "$work/bare/"
 run_in "$work/bare" prefdeck_demo
 wait_window "String-Debug" >/dev/null; check MissingSettingsShowsStringDebug $? "no String-Debug box"
 visible "PrefDeck demo test"; check StringDebugBeforeMainWindow $((! $?)) "the main window was already shown"
-xdotool key --clearmodifiers Return
+press_enter_in "String-Debug"
 form=$(wait_window "PrefDeck demo test"); check MainWindowAfterTheBox $? "no main window"
 close_window "$form"
 wait_exit $PID; check ClosingEndsWithZero $RC "exit code $RC"
@@ -179,9 +193,7 @@ xdotool windowfocus --sync "$form" 2>/dev/null
 xdotool key t; sleep 0.4         # the first face from "t" on: Tahoma
 click_at 144 150                 # "Настройки даты и времени выполнения задания"
 box=$(wait_window "Внимание..."); check SavePromptOnLeavingTheFonts $? "no save prompt"
-sleep 0.5
-xdotool windowfocus --sync "$box" 2>/dev/null
-xdotool key --clearmodifiers Return; sleep 0.5
+press_enter_in "Внимание..."; sleep 0.3
 check FacePickSavedByThePrompt $([ "$(saved_line 'Main;Основной шрифт=Шрифт журнала|15|Tahoma,10,0,0,204')" = 1 ]; echo $?) "the font line was not saved with Tahoma"
 click_at 575 84                  # the value of "Время запуска": the time picker
 click_at 575 84                  # its hour field
