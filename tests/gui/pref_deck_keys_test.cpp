@@ -294,3 +294,23 @@ TEST_F(PrefDeckKeysTest, LongLoadShowsTheWaitCursor) {
     deck.doLoad.Call(none);  // two go, two come
     EXPECT_EQ(during, arrow);
 }
+
+// Esc knows no editor: a text row's edit is put back the same way.
+TEST_F(PrefDeckKeysTest, EscapeCancelsATextEditToo) {
+    THIPrefDeck& deck = MakeKeyed({"S;Name=Name|2|abc", "N;Note=Nothing to edit|6|"});
+    Record(deck);
+    deck.RowsArea.Get()->SetFocus();
+    Key(Area(), VK_HOME);
+    Key(Area(), VK_RETURN);
+    HWND edit = GetFocus();
+    ASSERT_TRUE(Row(0).RowPanel->HasFocusWithin());
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    Type(edit, "xyz");
+    Key(edit, VK_ESCAPE);
+    EXPECT_EQ(GetFocus(), Area());
+    Key(Area(), VK_DOWN);
+    EXPECT_TRUE(Reported.empty());
+    EXPECT_EQ(Row(0).Rec.Value, "abc");
+    EXPECT_EQ(Row(0).ValueText(), "abc");
+    EXPECT_FALSE(deck.IsChanged());
+}
