@@ -70,13 +70,19 @@ add_dependencies(panel_tests pd_text_resources)
 
 set(PD_GUI_SHARDS 4 CACHE STRING "Number of Wine processes each GUI test program is split over")
 math(EXPR last_shard "${PD_GUI_SHARDS} - 1")
+# Tests of the keyboard focus and of real input need the foreground, which a window of another
+# shard can take at any moment: they run alone, after the shards.
+set(PD_SERIAL_GUI_TESTS "DemoKeys.*:PrefDeckKeysTest.*:ColorEditTest.ARealMouse*")
 foreach(program gui_tests panel_tests)
     set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
     foreach(shard RANGE ${last_shard})
         add_test(NAME ${program}_${shard} COMMAND ${program})
         set_tests_properties(${program}_${shard} PROPERTIES ENVIRONMENT
-            "GTEST_TOTAL_SHARDS=${PD_GUI_SHARDS};GTEST_SHARD_INDEX=${shard};GTEST_OUTPUT=xml:Z:${PD_TEST_RESULTS}/win/${program}_${shard}.xml")
+            "GTEST_FILTER=-${PD_SERIAL_GUI_TESTS};GTEST_TOTAL_SHARDS=${PD_GUI_SHARDS};GTEST_SHARD_INDEX=${shard};GTEST_OUTPUT=xml:Z:${PD_TEST_RESULTS}/win/${program}_${shard}.xml")
     endforeach()
+    add_test(NAME ${program}_alone COMMAND ${program})
+    set_tests_properties(${program}_alone PROPERTIES RUN_SERIAL TRUE ENVIRONMENT
+        "GTEST_FILTER=${PD_SERIAL_GUI_TESTS};GTEST_OUTPUT=xml:Z:${PD_TEST_RESULTS}/win/${program}_alone.xml")
 endforeach()
 
 # Benchmarks: programs that print their figures; they are built but never run as tests.
