@@ -233,6 +233,9 @@ private:
     // The marker cell that shows the rows area's focus, and its own colour.
     TControlRef<TLabel> CueMarker;
     uint32_t CueColor = 0;
+    // Enter went down in the rows area: its release opens the editor, so that the release does
+    // not reach the editor and commit it at once.
+    bool EnterOpensOnRelease = false;
     // Expanded heights of the group title rows as built, while the filter shortens them.
     std::vector<std::pair<TValueBox*, int>> FullGroupHeights;
 };

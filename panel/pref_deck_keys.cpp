@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "panel/pref_deck.h"
@@ -61,6 +62,10 @@ void THIPrefDeck::RowsAreaCreated(TScrollBox& area) {
     area.OnKeyPreview = [this](TControl& target, int key, bool& handled) { RowsAreaKey(target, key, handled); };
     area.OnSetFocus = [this](TControl&) { UpdateFocusCue(true); };
     area.OnKillFocus = [this](TControl&) { UpdateFocusCue(false); };
+    area.OnKeyUp = [this](TControl&, int key) {
+        if (key != VK_RETURN || !std::exchange(EnterOpensOnRelease, false)) return;
+        if (KeyboardNavigation) OpenEditor();
+    };
 }
 
 void THIPrefDeck::RowsAreaKey(TControl& target, int key, bool& handled) {
@@ -71,6 +76,7 @@ void THIPrefDeck::RowsAreaKey(TControl& target, int key, bool& handled) {
         return;
     }
     handled = true;
+    EnterOpensOnRelease = false;
     switch (key) {
     case VK_UP:
     case VK_DOWN:
@@ -86,7 +92,7 @@ void THIPrefDeck::RowsAreaKey(TControl& target, int key, bool& handled) {
             if (expanded == (key == VK_LEFT)) ToggleGroup(*row);
         }
         break;
-    case VK_RETURN:
+    case VK_RETURN: EnterOpensOnRelease = true; break;
     case VK_F2: OpenEditor(); break;
     case VK_SPACE:
         if (TValueBox* row = CurrentRow)

@@ -190,6 +190,24 @@ void TListView::SetTextColor(uint32_t color) {
     if (Handle()) SendMessageA(Handle(), LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(ColorToRGB(color)));
 }
 
+// Without the focus the selection is drawn in a light tint of the highlight colour: the system's
+// own colour for it, the button face, is all but invisible on a white list.
+LRESULT TListView::CustomDraw(NMLVCUSTOMDRAW& draw) {
+    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+    if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT || GetFocus() == Handle()) return CDRF_DODEFAULT;
+    const int item = static_cast<int>(draw.nmcd.dwItemSpec);
+    if (!(ListView_GetItemState(Handle(), item, LVIS_SELECTED) & LVIS_SELECTED)) return CDRF_DODEFAULT;
+    const COLORREF highlight = ColorToRGB(clHighlight);
+    const COLORREF back = ColorToRGB(Color());
+    auto mix = [](int a, int b) { return static_cast<BYTE>((a + 2 * b) / 3); };
+    draw.nmcd.uItemState &= ~CDIS_SELECTED;
+    draw.clrTextBk = RGB(mix(GetRValue(highlight), GetRValue(back)),
+                         mix(GetGValue(highlight), GetGValue(back)),
+                         mix(GetBValue(highlight), GetBValue(back)));
+    draw.clrText = ColorToRGB(clWindowText);
+    return CDRF_NEWFONT;
+}
+
 bool TListView::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     if (msg == WM_NOTIFY) {
         const auto* header = reinterpret_cast<const NMHDR*>(lp);
@@ -203,6 +221,9 @@ bool TListView::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& resu
         case LVN_ODSTATECHANGED:
             Fire(OnSelChange, *this);
             result = 0;
+            return true;
+        case NM_CUSTOMDRAW:
+            result = CustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(lp));
             return true;
         case NM_CLICK:
             Fire(OnClick, *this);

@@ -74,6 +74,7 @@ public:
 
 protected:
     bool HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+    LRESULT CustomDraw(NMLVCUSTOMDRAW& draw);
 
 private:
     std::unique_ptr<TImageList> Small;

@@ -21,9 +21,12 @@ using namespace pref_deck_test;
 
 namespace {
 
+// A key press as the system delivers it: the release goes to whatever has the focus by then.
 void Key(HWND target, int vk) {
     SendMessageA(target, WM_KEYDOWN, static_cast<WPARAM>(vk), 1);
-    if (IsWindow(target)) SendMessageA(target, WM_KEYUP, static_cast<WPARAM>(vk), static_cast<LPARAM>(0xC0000001));
+    HWND focus = GetFocus();
+    if (!IsWindow(focus)) focus = target;
+    if (IsWindow(focus)) SendMessageA(focus, WM_KEYUP, static_cast<WPARAM>(vk), static_cast<LPARAM>(0xC0000001));
 }
 
 void Type(HWND edit, const std::string& chars) {
