@@ -88,13 +88,19 @@ add_dependencies(panel_tests pd_text_resources)
 
 set(PD_GUI_SHARDS 4 CACHE STRING "Number of Wine processes each GUI test program is split over")
 math(EXPR last_shard "${PD_GUI_SHARDS} - 1")
+# Tests of the keyboard focus and of real input need the foreground, which a window of another
+# shard can take at any moment: they run alone, after the shards.
+set(PD_SERIAL_GUI_TESTS "DemoKeys.*:PrefDeckKeysTest.*:ColorEditTest.ARealMouse*:PrefDeckEmbedKeys.*")
 foreach(program gui_tests panel_tests)
     set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
     foreach(shard RANGE ${last_shard})
         add_test(NAME ${program}_${shard} COMMAND ${program})
         set_tests_properties(${program}_${shard} PROPERTIES ENVIRONMENT
-            "GTEST_TOTAL_SHARDS=${PD_GUI_SHARDS};GTEST_SHARD_INDEX=${shard};GTEST_OUTPUT=xml:Z:${PD_TEST_RESULTS}/win/${program}_${shard}.xml")
+            "GTEST_FILTER=-${PD_SERIAL_GUI_TESTS};GTEST_TOTAL_SHARDS=${PD_GUI_SHARDS};GTEST_SHARD_INDEX=${shard};GTEST_OUTPUT=xml:Z:${PD_TEST_RESULTS}/win/${program}_${shard}.xml")
     endforeach()
+    add_test(NAME ${program}_alone COMMAND ${program})
+    set_tests_properties(${program}_alone PROPERTIES RUN_SERIAL TRUE ENVIRONMENT
+        "GTEST_FILTER=${PD_SERIAL_GUI_TESTS};GTEST_OUTPUT=xml:Z:${PD_TEST_RESULTS}/win/${program}_alone.xml")
 endforeach()
 
 # The clicker of the end-to-end checks and the screenshots.
@@ -106,5 +112,9 @@ set_target_properties(pd_click PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINAR
 add_executable(load_bench ${PD_ROOT}/bench/load_bench.cpp)
 target_link_libraries(load_bench PRIVATE prefdeck_panel)
 set_target_properties(load_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The end-to-end checks read what a program shows through this small probe.
+add_executable(window_texts ${PD_ROOT}/tests/e2e/window_texts.cpp)
+set_target_properties(window_texts PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 include(${PD_ROOT}/cmake/package.cmake)

@@ -6,6 +6,7 @@
 #include "rows/font_text.h"
 #include "runtime/application.h"
 #include "ui/borrowed_window.h"
+#include "ui/dialog_navigation.h"
 
 namespace {
 
@@ -95,6 +96,11 @@ void TPrefDeck::SetBounds(const RECT& bounds) {
     control->SetAlign(TAlign::None);
     control->SetBounds(bounds.left, bounds.top, bounds.right - bounds.left,
                        bounds.bottom - bounds.top);
+}
+
+bool TPrefDeck::PreTranslate(const MSG& msg) const {
+    const HWND panel = Handle();
+    return panel && HandleDialogTab(GetAncestor(panel, GA_ROOT), msg);
 }
 
 HWND TPrefDeck::Handle() const { return Deck ? Deck->Handle() : nullptr; }

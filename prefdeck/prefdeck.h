@@ -74,6 +74,10 @@ public:
     bool Create(HWND parent, const RECT& bounds);
     // Moves the panel (client coordinates of the parent); it stops filling the parent.
     void SetBounds(const RECT& bounds);
+    // For the program's message loop, before TranslateMessage: moves the focus on Tab and
+    // Shift+Tab through the panel and the other controls of its top-level window, as a dialog
+    // does. True when Msg was such a key and is done with.
+    bool PreTranslate(const MSG& msg) const;
     // The panel's own window, or null before Create.
     HWND Handle() const;
     bool IsCreated() const;

@@ -43,6 +43,8 @@ const TProperty kProperties[] = {
     {"SectionsWidth", &THIPrefDeck::SectionsWidth},
     {"SaveQuestion", &THIPrefDeck::SaveQuestion},
     {"ScrambleKey", &THIPrefDeck::ScrambleKey},
+    {"KeyboardNavigation", &THIPrefDeck::KeyboardNavigation},
+    {"ShowFilter", &THIPrefDeck::ShowFilter},
     {"Color", static_cast<uint32_t THIPrefDeck::*>(&THIPrefDeck::Color)},
 };
 

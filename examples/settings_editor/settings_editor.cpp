@@ -49,7 +49,7 @@ TSettingsEditor::TSettingsEditor(std::string path) : Path_(std::move(path)) {
     Deck_.SetFile(Path_);
     Deck_.SetFlat(!HasSectionList(Path_));
     Deck_.Set("SectionsWidth", 280);
-    // The opt-in extras, where this build's panel has them (Set refuses a name it does not know).
+    // The opt-in extras: keys that move through the rows and edit them, and the filter box.
     Deck_.Set("KeyboardNavigation", true);
     Deck_.Set("ShowFilter", true);
     Deck_.OnChange = [this](const TPrefDeckChange&) { RefreshTitle(); };
@@ -76,7 +76,9 @@ bool TSettingsEditor::Open(int show) {
 }
 
 bool TSettingsEditor::TranslateKeys(MSG& msg) {
-    return Wnd && Keys && TranslateAcceleratorA(Wnd, Keys, &msg) != 0;
+    if (!Wnd) return false;
+    if (Keys && TranslateAcceleratorA(Wnd, Keys, &msg) != 0) return true;
+    return Deck_.PreTranslate(msg);
 }
 
 std::string TSettingsEditor::Title(bool changed) const {

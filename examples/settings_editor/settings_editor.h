@@ -20,7 +20,8 @@ public:
 
     // Creates and shows the window with the panel; false when the window could not be made.
     bool Open(int show = SW_SHOWNORMAL);
-    // Handles a key of the accelerator table (Ctrl+S); true when Msg was one.
+    // Handles a key of the accelerator table (Ctrl+S), and Tab and Shift+Tab; true when Msg was
+    // one of them.
     bool TranslateKeys(MSG& msg);
     // Puts the changed mark into the title when it no longer matches the panel; the message
     // loop calls it after every message, since the panel also clears its changed flag itself

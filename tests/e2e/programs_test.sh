@@ -214,6 +214,29 @@ check IniviewAtTopLeft $(( ! (${X:-9} <= 0 && ${Y:-9} <= 0) )) "window at ${X:-?
 close_window "$form"
 wait_exit $PID; check IniviewClosesWithZero $RC "exit code $RC"
 
+# prefdeck_iniview: a whole path typed into its edit box with real key strokes. Every key
+# reloads the panel, and the box keeps the focus, so the last one shows the rows of that file.
+mkdir -p "$work/typed" && cp "$root/build/win/prefdeck_iniview.exe" "$work/typed/"
+printf '[Property]\r\nWidth=Width of the window|1|640\r\nCaption=Caption text|2|Typed\r\n' > "$work/typed/Elem.ini"
+run_in "$work/typed" prefdeck_iniview
+form=$(wait_window "Form"); check TypedPathStarts $? "no window \"Form\""
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$form" 2>/dev/null)"
+xdotool windowfocus --sync "$form" 2>/dev/null
+# The edit box lies 5 to 25 pixels below the client area's top, under the caption bar.
+xdotool mousemove --sync $((${X:-0} + 200)) $((${Y:-0} + 38)) click 1
+sleep 0.3
+xdotool key --clearmodifiers End shift+Home
+winpath="Z:$(printf '%s' "$work/typed/Elem.ini" | tr / '\\')"
+xdotool type --clearmodifiers --delay 40 "$winpath"
+sleep 0.5
+texts=$("$PD_WINE" "$root/build/win/window_texts.exe" Form 2>/dev/null | tr -d '\r')
+grep -qxF "$winpath" <<<"$texts"; check TypedPathReachesTheBox $? "the edit box does not hold $winpath"
+grep -qx "Width" <<<"$texts" && grep -qx "Caption" <<<"$texts" && grep -qx "Typed" <<<"$texts"
+check TypedPathShowsTheRows $? "the rows of Elem.ini are not shown"
+close_window "$form"
+wait_exit $PID; check TypedPathClosesWithZero $RC "exit code $RC"
+
 printf '<?xml version="1.0"?>\n<testsuites tests="%d" failures="%d" disabled="0"><testsuite name="Programs">%s</testsuite></testsuites>\n' \
     "$tests" "$failures" "$cases" > "$report"
 [ "$failures" -eq 0 ]

@@ -300,3 +300,47 @@ TEST_F(PrefDeckEmbedTest, EitherMayGoFirst) {
     EXPECT_FALSE(again.IsChanged());
     Deck.reset();
 }
+
+namespace {
+
+// The keyboard focus needs the foreground: these run alone, after the shards.
+using PrefDeckEmbedKeys = PrefDeckEmbedTest;
+
+bool IsInside(HWND wnd, HWND ancestor) { return wnd && (wnd == ancestor || IsChild(ancestor, wnd)); }
+
+}  // namespace
+
+// Tab moves from a control of the program into the panel and Shift+Tab back; other keys are
+// left to the program's loop.
+TEST_F(PrefDeckEmbedKeys, PreTranslateMovesTheFocusWithTab) {
+    Folder.Write("Nav.ini", {"[SectionList]", "Main=Main|3|Main", "[Main]", "a;A=Help|1|1"});
+    HWND button = CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 5, 5, 60, 22,
+                                  Wnd, nullptr, GetModuleHandleA(nullptr), nullptr);
+    TPrefDeck deck;
+    deck.SetFile(Folder.File("Nav.ini"));
+    ASSERT_TRUE(deck.Create(Wnd, RECT{0, 40, 480, 280}));
+    ShowWindow(Wnd, SW_SHOW);
+    SetForegroundWindow(Wnd);
+    SetFocus(button);
+    ASSERT_EQ(GetFocus(), button);
+
+    MSG key{};
+    key.hwnd = button;
+    key.message = WM_KEYDOWN;
+    key.wParam = 'A';
+    EXPECT_FALSE(deck.PreTranslate(key));
+    key.wParam = VK_TAB;
+    EXPECT_TRUE(deck.PreTranslate(key));
+    EXPECT_TRUE(IsInside(GetFocus(), deck.Handle()));
+
+    BYTE keys[256]{};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = 0x80;
+    SetKeyboardState(keys);
+    key.hwnd = GetFocus();
+    const bool back = deck.PreTranslate(key);
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+    EXPECT_TRUE(back);
+    EXPECT_EQ(GetFocus(), button);
+}
