@@ -65,6 +65,7 @@ protected:
 
 }  // namespace
 
+// Either way with the extras on.
 TEST_F(SettingsEditorTest, ASectionListMeansTheNavigatorOtherwiseFlatMode) {
     Folder.Write("Nav.ini", {"[SectionList]", "Main=Main settings|3|Main", "[Main]", "a;A=Help|1|1"});
     EXPECT_TRUE(HasSectionList(Folder.File("Nav.ini")));
@@ -75,6 +76,9 @@ TEST_F(SettingsEditorTest, ASectionListMeansTheNavigatorOtherwiseFlatMode) {
     ASSERT_TRUE(nav.Deck().Panel()->Navigator);
     EXPECT_EQ(nav.Deck().Panel()->RowList().size(), 1u);
     EXPECT_EQ(TitleOf(nav.Window()), "Nav.ini - PrefDeck settings editor");
+
+    EXPECT_TRUE(nav.Deck().Panel()->KeyboardNavigation);
+    EXPECT_TRUE(nav.Deck().Panel()->ShowFilter);
 
     TSettingsEditor& flat = Open("Flat.ini");
     EXPECT_FALSE(flat.Deck().Panel()->Navigator);
