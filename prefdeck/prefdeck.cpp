@@ -58,13 +58,18 @@ bool TPrefDeck::CreateIn(HWND parent, const RECT* bounds) {
     INITCOMMONCONTROLSEX classes{sizeof(classes),
                                  ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
-    Host = std::make_unique<TBorrowedWindow>(parent);
+    // A window of this library already has its control object; any other is borrowed.
+    TControl* container = TControl::FromHandle(parent);
+    if (!container) {
+        Host = std::make_unique<TBorrowedWindow>(parent);
+        container = Host.get();
+    }
     // The save question and the panel's messages belong to the program's window.
     if (!Application().MainWindow()) {
         Owner = GetAncestor(parent, GA_ROOT);
         Application().SetHostWindow(Owner);
     }
-    Deck = std::make_unique<THIPrefDeck>(Host.get());
+    Deck = std::make_unique<THIPrefDeck>(container);
     for (const auto& [property, value] : Pending) SetPrefDeckProperty(Deck.get(), property, value);
     Pending.clear();
     if (bounds) {

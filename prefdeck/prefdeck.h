@@ -102,7 +102,7 @@ private:
 
     // The properties set before Create, in the order they were set.
     std::vector<std::pair<std::string, TPrefDeckValue>> Pending;
-    std::unique_ptr<TBorrowedWindow> Host;
+    std::unique_ptr<TBorrowedWindow> Host;  // the parent window, unless it is one of the library
     std::unique_ptr<THIPrefDeck> Deck;
     std::string PendingKey;
     HWND Owner = nullptr;  // the window this object made the owner of the panel's messages

@@ -232,7 +232,8 @@ void TControl::CreateHandle(const char* className, DWORD style, DWORD exStyle) {
 }
 
 void TControl::BorrowHandle(HWND wnd) {
-    if (Wnd || !wnd) return;
+    // A window that already has its object stays with it.
+    if (Wnd || !wnd || TWindowDispatch::Lookup(wnd)) return;
     Borrowed = true;
     TopLevel = (GetWindowLongPtrA(wnd, GWL_STYLE) & WS_CHILD) == 0;
     Visible_ = IsWindowVisible(wnd) != FALSE;

@@ -293,7 +293,8 @@ protected:
     void CreateHandle(const char* className, DWORD style, DWORD exStyle);
     // Takes over a window that other code created and will destroy: its messages reach this
     // object from now on, and the object lets go of it without destroying it. Call once, from a
-    // constructor, instead of CreateHandle.
+    // constructor, instead of CreateHandle. A window that already has a control object is not
+    // taken over (this object then has no window).
     void BorrowHandle(HWND wnd);
     // Registers (once) a window class of this library whose procedure is DefWindowProcA;
     // objects subclass its windows like any native control.

@@ -344,3 +344,16 @@ TEST_F(PrefDeckEmbedKeys, PreTranslateMovesTheFocusWithTab) {
     EXPECT_TRUE(back);
     EXPECT_EQ(GetFocus(), button);
 }
+
+// A window of the library itself keeps its control object: the panel becomes its child.
+TEST_F(PrefDeckEmbedTest, AWindowOfTheLibraryIsUsedAsItIs) {
+    std::unique_ptr<TForm> form = MakeHost(400, 300);
+    TPrefDeck& deck = MakeDeck({"Flag;Flag=Tick|14|0|Yes,No"});
+    ASSERT_TRUE(deck.Create(form->Handle()));
+    EXPECT_EQ(deck.Panel()->Control()->Parent(), form.get());
+    EXPECT_EQ(Panel().RowList().size(), 1u);
+
+    Deck.reset();
+    EXPECT_EQ(TControl::FromHandle(form->Handle()), form.get());
+    EXPECT_EQ(form->ChildCount(), 0u);
+}
