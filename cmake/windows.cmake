@@ -12,10 +12,15 @@ set(below "")
 foreach(layer ui runtime rows editors panel)
     file(GLOB sources CONFIGURE_DEPENDS ${PD_ROOT}/${layer}/*.cpp)
     add_library(prefdeck_${layer} STATIC ${sources} ${PD_ROOT}/cmake/empty.cpp)
-    target_include_directories(prefdeck_${layer} PUBLIC ${PD_ROOT})
+    target_include_directories(prefdeck_${layer} PUBLIC $<BUILD_INTERFACE:${PD_ROOT}>)
     target_link_libraries(prefdeck_${layer} PUBLIC ${below} ${PD_WIN_LIBS})
     set(below prefdeck_${layer})
 endforeach()
+
+# The embedding interface for plain Win32 programs, on top of the panel.
+file(GLOB sources CONFIGURE_DEPENDS ${PD_ROOT}/prefdeck/*.cpp)
+add_library(prefdeck STATIC ${sources})
+target_link_libraries(prefdeck PUBLIC prefdeck_panel)
 
 # Text resources are kept as UTF-8 files and turned into the bytes the program reads at build time.
 set(PD_RES_DIR ${CMAKE_BINARY_DIR}/res)
@@ -51,6 +56,18 @@ endfunction()
 pd_demo(prefdeck_demo demos/one)
 pd_demo(prefdeck_iniview demos/two)
 
+# prefdeck_edit: a plain Win32 program on the embedding interface (no scheme).
+file(GLOB sources CONFIGURE_DEPENDS ${PD_ROOT}/examples/settings_editor/*.cpp)
+list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(settings_editor STATIC ${sources})
+target_link_libraries(settings_editor PUBLIC prefdeck)
+set_source_files_properties(${PD_ROOT}/examples/settings_editor/resources.rc PROPERTIES
+    OBJECT_DEPENDS ${PD_ROOT}/demos/shared/prefdeck.ico)
+add_executable(prefdeck_edit WIN32 ${PD_ROOT}/examples/settings_editor/main.cpp
+    ${PD_ROOT}/examples/settings_editor/resources.rc)
+target_link_libraries(prefdeck_edit PRIVATE settings_editor)
+set_target_properties(prefdeck_edit PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
 # The GUI tests, in two programs run in a few shards each, so that Wine starts few processes
 # and the shards use the cores: gui_tests for the control library, the runtime, the rows and the
 # editors; panel_tests for the panel element and the two programs (tests/gui/pref_deck*_test.cpp,
@@ -65,19 +82,31 @@ list(REMOVE_ITEM PD_GUI_TESTS ${PD_PANEL_TESTS})
 add_executable(gui_tests ${PD_GUI_TESTS})
 target_link_libraries(gui_tests PRIVATE prefdeck_editors gtest)
 add_executable(panel_tests ${PD_PANEL_TESTS} ${PD_GUI_COMMON} ${prefdeck_demo_RC})
-target_link_libraries(panel_tests PRIVATE prefdeck_demo_scheme prefdeck_iniview_scheme gtest)
+target_link_libraries(panel_tests PRIVATE prefdeck_demo_scheme prefdeck_iniview_scheme settings_editor gtest)
+target_compile_definitions(panel_tests PRIVATE PD_SOURCE_DIR="${PD_ROOT}")
 add_dependencies(panel_tests pd_text_resources)
 
 set(PD_GUI_SHARDS 4 CACHE STRING "Number of Wine processes each GUI test program is split over")
 math(EXPR last_shard "${PD_GUI_SHARDS} - 1")
+# Tests of the keyboard focus and of real input need the foreground, which a window of another
+# shard can take at any moment: they run alone, after the shards.
+set(PD_SERIAL_GUI_TESTS "DemoKeys.*:PrefDeckKeysTest.*:ColorEditTest.ARealMouse*:PrefDeckEmbedKeys.*")
 foreach(program gui_tests panel_tests)
     set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
     foreach(shard RANGE ${last_shard})
         add_test(NAME ${program}_${shard} COMMAND ${program})
         set_tests_properties(${program}_${shard} PROPERTIES ENVIRONMENT
-            "GTEST_TOTAL_SHARDS=${PD_GUI_SHARDS};GTEST_SHARD_INDEX=${shard};GTEST_OUTPUT=xml:Z:${PD_TEST_RESULTS}/win/${program}_${shard}.xml")
+            "GTEST_FILTER=-${PD_SERIAL_GUI_TESTS};GTEST_TOTAL_SHARDS=${PD_GUI_SHARDS};GTEST_SHARD_INDEX=${shard};GTEST_OUTPUT=xml:Z:${PD_TEST_RESULTS}/win/${program}_${shard}.xml")
     endforeach()
+    add_test(NAME ${program}_alone COMMAND ${program})
+    set_tests_properties(${program}_alone PROPERTIES RUN_SERIAL TRUE ENVIRONMENT
+        "GTEST_FILTER=${PD_SERIAL_GUI_TESTS};GTEST_OUTPUT=xml:Z:${PD_TEST_RESULTS}/win/${program}_alone.xml")
 endforeach()
+
+# The clicker of the end-to-end checks and the screenshots.
+add_executable(pd_click ${PD_ROOT}/tests/e2e/click_window.cpp)
+target_link_libraries(pd_click PRIVATE user32)
+set_target_properties(pd_click PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Benchmarks: programs that print their figures; they are built but never run as tests. The
 # empty program is the start-up benchmark's floor.
@@ -88,3 +117,9 @@ add_executable(empty_program_cc WIN32 ${PD_ROOT}/bench/empty_program.cpp)
 target_compile_definitions(empty_program_cc PRIVATE PD_EMPTY_SYSTEM_DLLS)
 target_link_libraries(empty_program_cc PRIVATE comctl32 comdlg32 ole32 shell32)
 set_target_properties(load_bench empty_program empty_program_cc PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The end-to-end checks read what a program shows through this small probe.
+add_executable(window_texts ${PD_ROOT}/tests/e2e/window_texts.cpp)
+set_target_properties(window_texts PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+include(${PD_ROOT}/cmake/package.cmake)

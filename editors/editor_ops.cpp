@@ -2,6 +2,7 @@
 #include <array>
 
 #include "editors/bool_edit.h"
+#include "editors/color_edit.h"
 #include "editors/date_edit.h"
 #include "editors/font_edit.h"
 #include "editors/list_edit.h"
@@ -20,6 +21,7 @@ struct TEditorEntry {
 const std::array kEditors = {
     TEditorEntry{TEditorKind::Boolean, StandardEditorOps<TBoolEdit>(TEditorLife::FreedAlways)},
     TEditorEntry{TEditorKind::Number, StandardEditorOps<TNumberEdit>()},
+    TEditorEntry{TEditorKind::Colour, ColorEditOps()},
     TEditorEntry{TEditorKind::String, StandardEditorOps<TStringEdit>()},
     TEditorEntry{TEditorKind::List, StandardEditorOps<TListEdit>()},
     TEditorEntry{TEditorKind::Font, StandardEditorOps<TFontEdit>(TEditorLife::FreedAtCommit)},

@@ -115,7 +115,7 @@ TControl::~TControl() {
         }
     }
     // A window inside one that goes with it is left to that one: one call destroys them all.
-    const bool leftToAncestor = Wnd && WindowGoesWithAncestor();
+    const bool leftToAncestor = Wnd && !Borrowed && WindowGoesWithAncestor();
     if (Wnd) {
         if (leftToAncestor)
             TWindowDispatch::Release(Wnd);
@@ -129,7 +129,7 @@ TControl::~TControl() {
     }
     if (Wnd) {
         HWND wnd = std::exchange(Wnd, nullptr);
-        if (!leftToAncestor) DestroyWindow(wnd);
+        if (!leftToAncestor && !Borrowed) DestroyWindow(wnd);
     }
 }
 
@@ -137,7 +137,8 @@ TControl::~TControl() {
 bool TControl::WindowGoesWithAncestor() const {
     if (TopLevel) return false;
     for (const TControl* p = Parent_; p; p = p->Parent_) {
-        if ((p->Destroying || p->TeardownDepth > 0) && p->Wnd) return true;
+        // A borrowed window stays when its object goes, and so would the windows in it.
+        if ((p->Destroying || p->TeardownDepth > 0) && p->Wnd && !p->Borrowed) return true;
         if (p->TopLevel) return false;
     }
     return false;
@@ -418,6 +419,18 @@ TControl::TBulkTeardown::~TBulkTeardown() {
     if (TControl* c = Container.Get()) --c->TeardownDepth;
 }
 
+void TControl::BorrowHandle(HWND wnd) {
+    // A window that already has its object stays with it.
+    if (Wnd || !wnd || TWindowDispatch::Lookup(wnd)) return;
+    Borrowed = true;
+    TopLevel = (GetWindowLongPtrA(wnd, GWL_STYLE) & WS_CHILD) == 0;
+    Visible_ = IsWindowVisible(wnd) != FALSE;
+    Wnd = wnd;
+    TWindowDispatch::Attach(Wnd, this);
+    StoreBounds(WindowBounds());
+    LastClientSize = SIZE{ClientRect().Width(), ClientRect().Height()};
+}
+
 LRESULT TControl::CallPrevious(UINT msg, WPARAM wp, LPARAM lp) {
     return TWindowDispatch::CallPrevious(Wnd, msg, wp, lp);
 }
@@ -676,6 +689,10 @@ bool TControl::HasFocusWithin() const {
     HWND focus = GetFocus();
     return Wnd && focus && (focus == Wnd || IsChild(Wnd, focus));
 }
+
+bool TControl::Showing() const { return Wnd && IsWindowVisible(Wnd); }
+
+bool TControl::FocusNowhere() { return GetFocus() == nullptr; }
 
 void TControl::Invalidate() {
     if (Wnd)
@@ -1011,7 +1028,7 @@ bool TControl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     case WM_WINDOWPOSCHANGED: return HandleWindowPosChanged(wp, lp, result);
     case WM_SIZE: return HandleSize(wp, lp, result);
     case WM_SETCURSOR: return HandleSetCursor(wp, lp, result);
-    case WM_KEYDOWN: Fire(OnKeyDown, *this, static_cast<int>(wp)); return false;
+    case WM_KEYDOWN: return HandleKeyDown(wp, lp, result);
     case WM_KEYUP: return HandleKeyUp(wp, lp, result);
     case WM_CHAR: return HandleChar(wp, lp, result);
     case WM_SETFOCUS: Fire(OnSetFocus, *this); return false;
@@ -1049,6 +1066,24 @@ bool TControl::HandleSetCursor(WPARAM wp, LPARAM lp, LRESULT& result) {
     ::SetCursor(Cursor);
     result = TRUE;
     return true;
+}
+
+// The control and then each of its ancestors may take a pressed key before the control does.
+bool TControl::HandleKeyDown(WPARAM wp, LPARAM lp, LRESULT& result) {
+    (void)lp;
+    const int key = static_cast<int>(wp);
+    TControlRef<TControl> self(this);
+    for (TControlRef<TControl> c(this); c; c = TControlRef<TControl>(c->Parent_)) {
+        if (!c->OnKeyPreview) continue;
+        bool handled = false;
+        Fire(c->OnKeyPreview, *this, key, handled);
+        if (handled || !self) {
+            result = 0;
+            return true;
+        }
+    }
+    Fire(OnKeyDown, *this, key);
+    return false;
 }
 
 // The key-up handler runs after the window's own handling, so it sees the text with the key.

@@ -58,6 +58,9 @@ using TMouseEvent = std::function<void(TControl& sender, const TMouseArgs& args)
 using TWheelEvent = std::function<void(TControl& sender, const TWheelArgs& args)>;
 // Virtual key code of a key message.
 using TKeyEvent = std::function<void(TControl& sender, int key)>;
+// A key pressed in a control or in any control inside it (WM_KEYDOWN), seen by the control
+// and then by its ancestors before the control handles it; set Handled to keep the key from it.
+using TKeyPreviewEvent = std::function<void(TControl& target, int key, bool& handled)>;
 // A typed character (WM_CHAR); set it to 0 to swallow it.
 using TKeyCharEvent = std::function<void(TControl& sender, char& ch)>;
 // Replaced painting: the handler paints the whole client area instead of the control.
@@ -276,6 +279,10 @@ public:
     bool Focused() const;
     // True when the keyboard focus is on this control's window or on one inside it.
     bool HasFocusWithin() const;
+    // True when the window and every window around it are visible (it can take the focus).
+    bool Showing() const;
+    // True when no window of this thread has the keyboard focus.
+    static bool FocusNowhere();
     void Invalidate();
     // Invalidates this window and all its child windows.
     void InvalidateAll();
@@ -327,6 +334,7 @@ public:
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
     TKeyCharEvent OnKeyChar;
+    TKeyPreviewEvent OnKeyPreview;
     TNotifyEvent OnChange;     // text change (edit boxes)
     TNotifyEvent OnSelChange;  // selection change (lists)
     TPaintEvent OnPaint;
@@ -342,6 +350,11 @@ protected:
     // Creates the native window as a child of the parent's window (or top-level without a
     // parent) at the stored bounds, and subclasses it. Call once, from a constructor.
     void CreateHandle(const char* className, DWORD style, DWORD exStyle);
+    // Takes over a window that other code created and will destroy: its messages reach this
+    // object from now on, and the object lets go of it without destroying it. Call once, from a
+    // constructor, instead of CreateHandle. A window that already has a control object is not
+    // taken over (this object then has no window).
+    void BorrowHandle(HWND wnd);
     // Registers (once) a window class of this library whose procedure is DefWindowProcA;
     // objects subclass its windows like any native control.
     static const char* OwnClass(const char* name, UINT classStyle, LPCSTR cursor = IDC_ARROW);
@@ -398,6 +411,7 @@ private:
     bool HandleWindowPosChanged(WPARAM wp, LPARAM lp, LRESULT& result);
     bool HandleSize(WPARAM wp, LPARAM lp, LRESULT& result);
     bool HandleSetCursor(WPARAM wp, LPARAM lp, LRESULT& result);
+    bool HandleKeyDown(WPARAM wp, LPARAM lp, LRESULT& result);
     bool HandleKeyUp(WPARAM wp, LPARAM lp, LRESULT& result);
     bool HandleChar(WPARAM wp, LPARAM lp, LRESULT& result);
     bool DispatchPaint(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
@@ -426,6 +440,7 @@ private:
     bool DoubleBuffered_ = false;
     bool MouseInside = false;
     bool OwnClassWindow = false;
+    bool Borrowed = false;  // the window belongs to other code (BorrowHandle)
     SIZE LastClientSize{-1, -1};
     bool Destroying = false;
     bool TopLevel = false;

@@ -278,9 +278,11 @@ TEST_F(ValueBoxTest, RelaysClicksOfItsCells) {
     EXPECT_EQ(take(), (std::vector<std::string>{"select P", "select P"}));
     Click(*prop->MarkerCell);
     Click(*prop->GlyphCell);
-    DoubleClick(*prop->NameCell, WM_LBUTTONDBLCLK);
     DoubleClick(*prop->ValueCell, WM_RBUTTONDBLCLK);
     EXPECT_EQ(take(), none);
+    // A property row takes no double-clicks: the second click of a quick pair is a click.
+    DoubleClick(*prop->NameCell, WM_LBUTTONDBLCLK);
+    EXPECT_EQ(take(), (std::vector<std::string>{"select P"}));
 
     Click(*group->MarkerCell);
     Click(*group->NameCell);
