@@ -7,7 +7,7 @@
 //    program of the same window size (empty_program.exe), and against the same empty program
 //    importing the system libraries the demo links (empty_program_cc.exe), all three from
 //    beside this program.
-// Usage under Wine: load_bench.exe [rows ...] [--reps N] [--no-startup]
+// Usage under Wine: load_bench.exe [rows ...] [--reps N] [--no-startup | --startup-only]
 #include <windows.h>
 #include <commctrl.h>
 
@@ -305,12 +305,14 @@ int main(int argc, char** argv) {
     InitCommonControlsEx(&icc);
     std::vector<int> sizes;
     int reps = 5;
-    bool startup = true;
+    bool startup = true, loads = true;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--reps") == 0 && i + 1 < argc)
             reps = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--no-startup") == 0)
             startup = false;
+        else if (std::strcmp(argv[i], "--startup-only") == 0)
+            loads = false;
         else
             sizes.push_back(std::atoi(argv[i]));
     }
@@ -328,8 +330,10 @@ int main(int argc, char** argv) {
     form.Form()->ShowNoActivate();
 
     PrintHeader();
-    for (int rows : sizes) BenchLoad(form, rows, reps);
-    BenchSwitch(form, 50, reps * 2);
+    if (loads) {
+        for (int rows : sizes) BenchLoad(form, rows, reps);
+        BenchSwitch(form, 50, reps * 2);
+    }
     if (startup) BenchStartup(reps);
     return 0;
 }
