@@ -104,6 +104,7 @@ bool THIPrefDeck::BuildNavigator() {
     navigator.SetHeaderVisible(false);
     navigator.SetSmallImages(std::move(images));
     navigator.SetRedraw(true);
+    navigator.SettleMetrics();
     navigator.Invalidate();
 
     navigator.OnClick = [this](TControl&) { SelectSection(); };

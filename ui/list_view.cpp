@@ -177,6 +177,16 @@ void TListView::SetSmallImages(std::unique_ptr<TImageList> images) {
     Small = std::move(images);
 }
 
+// A paint into a memory DC clipped to nothing runs the list's first-paint work and draws nothing.
+void TListView::SettleMetrics() {
+    if (!Handle()) return;
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (!dc) return;
+    IntersectClipRect(dc, 0, 0, 0, 0);
+    SendMessageA(Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    DeleteDC(dc);
+}
+
 void TListView::SetBkColor(uint32_t color) {
     SetColor(color);
     if (Handle()) SendMessageA(Handle(), LVM_SETBKCOLOR, 0, static_cast<LPARAM>(ColorToRGB(color)));

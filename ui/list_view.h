@@ -68,6 +68,9 @@ public:
     void SetBkColor(uint32_t color);
     void SetTextBkColor(uint32_t color);
     void SetTextColor(uint32_t color);
+    // Lets the list work out its item metrics and scroll bars now, off the screen: it otherwise
+    // does so in its first paint, drawing each scroll bar twice more while it is shown.
+    void SettleMetrics();
 
     // OnSelChange: an item's state changed (LVN_ITEMCHANGED with LVIF_STATE, or
     // LVN_ODSTATECHANGED); OnClick: NM_CLICK; OnDblClick: NM_DBLCLK.
