@@ -8,6 +8,12 @@
 
 #include "ui/str_list.h"
 
+enum class TIniWrite {
+    Written,
+    Failed,      // not written: read-only file, missing folder, disk full...
+    Unfaithful,  // not written: the file is in an encoding the panel cannot write back
+};
+
 class TIniFile {
 public:
     explicit TIniFile(std::string path) : Path_(std::move(path)) {}
@@ -23,14 +29,19 @@ public:
     // Removes Section with all its lines. Erasing a section that is not there succeeds.
     bool EraseSection(std::string_view section);
 
-    // Writes Lines, in order, as the content of Section; the file and the section are created
-    // when missing. Empty lines are left out: the profile block they travel in ends at an
-    // empty string. Returns false when the file could not be written (read-only file, missing
-    // folder); the file is then left as it was.
-    bool WriteSection(std::string_view section, const TStrList& lines);
+    // Rewrites Section where it stands; every other byte of the file stays (see
+    // RewriteIniSection in ui/ini_text.h for what Read and Written are). The file and the
+    // section are created when missing. The new file is written beside the old one and moved
+    // over it, so the file is always either the old or the new one. A read-only file, a
+    // missing folder or a failed write give Failed and leave the file as it was; a file in a
+    // Unicode encoding, which the profile functions convert on reading and which could not be
+    // written back byte for byte, gives Unfaithful and is not touched.
+    TIniWrite RewriteSection(std::string_view section, const TStrList& read, const TStrList& written);
 
-    // EraseSection followed by WriteSection: the section holds exactly Lines afterwards.
-    bool ReplaceSection(std::string_view section, const TStrList& lines);
+    // The section holds exactly Lines afterwards, where it stood (RewriteSection with nothing
+    // read). Empty lines are left out. False when the file was not written.
+    bool WriteSection(std::string_view section, const TStrList& lines);
+    bool ReplaceSection(std::string_view section, const TStrList& lines) { return WriteSection(section, lines); }
 
 private:
     std::string Path_;

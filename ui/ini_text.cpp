@@ -1,0 +1,153 @@
+#include "ui/ini_text.h"
+
+namespace {
+
+std::string_view TrimmedView(std::string_view text) {
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && IsIniBlank(text[first])) ++first;
+    while (last > first && IsIniBlank(text[last - 1])) --last;
+    return text.substr(first, last - first);
+}
+
+// Section names as the profile functions of Wine compare them: ASCII letters without regard
+// to case, every other byte exactly ("Настройки" and "НАСТРОЙКИ" are two sections).
+std::string Folded(std::string_view text) {
+    std::string folded(text);
+    for (char& c : folded)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return folded;
+}
+
+std::string FirstLineBreak(const std::vector<TIniRawLine>& lines) {
+    for (const TIniRawLine& line : lines)
+        if (!line.End.empty()) return std::string(line.End);
+    return "\r\n";
+}
+
+}  // namespace
+
+bool IsIniBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == '\x1A';
+}
+
+std::vector<TIniRawLine> SplitIniLines(std::string_view bytes) {
+    std::vector<TIniRawLine> lines;
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        size_t stop = bytes.find_first_of("\r\n", pos);
+        if (stop == std::string_view::npos) {
+            lines.push_back({bytes.substr(pos), {}});
+            break;
+        }
+        size_t endLength = bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n' ? 2 : 1;
+        lines.push_back({bytes.substr(pos, stop - pos), bytes.substr(stop, endLength)});
+        pos = stop + endLength;
+    }
+    return lines;
+}
+
+std::optional<std::string> SectionHeaderName(std::string_view text) {
+    text = TrimmedView(text.substr(0, text.find('\0')));
+    if (text.empty() || text[0] != '[') return std::nullopt;
+    size_t close = text.rfind(']');
+    if (close == std::string_view::npos || close == 0) return std::nullopt;
+    return std::string(TrimmedView(text.substr(1, close - 1)));
+}
+
+std::optional<std::string> ProfileLine(std::string_view text) {
+    text = TrimmedView(text.substr(0, text.find('\0')));
+    if (text.empty() || text[0] == ';' || SectionHeaderName(text)) return std::nullopt;
+    size_t equals = text.find('=');
+    if (equals == std::string_view::npos) return std::string(text);
+    std::string line(TrimmedView(text.substr(0, equals)));
+    line += '=';
+    line += TrimmedView(text.substr(equals + 1));
+    return line;
+}
+
+TIniEncoding DetectIniEncoding(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return TIniEncoding::Utf16;
+    if (bytes.starts_with("\xEF\xBB\xBF")) return TIniEncoding::Utf8;
+    return TIniEncoding::Ansi;
+}
+
+std::string RewriteIniSection(std::string_view bytes, std::string_view section,
+                              const std::vector<std::string>& read,
+                              const std::vector<std::string>& written) {
+    const std::vector<TIniRawLine> lines = SplitIniLines(bytes);
+    const std::string lineBreak = FirstLineBreak(lines);
+    const std::string wanted = Folded(TrimmedView(section));
+
+    auto fresh = [&]() {
+        std::string body;
+        for (const std::string& line : written) {
+            if (line.empty()) continue;
+            body += line;
+            body += lineBreak;
+        }
+        return body;
+    };
+
+    // The header line of the section and the lines of its body.
+    size_t header = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::optional<std::string> name = SectionHeaderName(lines[i].Text);
+        if (name && Folded(*name) == wanted) {
+            header = i;
+            break;
+        }
+    }
+    if (header == lines.size()) {
+        std::string result(bytes);
+        if (!result.empty() && result.back() != '\r' && result.back() != '\n') result += lineBreak;
+        result += '[';
+        result += TrimmedView(section);
+        result += ']';
+        result += lineBreak;
+        return result + fresh();
+    }
+    size_t bodyEnd = header + 1;
+    while (bodyEnd < lines.size() && !SectionHeaderName(lines[bodyEnd].Text)) ++bodyEnd;
+
+    auto offset = [&](size_t line) {
+        return line < lines.size() ? static_cast<size_t>(lines[line].Text.data() - bytes.data())
+                                   : bytes.size();
+    };
+    std::string result(bytes.substr(0, offset(header + 1)));
+    if (lines[header].End.empty()) result += lineBreak;
+
+    std::string body;
+    size_t next = 0;
+    bool matches = read.size() == written.size();
+    for (size_t i = header + 1; i < bodyEnd && matches; ++i) {
+        const TIniRawLine& line = lines[i];
+        std::optional<std::string> shown = ProfileLine(line.Text);
+        if (!shown) {
+            body += line.Text;
+            body += line.End;
+        } else if (next < read.size() && next < written.size() && *shown == read[next]) {
+            const std::string& text = written[next];
+            if (!text.empty()) {
+                body += text == read[next] ? line.Text : std::string_view(text);
+                body += line.End;
+            }
+            ++next;
+        } else {
+            matches = false;
+        }
+    }
+    if (!matches || next != read.size()) {
+        body = fresh();
+        // The blank lines and comments that ended the body keep it apart from what follows.
+        size_t tail = bodyEnd;
+        while (tail > header + 1 && !ProfileLine(lines[tail - 1].Text)) --tail;
+        for (size_t i = tail; i < bodyEnd; ++i) {
+            body += lines[i].Text;
+            body += lines[i].End;
+        }
+    }
+    result += body;
+    result += bytes.substr(offset(bodyEnd));
+    return result;
+}
