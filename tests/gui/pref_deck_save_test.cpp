@@ -45,8 +45,8 @@ using PrefDeckSaveTest = PrefDeckTest;
 
 }  // namespace
 
-// Every type in the written form. The other sections stay byte for byte; the section itself is
-// erased and written anew, so it moves to the end of the file.
+// Every type in the written form; the lines that make no row stay where they stood, and the
+// section stays where it stands, the other sections byte for byte around it.
 TEST_F(PrefDeckSaveTest, WritesEveryTypeInTheWrittenForm) {
     const std::string password = Scramble("s3cret", kKey);
     const std::vector<std::string> before{
@@ -76,16 +76,18 @@ TEST_F(PrefDeckSaveTest, WritesEveryTypeInTheWrittenForm) {
         "Icon=Help|6|abc",
     };
     const std::vector<std::string> written{
-        "##Colours=Colour settings",
+        "##Colours;Colours=Colour settings",
         "Fore;Text colour=Colour of text|8|clBlack",
         "Back;Background=Colour of background|8|$FF0000",
         "##",
-        "##Empty=Nothing here",
+        "##Empty;Empty=Nothing here",
         "##",
         "Width;Width=Help|1|100",
         "@Size;Размер=Размер окна|1|640",
+        "#comment",
+        "x",
         "Ratio;Ratio=Real value|7|1.25",
-        "Note;Note=Line one#13#10line two|2|a#13#10b",
+        "Note;Note=Line one\\r\\nline two|2|a#13#10b",
         "List;List=Lines|5|one#13#10two",
         "Mode;Mode=Pick\\r\\none|4|1|low,mid,high",
         "Flag;Flag=Tick|14|0|Yes,No",
@@ -97,18 +99,18 @@ TEST_F(PrefDeckSaveTest, WritesEveryTypeInTheWrittenForm) {
         "Out;Out=Save to|35|C:\\out.txt",
         "In;In=Open|36|C:\\in.txt",
         "Dir;Dir=Folder|37|C:\\data",
-        "Icon;Icon=Help|6|",
+        "Icon;Icon=Help|6|abc",
     };
-    const std::string others = "[SectionList]\r\nOne=Help|1|Main\r\n[Other]\r\nkey=value\r\n";
     std::vector<std::string> file{"[SectionList]", "One=Help|1|Main", "[Main]"};
     file.insert(file.end(), before.begin(), before.end());
     file.insert(file.end(), {"[Other]", "key=value"});
     Folder.Write("Test.ini", file);
 
     THIPrefDeck& deck = MakeDeckWithoutFile([](THIPrefDeck& d) { d.ScrambleKey = kKey; });
-    ASSERT_EQ(Rows().size(), written.size() - 2);
+    ASSERT_EQ(Rows().size(), written.size() - 4);
     Save(deck);
-    EXPECT_EQ(Folder.Read("Test.ini"), others + "[Main]\r\n" + FileText(written));
+    EXPECT_EQ(Folder.Read("Test.ini"), "[SectionList]\r\nOne=Help|1|Main\r\n[Main]\r\n" +
+                                           FileText(written) + "[Other]\r\nkey=value\r\n");
     EXPECT_TRUE(Script.Calls.empty());
     EXPECT_FALSE(deck.IsChanged());
 }
