@@ -66,6 +66,21 @@ std::optional<std::string> ProfileLine(std::string_view text) {
     return line;
 }
 
+std::vector<std::string> IniSectionLines(std::string_view bytes, std::string_view section) {
+    const std::string wanted = Folded(TrimmedView(section));
+    std::vector<std::string> shown;
+    bool inside = false;
+    for (const TIniRawLine& line : SplitIniLines(bytes)) {
+        if (std::optional<std::string> name = SectionHeaderName(line.Text)) {
+            if (inside) break;
+            inside = Folded(*name) == wanted;
+        } else if (inside) {
+            if (std::optional<std::string> text = ProfileLine(line.Text)) shown.push_back(std::move(*text));
+        }
+    }
+    return shown;
+}
+
 TIniEncoding DetectIniEncoding(std::string_view bytes) {
     if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return TIniEncoding::Utf16;
     if (bytes.starts_with("\xEF\xBB\xBF")) return TIniEncoding::Utf8;
@@ -115,7 +130,6 @@ std::string RewriteIniSection(std::string_view bytes, std::string_view section,
                                    : bytes.size();
     };
     std::string result(bytes.substr(0, offset(header + 1)));
-    if (lines[header].End.empty()) result += lineBreak;
 
     std::string body;
     size_t next = 0;
@@ -147,6 +161,8 @@ std::string RewriteIniSection(std::string_view bytes, std::string_view section,
             body += lines[i].End;
         }
     }
+    // A header on the file's last line, without a line break after it.
+    if (lines[header].End.empty() && !body.empty()) result += lineBreak;
     result += body;
     result += bytes.substr(offset(bodyEnd));
     return result;

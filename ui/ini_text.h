@@ -35,6 +35,11 @@ std::optional<std::string> ProfileLine(std::string_view text);
 // The name of the section a line opens, when it is a section header.
 std::optional<std::string> SectionHeaderName(std::string_view text);
 
+// The lines of the first section named Section as the profile functions show them, in file
+// order. A missing section gives no lines. (Wine further drops a line without key that follows
+// another one; the rewrite notices such a file and writes the section from what was read.)
+std::vector<std::string> IniSectionLines(std::string_view bytes, std::string_view section);
+
 // How the file's text is encoded, as the profile functions tell it by its first bytes.
 enum class TIniEncoding {
     Ansi,   // no byte-order mark: bytes of the ANSI code page

@@ -98,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRewriteCase{"NewFile", "", {}, {"x=1"}, "[Main]\r\nx=1\r\n"},
         TRewriteCase{"HeaderOnTheLastLine", "[A]\r\n[Main]", {}, {"x=1"},
                      "[A]\r\n[Main]\r\nx=1\r\n"},
+        TRewriteCase{"HeaderOnTheLastLineWithNothingToWrite", "[A]\r\n[Main]=x", {}, {},
+                     "[A]\r\n[Main]=x"},
         TRewriteCase{"HeaderWithTrailingText", "[Main] old\r\nx=1\r\n[B]\r\n", {"x=1"}, {"y=1"},
                      "[Main] old\r\ny=1\r\n[B]\r\n"}),
     [](const auto& info) { return std::string(info.param.Name); });
