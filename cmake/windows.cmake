@@ -66,6 +66,8 @@ target_link_libraries(gui_tests PRIVATE prefdeck_editors gtest)
 add_executable(panel_tests ${PD_PANEL_TESTS} ${PD_GUI_COMMON} ${prefdeck_demo_RC})
 target_link_libraries(panel_tests PRIVATE prefdeck_demo_scheme prefdeck_iniview_scheme gtest)
 add_dependencies(panel_tests pd_text_resources)
+# The sample settings files, as Wine sees the source tree (drive Z: is /).
+target_compile_definitions(panel_tests PRIVATE PD_SAMPLES_FOLDER="Z:${PD_ROOT}/samples/")
 
 set(PD_GUI_SHARDS 4 CACHE STRING "Number of Wine processes each GUI test program is split over")
 math(EXPR last_shard "${PD_GUI_SHARDS} - 1")
