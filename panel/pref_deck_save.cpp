@@ -66,10 +66,13 @@ void THIPrefDeck::Save(TData& data) {
     switch (TIniFile(path).RewriteSection(section, Lines, TStrList(std::move(written)))) {
     case TIniWrite::Written: Changed = false; return;
     case TIniWrite::Failed: ShowStringDebug("The settings could not be saved to " + path); return;
-    case TIniWrite::Unfaithful:
+    case TIniWrite::Unicode:
         ShowStringDebug("The settings could not be saved to " + path +
-                        ": the file is in a Unicode encoding, which the panel cannot write back "
-                        "without loss");
+                        ": the file is in Unicode, which the panel cannot write back without loss");
+        return;
+    case TIniWrite::NulBytes:
+        ShowStringDebug("The settings could not be saved to " + path +
+                        ": the section holds NUL bytes, which the panel cannot write back without loss");
         return;
     }
 }

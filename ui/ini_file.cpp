@@ -115,7 +115,8 @@ TIniWrite TIniFile::RewriteSection(std::string_view section, const TStrList& rea
     std::string bytes;
     TReadResult result = ReadWholeFile(path, bytes);
     if (result == TReadResult::Failed) return TIniWrite::Failed;
-    if (DetectIniEncoding(bytes) != TIniEncoding::Ansi) return TIniWrite::Unfaithful;
+    if (DetectIniEncoding(bytes) != TIniEncoding::Ansi) return TIniWrite::Unicode;
+    if (IniSectionHoldsNul(bytes, section)) return TIniWrite::NulBytes;
     const std::string text = RewriteIniSection(bytes, section, read.Lines(), written.Lines());
     return WriteFileAtomically(path, text) ? TIniWrite::Written : TIniWrite::Failed;
 }

@@ -11,7 +11,8 @@
 enum class TIniWrite {
     Written,
     Failed,      // not written: read-only file, missing folder, disk full...
-    Unfaithful,  // not written: the file is in an encoding the panel cannot write back
+    Unicode,     // not written: the file is in an encoding the panel cannot write back
+    NulBytes,    // not written: the section holds NUL bytes, which its lines cannot keep
 };
 
 class TIniFile {
@@ -33,9 +34,10 @@ public:
     // RewriteIniSection in ui/ini_text.h for what Read and Written are). The file and the
     // section are created when missing. The new file is written beside the old one and moved
     // over it, so the file is always either the old or the new one. A read-only file, a
-    // missing folder or a failed write give Failed and leave the file as it was; a file in a
-    // Unicode encoding, which the profile functions convert on reading and which could not be
-    // written back byte for byte, gives Unfaithful and is not touched.
+    // missing folder or a failed write give Failed and leave the file as it was. A file the
+    // panel cannot write back faithfully is not touched: one in a Unicode encoding, which the
+    // profile functions convert on reading (Unicode), and one whose section holds NUL bytes,
+    // where they cut the lines (NulBytes).
     TIniWrite RewriteSection(std::string_view section, const TStrList& read, const TStrList& written);
 
     // The section holds exactly Lines afterwards, where it stood (RewriteSection with nothing

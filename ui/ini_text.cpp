@@ -1,5 +1,7 @@
 #include "ui/ini_text.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string_view TrimmedView(std::string_view text) {
@@ -47,23 +49,43 @@ std::vector<TIniRawLine> SplitIniLines(std::string_view bytes) {
     return lines;
 }
 
+// NOTE: the profile functions trim and split a line as a whole and only then hand it on as a
+// C string: a NUL byte cuts what they show after the trimming.
 std::optional<std::string> SectionHeaderName(std::string_view text) {
-    text = TrimmedView(text.substr(0, text.find('\0')));
+    text = TrimmedView(text);
     if (text.empty() || text[0] != '[') return std::nullopt;
     size_t close = text.rfind(']');
     if (close == std::string_view::npos || close == 0) return std::nullopt;
-    return std::string(TrimmedView(text.substr(1, close - 1)));
+    std::string_view name = TrimmedView(text.substr(1, close - 1));
+    return std::string(name.substr(0, name.find('\0')));
 }
 
 std::optional<std::string> ProfileLine(std::string_view text) {
-    text = TrimmedView(text.substr(0, text.find('\0')));
+    text = TrimmedView(text);
     if (text.empty() || text[0] == ';' || SectionHeaderName(text)) return std::nullopt;
     size_t equals = text.find('=');
-    if (equals == std::string_view::npos) return std::string(text);
-    std::string line(TrimmedView(text.substr(0, equals)));
-    line += '=';
-    line += TrimmedView(text.substr(equals + 1));
+    std::string line(text);
+    if (equals != std::string_view::npos) {
+        line = TrimmedView(text.substr(0, equals));
+        line += '=';
+        line += TrimmedView(text.substr(equals + 1));
+    }
+    line.resize(std::min(line.find('\0'), line.size()));
     return line;
+}
+
+bool IniSectionHoldsNul(std::string_view bytes, std::string_view section) {
+    const std::string wanted = Folded(TrimmedView(section));
+    bool inside = false;
+    for (const TIniRawLine& line : SplitIniLines(bytes)) {
+        if (std::optional<std::string> name = SectionHeaderName(line.Text)) {
+            if (inside) return false;
+            inside = Folded(*name) == wanted;
+        } else if (inside && line.Text.find('\0') != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<std::string> IniSectionLines(std::string_view bytes, std::string_view section) {

@@ -5,7 +5,8 @@
 //
 // What the profile functions make of a file (checked against Wine): lines end at CR or at LF; a
 // line is trimmed of blanks (IsIniBlank) at both ends and, where it holds a '=', around the
-// first '='; it ends at a NUL byte; blank lines and lines starting with ';' are not shown; a line
+// first '=', and only then cut at a NUL byte (so a line cut there may end in a blank, which no
+// written line can keep); blank lines and lines starting with ';' are not shown; a line
 // starting with '[' that holds a ']' opens the section named by what stands between the '[' and
 // the last ']', trimmed; the first section of a name counts, names compared with ASCII letters
 // in either case.
@@ -39,6 +40,11 @@ std::optional<std::string> SectionHeaderName(std::string_view text);
 // order. A missing section gives no lines. (Wine further drops a line without key that follows
 // another one; the rewrite notices such a file and writes the section from what was read.)
 std::vector<std::string> IniSectionLines(std::string_view bytes, std::string_view section);
+
+// True when the body of Section holds a NUL byte. The profile functions cut lines there (and
+// stop reading the section at a line that starts with one), so such a section cannot be
+// written back without loss.
+bool IniSectionHoldsNul(std::string_view bytes, std::string_view section);
 
 // How the file's text is encoded, as the profile functions tell it by its first bytes.
 enum class TIniEncoding {

@@ -44,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (present) Require(same == file, "saving what was read changed the file");
     Require(IniSectionLines(same, kSection) == read, "saving what was read changed the section");
 
+    // The panel refuses to save a section with NUL bytes: the lines cut there cannot be kept.
+    if (IniSectionHoldsNul(file, kSection)) return 0;
     const std::vector<std::string> written = round_trip_law::WriteSection(read, TNameMode::Split);
     const std::string saved = RewriteIniSection(file, kSection, read, written);
     if (ShownAsWritten(written))

@@ -169,7 +169,7 @@ TEST(IniFile, UnicodeFilesAreNotWritten) {
         TIniFile ini(path);
         EXPECT_EQ(ini.ReadSection("S").Lines(), Lines{bytes[0] == '\xEF' ? "old=1" : "o=1"});
         EXPECT_EQ(ini.RewriteSection("S", ini.ReadSection("S"), TStrList(Lines{"new=1"})),
-                  TIniWrite::Unfaithful);
+                  TIniWrite::Unicode);
         EXPECT_FALSE(ini.WriteSection("S", TStrList(Lines{"new=1"})));
         EXPECT_EQ(folder.Read("u.ini"), bytes);
     }

@@ -171,6 +171,37 @@ TEST_F(PrefDeckSaveTest, ReadOnlyFileKeepsTheFlagAndShowsTheBox) {
     SetFileAttributesA(SettingsFile().c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+// Files the panel cannot write back faithfully are not written: the box says why.
+TEST_F(PrefDeckSaveTest, UnicodeFileOrNulBytesKeepTheFlagAndSayWhy) {
+    struct Case {
+        std::string Bytes;
+        const char* Reason;
+    } cases[] = {
+        {"\xEF\xBB\xBF[Main]\r\nF;Flag=Tick|14|0|Yes,No\r\n",
+         ": the file is in Unicode, which the panel cannot write back without loss"},
+        {std::string("[Main]\r\nF;Flag=Tick|14|0|Yes,No\r\nG=x\0y|2|z\r\n[B]\r\n", 46),
+         ": the section holds NUL bytes, which the panel cannot write back without loss"},
+    };
+    for (const Case& c : cases) {
+        FILE* f = std::fopen(SettingsFile().c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(c.Bytes.data(), 1, c.Bytes.size(), f);
+        std::fclose(f);
+        Deck.reset();
+        Script.Calls.clear();
+        THIPrefDeck& deck = MakeDeckWithoutFile();
+        ASSERT_GE(Rows().size(), 1u);
+        Toggle(Row(0));
+        Script.Queue(TDialogAnswer::Press(IDOK));
+        Save(deck);
+        EXPECT_TRUE(deck.IsChanged());
+        ASSERT_EQ(Script.Calls.size(), 1u);
+        EXPECT_EQ(Script.Calls[0].Caption, "String-Debug");
+        EXPECT_EQ(Script.Calls[0].Text, "The settings could not be saved to " + SettingsFile() + c.Reason);
+        EXPECT_TRUE(Folder.Read("Test.ini") == c.Bytes);
+    }
+}
+
 TEST_F(PrefDeckSaveTest, MissingFolderKeepsTheFlagAndShowsTheBox) {
     const std::string path = Folder.File("missing\\Test.ini");
     THIPrefDeck& deck = MakeDeckWithoutFile([&](THIPrefDeck& d) {

@@ -38,6 +38,47 @@ struct TRowFields {
     bool operator==(const TRowFields&) const = default;
 };
 
+inline std::string Escaped(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 32 && c < 127) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+// The fields in which two rows differ, with both values.
+inline std::string Differences(const TRowFields& a, const TRowFields& b) {
+    std::string why;
+    auto text = [&](const char* field, const std::string& x, const std::string& y) {
+        if (x != y) why += std::string(field) + " '" + Escaped(x) + "' / '" + Escaped(y) + "'; ";
+    };
+    auto number = [&](const char* field, long x, long y) {
+        if (x != y) why += std::string(field) + " " + std::to_string(x) + " / " + std::to_string(y) + "; ";
+    };
+    number("linked", a.Linked, b.Linked);
+    text("key", a.Name, b.Name);
+    text("caption", a.Caption, b.Caption);
+    text("description", a.Description, b.Description);
+    number("type", a.ValueType, b.ValueType);
+    number("choice", a.ChoiceIndex, b.ChoiceIndex);
+    text("value", a.Value, b.Value);
+    if (!(a.Font == b.Font)) why += "font; ";
+    text("kept", a.Kept.value_or("(none)"), b.Kept.value_or("(none)"));
+    text("cell", a.Cell, b.Cell);
+    number("group", a.IsGroup, b.IsGroup);
+    number("group end", a.GroupEnd, b.GroupEnd);
+    text("marker", a.Marker, b.Marker);
+    number("container", a.Container, b.Container);
+    number("group height", a.GroupHeight, b.GroupHeight);
+    return why;
+}
+
 inline std::vector<TRowFields> RowFields(const THIPrefDeck& deck) {
     std::vector<TRowFields> rows;
     std::map<const TControl*, int> containers;
@@ -128,9 +169,8 @@ inline std::string CheckSaveLaw(THIPrefDeck& deck, TScriptedDialogs& script, con
     const std::vector<TRowFields> after = RowFields(deck);
     EXPECT_EQ(after.size(), before.size()) << "rows after the reload";
     for (size_t i = 0; i < before.size() && i < after.size(); ++i)
-        EXPECT_TRUE(after[i] == before[i]) << "row " << i << " '" << before[i].Name << "' read back as '"
-                                           << after[i].Name << "' (caption '" << after[i].Caption
-                                           << "', value '" << after[i].Value << "')";
+        EXPECT_TRUE(after[i] == before[i]) << "row " << i << " read back with other "
+                                           << Differences(before[i], after[i]);
     deck.doSave.Call(none);
     const std::string second = FileBytes(file);
     EXPECT_TRUE(second == first) << "the second save wrote other bytes ("

@@ -32,7 +32,12 @@ TEST(IniText, ProfileLineAsTheProfileFunctionsShowIt) {
         else
             EXPECT_FALSE(shown) << c.text;
     }
+    // A NUL cuts the line only after the trimming: what is left may end in a blank.
     EXPECT_EQ(ProfileLine(std::string_view("A=1\0X=9", 7)), std::optional<std::string>("A=1"));
+    EXPECT_EQ(ProfileLine(std::string_view("A\t\0 x ", 6)), std::optional<std::string>("A\t"));
+    EXPECT_EQ(ProfileLine(std::string_view("\0A", 2)), std::optional<std::string>(""));
+    EXPECT_TRUE(IniSectionHoldsNul(std::string_view("[Main]\r\nA\0\r\n[B]\r\n", 16), "main"));
+    EXPECT_FALSE(IniSectionHoldsNul(std::string_view("[Main]\r\nA\r\n[B]\r\n\0", 16), "Main"));
     EXPECT_EQ(SectionHeaderName("[a]b]"), std::optional<std::string>("a]b"));
     EXPECT_EQ(SectionHeaderName(" [ S ] "), std::optional<std::string>("S"));
 }
