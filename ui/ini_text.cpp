@@ -97,7 +97,10 @@ std::vector<std::string> IniSectionLines(std::string_view bytes, std::string_vie
             if (inside) break;
             inside = Folded(*name) == wanted;
         } else if (inside) {
-            if (std::optional<std::string> text = ProfileLine(line.Text)) shown.push_back(std::move(*text));
+            std::optional<std::string> text = ProfileLine(line.Text);
+            // An empty line (one that starts with a NUL) ends the block the section comes in.
+            if (text && text->empty()) break;
+            if (text) shown.push_back(std::move(*text));
         }
     }
     return shown;
@@ -164,8 +167,11 @@ std::string RewriteIniSection(std::string_view bytes, std::string_view section,
             body += line.End;
         } else if (next < read.size() && next < written.size() && *shown == read[next]) {
             const std::string& text = written[next];
-            if (!text.empty()) {
-                body += text == read[next] ? line.Text : std::string_view(text);
+            if (text == read[next]) {
+                body += line.Text;
+                body += line.End;
+            } else if (!text.empty()) {
+                body += text;
                 body += line.End;
             }
             ++next;

@@ -37,7 +37,8 @@ std::optional<std::string> ProfileLine(std::string_view text);
 std::optional<std::string> SectionHeaderName(std::string_view text);
 
 // The lines of the first section named Section as the profile functions show them, in file
-// order. A missing section gives no lines. (Wine further drops a line without key that follows
+// order, up to a line they show empty (one that starts with a NUL byte), where the block that
+// TIniFile reads ends. A missing section gives no lines. (Wine further drops a line without key that follows
 // another one; the rewrite notices such a file and writes the section from what was read.)
 std::vector<std::string> IniSectionLines(std::string_view bytes, std::string_view section);
 

@@ -36,6 +36,8 @@ bool ShownAsWritten(const std::vector<std::string>& lines) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string file(reinterpret_cast<const char*>(data), size);
+    // The panel refuses to save a section with NUL bytes: the lines cut there cannot be kept.
+    if (IniSectionHoldsNul(file, kSection)) return 0;
     const std::vector<std::string> read = IniSectionLines(file, kSection);
 
     const std::string same = RewriteIniSection(file, kSection, read, read);
@@ -44,14 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (present) Require(same == file, "saving what was read changed the file");
     Require(IniSectionLines(same, kSection) == read, "saving what was read changed the section");
 
-    // The panel refuses to save a section with NUL bytes: the lines cut there cannot be kept.
-    if (IniSectionHoldsNul(file, kSection)) return 0;
     const std::vector<std::string> written = round_trip_law::WriteSection(read, TNameMode::Split);
     const std::string saved = RewriteIniSection(file, kSection, read, written);
     if (ShownAsWritten(written))
         Require(IniSectionLines(saved, kSection) == written, "the file shows other lines than were written");
     for (const std::string& name : SectionNames(file)) {
-        if (Folded(name) != "MAIN")
+        // A name cut by a NUL may end in a blank, which a look-up by name trims away.
+        const bool trimmed = name.empty() || (!IsIniBlank(name.front()) && !IsIniBlank(name.back()));
+        if (Folded(name) != "MAIN" && trimmed)
             Require(IniSectionLines(saved, name) == IniSectionLines(file, name),
                     "another section changed: " + Shown(name));
     }

@@ -1,5 +1,5 @@
 // The property line grammar with the round-trip law as its property: every line the INI file
-// shows, read as a row in either name mode and written back, reads as the same row and is
+// shows (lines with NUL bytes aside, which the panel does not write back), read as a row in either name mode and written back, reads as the same row and is
 // written the same again; a section keeps its rows, groups and other lines.
 #include <string>
 #include <vector>
@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> lines;
     for (const TIniRawLine& raw : SplitIniLines(std::string_view(reinterpret_cast<const char*>(data), size)))
-        if (std::optional<std::string> line = ProfileLine(raw.Text)) lines.push_back(std::move(*line));
+        if (raw.Text.find('\0') == std::string_view::npos)
+            if (std::optional<std::string> line = ProfileLine(raw.Text)) lines.push_back(std::move(*line));
 
     for (TNameMode mode : {TNameMode::Split, TNameMode::Flat}) {
         for (const std::string& line : lines) {

@@ -42,6 +42,17 @@ TEST(IniText, ProfileLineAsTheProfileFunctionsShowIt) {
     EXPECT_EQ(SectionHeaderName(" [ S ] "), std::optional<std::string>("S"));
 }
 
+// Findings of the fuzz target: a line that starts with a NUL ends what the section shows, and a
+// save of what was read keeps every byte, such a line included.
+TEST(IniText, SectionLinesEndAtALineShownEmpty) {
+    const std::string file("[Main]\r\nA=1\r\n\0x\r\nB=2\r\n", 22);
+    const std::vector<std::string> read = IniSectionLines(file, "Main");
+    EXPECT_EQ(read, (Lines{"A=1"}));
+    const std::string cut("[Main]\r\n\x00" "0\r\n[B]\r\n", 15);
+    EXPECT_EQ(RewriteIniSection(cut, "Main", {""}, {""}), cut);
+    EXPECT_EQ(IniSectionLines("[Main]\r\nA = 1\r\n; c\r\n\r\nB\r\n[main]\r\nC=3", "MAIN"), (Lines{"A=1", "B"}));
+}
+
 TEST(IniText, LinesEndAtCrOrLf) {
     const std::vector<TIniRawLine> lines = SplitIniLines("a\r\nb\rc\nd\r\r\ne");
     std::vector<std::string> texts, ends;
