@@ -48,6 +48,11 @@ bool PumpUntil(F done, DWORD ms = 2000) {
 // Runs the message loop for about Ms milliseconds.
 void PumpFor(DWORD ms);
 
+// The windows of the calling thread, top-level and child windows alike.
+int CountThreadWindows();
+// The process's private bytes (which Wine reports, unlike GetGuiResources).
+size_t PrivateBytes();
+
 // A left click as the system delivers it to a window: button down, button up.
 inline void Click(HWND wnd) {
     SendMessageA(wnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));

@@ -207,28 +207,14 @@ struct PrefDeckHostileTest : testing::Test {
     }
 };
 
-// The window count of the process, to see a load leave nothing behind.
-int ThreadWindows() {
-    int count = 0;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM counter) -> BOOL {
-            ++*reinterpret_cast<int*>(counter);
-            EnumChildWindows(
-                window, [](HWND, LPARAM c) -> BOOL { return ++*reinterpret_cast<int*>(c), TRUE; }, counter);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
-    return count;
-}
-
 }  // namespace
 
 TEST_F(PrefDeckHostileTest, DemoOneLoadsAndSavesEverySection) {
     for (const THostileFile& hostile : HostileFiles()) {
         SCOPED_TRACE(hostile.Name);
         const std::string path = Place(hostile, "Test.ini");
-        const int windowsBefore = ThreadWindows();
+        const int windowsBefore = CountThreadWindows();
+        const size_t memoryBefore = PrivateBytes();
         {
             auto scheme = std::make_unique<TClassMainForm_5661CF0>();
             Answers.Unexpected = 0;
@@ -248,7 +234,9 @@ TEST_F(PrefDeckHostileTest, DemoOneLoadsAndSavesEverySection) {
                 CheckSave(panel, hostile, path, panel.Section);
             }
         }
-        EXPECT_EQ(ThreadWindows(), windowsBefore) << "windows left behind";
+        EXPECT_EQ(CountThreadWindows(), windowsBefore) << "windows left behind";
+        // The largest file is 21 MB; what it takes while it is loaded is given back.
+        EXPECT_LT(PrivateBytes(), memoryBefore + 64 * 1024 * 1024) << "memory kept";
     }
 }
 

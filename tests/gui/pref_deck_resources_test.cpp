@@ -4,7 +4,6 @@
 // they were after the first switches.
 #include <gtest/gtest.h>
 #include <windows.h>
-#include <psapi.h>
 
 #include <string>
 #include <vector>
@@ -16,27 +15,6 @@
 using namespace pref_deck_test;
 
 namespace {
-
-int ThreadWindows() {
-    int count = 0;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM counter) -> BOOL {
-            ++*reinterpret_cast<int*>(counter);
-            EnumChildWindows(
-                window, [](HWND, LPARAM c) -> BOOL { return ++*reinterpret_cast<int*>(c), TRUE; }, counter);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
-    return count;
-}
-
-size_t PrivateBytes() {
-    PROCESS_MEMORY_COUNTERS counters{};
-    counters.cb = sizeof counters;
-    K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return counters.PagefileUsage;
-}
 
 std::vector<std::string> EveryType(const std::string& prefix) {
     return {"##" + prefix + "G;Группа=Group",
@@ -79,13 +57,13 @@ TEST_F(PrefDeckTest, ManySectionSwitchesLeaveResourcesFlat) {
         ++switches;
     };
     for (int i = 0; i < 20; ++i) switchOnce();
-    const int windows = ThreadWindows();
+    const int windows = CountThreadWindows();
     const int gdiObjects = HeldGdiObjects();
     const size_t memory = PrivateBytes();
 
     while (switches < 220) switchOnce();
     EXPECT_EQ(deck.RowList().size(), EveryType("a").size() - 1);
-    EXPECT_EQ(ThreadWindows(), windows);
+    EXPECT_EQ(CountThreadWindows(), windows);
     EXPECT_EQ(HeldGdiObjects(), gdiObjects);
     // Some slack for the heap's own growth; a leak of a row per switch is far beyond it.
     EXPECT_LT(PrivateBytes(), memory + 4 * 1024 * 1024) << PrivateBytes() - memory << " bytes more";
