@@ -10,6 +10,7 @@ set(PD_PORTABLE_SOURCES
     rows/row_glyph.cpp
     panel/row_plan.cpp
     panel/section_list.cpp
+    panel/filter_text.cpp
     ui/dock_layout.cpp
     ui/str_list.cpp
     ui/ini_text.cpp
@@ -17,6 +18,10 @@ set(PD_PORTABLE_SOURCES
     ui/date_time_text.cpp
     panel/path_rule.cpp
     editors/number_text.cpp
+    editors/editor_text.cpp
+    editors/date_time_read.cpp
+    editors/face_names.cpp
+    ui/date_time_value.cpp
     runtime/command_line.cpp
     runtime/data.cpp
     runtime/points.cpp

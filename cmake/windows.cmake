@@ -57,7 +57,8 @@ pd_demo(prefdeck_iniview demos/two)
 # tests/gui/demo_*_test.cpp). Their reports go to drive Z:, which Wine maps to /.
 file(GLOB PD_GUI_ALL CONFIGURE_DEPENDS ${PD_ROOT}/tests/gui/*.cpp)
 file(GLOB PD_PANEL_TESTS CONFIGURE_DEPENDS ${PD_ROOT}/tests/gui/pref_deck*_test.cpp ${PD_ROOT}/tests/gui/demo_*_test.cpp)
-set(PD_GUI_COMMON ${PD_ROOT}/tests/gui/gui_main.cpp ${PD_ROOT}/tests/gui/gui_support.cpp)
+set(PD_GUI_COMMON ${PD_ROOT}/tests/gui/gui_main.cpp ${PD_ROOT}/tests/gui/gui_support.cpp
+    ${PD_ROOT}/tests/gui/scripted_dialogs.cpp)
 set(PD_GUI_TESTS ${PD_GUI_ALL})
 list(REMOVE_ITEM PD_GUI_TESTS ${PD_PANEL_TESTS})
 
@@ -71,13 +72,19 @@ target_compile_definitions(panel_tests PRIVATE PD_SAMPLES_FOLDER="Z:${PD_ROOT}/s
 
 set(PD_GUI_SHARDS 4 CACHE STRING "Number of Wine processes each GUI test program is split over")
 math(EXPR last_shard "${PD_GUI_SHARDS} - 1")
+# Tests of the keyboard focus and of real input need the foreground, which a window of another
+# shard can take at any moment: they run alone, after the shards.
+set(PD_SERIAL_GUI_TESTS "DemoKeys.*:PrefDeckKeysTest.*:ColorEditTest.ARealMouse*")
 foreach(program gui_tests panel_tests)
     set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
     foreach(shard RANGE ${last_shard})
         add_test(NAME ${program}_${shard} COMMAND ${program})
         set_tests_properties(${program}_${shard} PROPERTIES ENVIRONMENT
-            "GTEST_TOTAL_SHARDS=${PD_GUI_SHARDS};GTEST_SHARD_INDEX=${shard};GTEST_OUTPUT=xml:Z:${PD_TEST_RESULTS}/win/${program}_${shard}.xml")
+            "GTEST_FILTER=-${PD_SERIAL_GUI_TESTS};GTEST_TOTAL_SHARDS=${PD_GUI_SHARDS};GTEST_SHARD_INDEX=${shard};GTEST_OUTPUT=xml:Z:${PD_TEST_RESULTS}/win/${program}_${shard}.xml")
     endforeach()
+    add_test(NAME ${program}_alone COMMAND ${program})
+    set_tests_properties(${program}_alone PROPERTIES RUN_SERIAL TRUE ENVIRONMENT
+        "GTEST_FILTER=${PD_SERIAL_GUI_TESTS};GTEST_OUTPUT=xml:Z:${PD_TEST_RESULTS}/win/${program}_alone.xml")
 endforeach()
 
 # Benchmarks: programs that print their figures; they are built but never run as tests.
@@ -87,3 +94,7 @@ set_target_properties(load_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BIN
 add_executable(switch_bench ${PD_ROOT}/bench/switch_bench.cpp)
 target_link_libraries(switch_bench PRIVATE prefdeck_panel)
 set_target_properties(switch_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The end-to-end checks read what a program shows through this small probe.
+add_executable(window_texts ${PD_ROOT}/tests/e2e/window_texts.cpp)
+set_target_properties(window_texts PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -2,8 +2,14 @@
 #include <array>
 
 #include "editors/bool_edit.h"
+#include "editors/color_edit.h"
+#include "editors/date_edit.h"
+#include "editors/font_edit.h"
+#include "editors/list_edit.h"
 #include "editors/number_edit.h"
 #include "editors/row_editor.h"
+#include "editors/string_edit.h"
+#include "editors/time_edit.h"
 
 namespace {
 
@@ -15,6 +21,12 @@ struct TEditorEntry {
 const std::array kEditors = {
     TEditorEntry{TEditorKind::Boolean, StandardEditorOps<TBoolEdit>(TEditorLife::FreedAlways)},
     TEditorEntry{TEditorKind::Number, StandardEditorOps<TNumberEdit>()},
+    TEditorEntry{TEditorKind::Colour, ColorEditOps()},
+    TEditorEntry{TEditorKind::String, StandardEditorOps<TStringEdit>()},
+    TEditorEntry{TEditorKind::List, StandardEditorOps<TListEdit>()},
+    TEditorEntry{TEditorKind::Font, StandardEditorOps<TFontEdit>(TEditorLife::FreedAtCommit)},
+    TEditorEntry{TEditorKind::Date, StandardEditorOps<TDateEdit>()},
+    TEditorEntry{TEditorKind::Time, StandardEditorOps<TTimeEdit>()},
 };
 
 }  // namespace

@@ -73,5 +73,5 @@ constexpr TEditorOps StandardEditorOps(TEditorLife life = TEditorLife::Kept) {
     return ops;
 }
 
-// The operations of an editor kind, or null while the kind has no editor.
+// The operations of an editor kind; null for TEditorKind::None (rows that edit nothing).
 const TEditorOps* FindEditorOps(TEditorKind kind);

@@ -2,6 +2,7 @@
 
 #include "panel/editor_slots.h"
 #include "panel/path_rule.h"
+#include "panel/row_snapshot.h"
 #include "rows/value_box.h"
 #include "runtime/string_debug.h"
 #include "ui/app_utils.h"
@@ -12,6 +13,7 @@
 #include "ui/scroll_box.h"
 #include "ui/splitter.h"
 #include "ui/timer.h"
+#include "ui/tooltip.h"
 
 THIPrefDeck::THIPrefDeck(TControl* parent) : THIWin(parent) {}
 
@@ -33,6 +35,9 @@ void THIPrefDeck::Init() {
 
     TPanel& frame = CreateControl<TPanel>(TEdge::Sunken);
     THIWin::Init();
+    // Tab moves into the navigator and the rows area as into the controls of a dialog.
+    frame.SetExStyle(frame.ExStyle() | WS_EX_CONTROLPARENT);
+    TipControl = std::make_unique<TToolTip>(frame);
 
     if (ShowSections && !BuildNavigator())
         return;
@@ -40,9 +45,12 @@ void THIPrefDeck::Init() {
     TPanel& pane = frame.Add<TPanel>();
     pane.SetAlign(TAlign::Fill);
     pane.SetColor(Color);
+    pane.SetExStyle(pane.ExStyle() | WS_EX_CONTROLPARENT);
     RightPane = pane;
 
+    if (ShowFilter) BuildFilter();
     BuildHeaderAndHelp();
+    AttachNavigatorTips();
     CreateRowsArea();
 
     StartupRead();
@@ -51,15 +59,26 @@ void THIPrefDeck::Init() {
     pane.Show();
 
     Ready = true;
+    RowsBuilt();
     SetNameWidth(NameWidth > 39 ? NameWidth : pane.Width() / 2);
     frame.InvalidateAll();
 
     if (TListView* navigator = Navigator.Get()) {
-        navigator->SetFocus();
+        FocusWhenShown(*navigator);
         navigator->SetSelected(0);
     }
     frame.Show();
     frame.Invalidate();
+}
+
+void THIPrefDeck::RowsBuilt() {
+    Opened.reset();
+    if (TipControl) TipControl->Clear();
+    AttachRowTips();
+    FullGroupHeights.clear();
+    for (const auto& row : Rows)
+        if (row->IsGroup()) FullGroupHeights.emplace_back(row.get(), row->Rec.GroupHeight);
+    if (FilterBox) ApplyFilter();
 }
 
 void THIPrefDeck::MouseWheel(const TWheelArgs& args) {

@@ -8,11 +8,14 @@
 // pref_deck_sections.cpp (navigator), pref_deck_layout.cpp (header, rows area, help area,
 // groups, scrolling), pref_deck_load.cpp (reading sections, building rows),
 // pref_deck_save.cpp (writing, change tracking, named events), pref_deck_select.cpp (the
-// current row and its editor).
+// current row and its editor), pref_deck_keys.cpp (keyboard focus and the optional keyboard
+// navigation), pref_deck_filter.cpp (the optional filter box), pref_deck_tips.cpp (tooltips
+// for clipped texts).
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rows/scramble.h"
@@ -21,7 +24,10 @@
 #include "ui/str_list.h"
 
 class TCanvas;
+class TEdit;
 class TLabel;
+class TRowSnapshot;
+class TToolTip;
 class TListView;
 class TPanel;
 class TScrollBox;
@@ -65,6 +71,14 @@ public:
     std::string SaveQuestion;  // "caption,question"
     // The key of the password scramble, the same for reading and writing.
     std::string ScrambleKey = std::string(kDefaultScrambleKey);
+    // Extras, off unless the host turns them on. KeyboardNavigation: with the rows area
+    // focused, the arrows, Page Up/Down, Home and End move the current row, Left and Right fold
+    // and unfold a group, Enter or F2 open the editor, Space clicks the value (a check mark
+    // toggles); in an editor Enter commits and Esc puts back the value the row had when the
+    // editor opened. ShowFilter: a filter box at the top of the right pane hides the rows whose
+    // key, caption and description do not contain its text.
+    bool KeyboardNavigation = false;
+    bool ShowFilter = false;
 
     // ---- data points, each read with its property as fallback
     struct TDataPoints {
@@ -106,6 +120,12 @@ public:
     TControlRef<TSplitter> HeaderSplitter;
     TControlRef<TSplitter> HelpSplitter;
     TControlRef<TScrollBox> RowsArea;
+    TControlRef<TEdit> FilterBox;     // with ShowFilter only
+    TControlRef<TLabel> NoMatchLabel;  // in the rows area while the filter matches no row
+    // The panel's one tooltip control; null until the panel is built.
+    TToolTip* Tips() const { return TipControl.get(); }
+    // Rows the filter leaves shown (all rows without a filter text).
+    bool RowShown(const TValueBox& row) const;
 
     // ---- operations the rows call back and the selection uses
     void MakeCurrent(TValueBox& row);
@@ -159,6 +179,35 @@ private:
     // Asks whether to save a changed section; Yes saves. Clears the changed flag either way.
     void SavePrompt();
 
+    // pref_deck_keys.cpp
+    // Whether the keyboard focus is the panel's to move: nowhere, gone, or inside the panel.
+    bool FocusIsOurs() const;
+    // Focuses the control when it is shown; else its form focuses it when next activated.
+    void FocusWhenShown(TControl& control);
+    void RowsAreaCreated(TScrollBox& area);
+    void RowsAreaKey(TControl& target, int key, bool& handled);
+    void EditorKey(int key, bool& handled);
+    // The rows a key can reach, in order: shown by the filter and not folded away.
+    std::vector<TValueBox*> ReachableRows() const;
+    void MoveCurrent(int key);
+    void ScrollIntoView(const TValueBox& row);
+    void OpenEditor();
+    void CancelEdit();
+    void UpdateFocusCue(bool areaFocused);
+
+    // pref_deck_filter.cpp
+    void BuildFilter();
+    void ApplyFilter();
+
+    // pref_deck_tips.cpp
+    void AttachRowTips();
+    void AttachNavigatorTips();
+    void TipFor(TControl& control, const std::string& text);
+    void NavigatorTip(int x, int y);
+
+    // After every build of the rows: tooltips and the filter.
+    void RowsBuilt();
+
     // pref_deck_select.cpp helpers
     // True while Row is one of the rows of the current section.
     bool HasRow(const TValueBox& row) const;
@@ -176,4 +225,17 @@ private:
 
     // pref_deck_sections.cpp helpers
     bool InSectionSwitch = false;  // keeps SelectSection from re-entering itself
+
+    // The row's value fields as they were when its editor was bound (for Esc).
+    std::unique_ptr<TRowSnapshot> Opened;
+    bool ChangedWhenOpened = false;
+    std::unique_ptr<TToolTip> TipControl;
+    // The marker cell that shows the rows area's focus, and its own colour.
+    TControlRef<TLabel> CueMarker;
+    uint32_t CueColor = 0;
+    // Enter went down in the rows area: its release opens the editor, so that the release does
+    // not reach the editor and commit it at once.
+    bool EnterOpensOnRelease = false;
+    // Expanded heights of the group title rows as built, while the filter shortens them.
+    std::vector<std::pair<TValueBox*, int>> FullGroupHeights;
 };

@@ -101,6 +101,7 @@ void THIPrefDeck::CreateRowsArea() {
     TScrollBox& box = RightPane->Add<TScrollBox>(TEdge::None);
     box.SetAlign(TAlign::Fill);
     RowsArea = box;
+    RowsAreaCreated(box);
 }
 
 // The caption's resize event runs SyncNameWidths; a width that does not change raises none, so

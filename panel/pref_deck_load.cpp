@@ -16,6 +16,14 @@
 #include "ui/ini_file.h"
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
+#include "ui/wait_cursor.h"
+
+namespace {
+
+// Rows made and destroyed by a load from which on it is slow enough to show the wait cursor.
+constexpr size_t kWaitCursorRows = 40;
+
+}  // namespace
 
 // The settings file when it exists (its section named by Section, flat mode or not), else the
 // PropertyList text.
@@ -41,6 +49,8 @@ void THIPrefDeck::Load(TData& data) {
     const std::string path = SettingsPath(data);
     const std::string section = FlatMode ? std::string(kFlatSection) : ReadSection(data);
     Lines = TIniFile(path).ReadSection(section);
+    const bool focusOurs = FocusIsOurs();
+    TWaitCursor busy(static_cast<size_t>(Lines.Count()) + Rows.size() >= kWaitCursorRows ? TBusy::Yes : TBusy::No);
 
     {
         TUpdateLock lock(oldArea->Handle());
@@ -62,13 +72,15 @@ void THIPrefDeck::Load(TData& data) {
     }
 
     area.Show();
-    area.SetFocus();
+    // A load leaves a focus outside the panel where it is (a file name being typed).
+    if (focusOurs) FocusWhenShown(area);
     area.InvalidateAll();
 
     Ready = true;
     SyncNameWidths();
     pane->Show();
     CurrentRow = nullptr;
+    RowsBuilt();
 }
 
 // Which lines make rows, their markers, group membership and group ends come from the row plan;

@@ -144,6 +144,6 @@ void THIPrefDeck::SelectSection() {
     TData fileName = TData::String(DataPoints.FileName.Read().ToText());
     Load(fileName);
 
-    if ((navigator = Navigator.Get())) navigator->SetFocus();
+    if ((navigator = Navigator.Get())) FocusWhenShown(*navigator);
     if (TLabel* help = HelpLabel.Get()) help->SetText(SectionHelps[index]);
 }

@@ -7,6 +7,7 @@
 
 #include "panel/editor_slots.h"
 #include "panel/pref_deck.h"
+#include "panel/row_snapshot.h"
 #include "panel/update_lock.h"
 #include "rows/row_glyph.h"
 #include "rows/value_box.h"
@@ -63,11 +64,18 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
 
     if (TLabel* help = HelpLabel.Get()) help->SetText(row.Rec.Description);
     BindEditor(row);
+
+    // Keys go to the rows, not to the navigator, unless the editor took the focus itself.
+    TScrollBox* area = RowsArea.Get();
+    TPanel* rowPanel = row.RowPanel.Get();
+    if (area && rowPanel && !rowPanel->HasFocusWithin()) FocusWhenShown(*area);
+    if ((area = RowsArea.Get())) UpdateFocusCue(area->Focused());
 }
 
 namespace {
 
-// The type entry and the editor operations of a row, when the row has an editor in this build.
+// The type entry of a row and the operations of its editor (none for group title rows and for
+// types that edit nothing).
 struct TRowEditorKind {
     const TValueTypeInfo* Type = nullptr;
     const TEditorOps* Ops = nullptr;
@@ -87,6 +95,8 @@ TRowEditorKind EditorKindOf(const TValueBox& row) {
 void THIPrefDeck::BindEditor(TValueBox& row) {
     const TRowEditorKind kind = EditorKindOf(row);
     if (!kind.Ops) return;
+    Opened = std::make_unique<TRowSnapshot>(row);
+    ChangedWhenOpened = Changed;
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
     const TControlRef<TLabel> glyph = row.GlyphCell;
     if (slot && kind.Ops->Rebind)
@@ -134,6 +144,21 @@ void THIPrefDeck::CommitCurrent() {
     case TGlyphAtCommit::RowColor: SetGlyphColor(glyph, rowColor); break;
     }
     if (kind.Ops->Life == TEditorLife::FreedAtCommit) slot.reset();
+}
+
+// Esc: the row's fields and cells go back to what they were when its editor was bound; the
+// editor is shown that value and then let go, so its commit finds nothing to report.
+void THIPrefDeck::CancelEdit() {
+    TValueBox* row = CurrentRow;
+    if (!row || !Opened || !Opened->IsOf(*row)) return;
+    const TRowEditorKind kind = EditorKindOf(*row);
+    if (!kind.Ops) return;
+    Opened->Restore(*row);
+    std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
+    if (slot && kind.Ops->Rebind) kind.Ops->Rebind(*slot, *row);
+    CommitCurrent();
+    Changed = ChangedWhenOpened;
+    if (TScrollBox* area = RowsArea.Get()) FocusWhenShown(*area);
 }
 
 bool THIPrefDeck::HasRow(const TValueBox& row) const {

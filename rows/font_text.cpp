@@ -38,3 +38,5 @@ TFontRec FontFromValueText(std::string_view text) {
     if (text.size() < kMinFontTextLength) return TFontRec{};
     return ParseFontText(text);
 }
+
+std::string FontCaption(const TFontRec& font) { return "[" + font.Name + "]-" + WriteDecByte(font.Size); }

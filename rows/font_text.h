@@ -20,3 +20,6 @@ std::string FormatFontText(const TFontRec& font);
 // What a Font row holds for its value text: the parsed font, or the default font for a text
 // shorter than kMinFontTextLength.
 TFontRec FontFromValueText(std::string_view text);
+
+// What a Font row's value cell shows: "[Face]-Size", "[MS Sans Serif]-8" for the default font.
+std::string FontCaption(const TFontRec& font);

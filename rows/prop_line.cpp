@@ -88,7 +88,7 @@ std::string ValueCellText(const TPropLine& prop) {
     case TCellText::ChoiceItem: return PickListItem(prop.Value, prop.ChoiceIndex);
     case TCellText::ListMark: return "[Список]";
     case TCellText::FontCaption:
-        return "[" + prop.FontValue.Name + "]-" + WriteDecByte(prop.FontValue.Size);
+        return FontCaption(prop.FontValue);
     }
     return {};
 }

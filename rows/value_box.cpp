@@ -6,6 +6,7 @@
 
 #include "rows/row_glyph.h"
 #include "ui/canvas.h"
+#include "ui/color_swatch.h"
 #include "ui/colors.h"
 #include "ui/events.h"
 
@@ -34,10 +35,19 @@ void PaintGlyph(TControl& sender, TCanvas& canvas) {
     canvas.FillRect(area, cell.Color());
     canvas.SetFont(cell.FontSpec());
     const std::string text = cell.Text();
+    const bool swatch = text.size() == 1 && text[0] == kGlyphSwatch;
+    // Default and None are no colours: their swatch has a look of its own, framed in grey.
+    if (swatch && IsSpecialColor(cell.Font().Color)) {
+        const int width = client.Width(), height = client.Height();
+        const int side = std::max(0, std::min(width, height) - 6);
+        const int left = (width - side) / 2, top = (height - side) / 2;
+        DrawSwatch(canvas, RECT{left, top, left + side, top + side}, cell.Font().Color, 0x808080);
+        return;
+    }
     // A "Webdings" without the swatch character (Wine's has none) would draw a hollow box: the
     // swatch is then the filled square the character stands for.
     WORD glyph = 0;
-    if (text.size() == 1 && text[0] == kGlyphSwatch &&
+    if (swatch &&
         GetGlyphIndicesA(canvas.Handle(), text.c_str(), 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR &&
         glyph == 0xFFFF) {
         const int width = client.Width(), height = client.Height();

@@ -2,6 +2,7 @@
 
 #include "runtime/element.h"
 #include "runtime/main_form.h"
+#include "ui/dialog_navigation.h"
 
 TApplication& TApplication::Instance() {
     static TApplication app;
@@ -14,12 +15,15 @@ HWND TApplication::MainWindow() const { return MainForm_ ? MainForm_->Handle() :
 
 void TApplication::Start() { TStartQueue::Instance().Run(); }
 
+void TApplication::Deliver(const MSG& msg) {
+    if (HandleDialogTab(MainWindow(), msg)) return;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+}
+
 int TApplication::MessageLoop() {
     MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) Deliver(msg);
     return msg.message == WM_QUIT ? static_cast<int>(msg.wParam) : 0;
 }
 
@@ -32,8 +36,7 @@ bool TApplication::ProcessMessages() {
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) return false;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        Deliver(msg);
     }
     return true;
 }

@@ -21,11 +21,16 @@ public:
     // shows itself, named events enter the registry).
     void Start();
     // Runs the message loop until the main window closes (WM_QUIT); returns its exit code.
+    // Tab and Shift+Tab move the focus through the main window's controls as in a dialog.
     int MessageLoop();
     // Start, then the message loop.
     int Run();
     // Handles the messages that are waiting, without blocking; false when WM_QUIT came.
     bool ProcessMessages();
+
+    // One message of the loop: dialog navigation for the main window, else translated and
+    // dispatched.
+    void Deliver(const MSG& msg);
 
 private:
     THIMainForm* MainForm_ = nullptr;

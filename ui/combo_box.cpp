@@ -25,6 +25,16 @@ int TComboBox::Add(const std::string& item) {
     return static_cast<int>(SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str())));
 }
 
+int TComboBox::Insert(int index, const std::string& item) {
+    if (!Handle()) return -1;
+    return static_cast<int>(SendMessageA(Handle(), CB_INSERTSTRING, static_cast<WPARAM>(index),
+                                         reinterpret_cast<LPARAM>(item.c_str())));
+}
+
+void TComboBox::Delete(int index) {
+    if (Handle()) SendMessageA(Handle(), CB_DELETESTRING, static_cast<WPARAM>(index), 0);
+}
+
 void TComboBox::Clear() {
     if (Handle()) SendMessageA(Handle(), CB_RESETCONTENT, 0, 0);
 }

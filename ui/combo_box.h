@@ -20,6 +20,9 @@ public:
                        TOwnerDraw ownerDraw = TOwnerDraw::None);
 
     int Add(const std::string& item);
+    // Puts the item at Index (the others move down); returns its index.
+    int Insert(int index, const std::string& item);
+    void Delete(int index);
     void Clear();
     int Count() const;
     std::string Item(int index) const;

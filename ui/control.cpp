@@ -158,6 +158,12 @@ void TControl::DestroyLater() {
     if (self) TDeferredDestruction::Instance().Add(std::move(self));
 }
 
+void DestroyLater(std::unique_ptr<TControl> control) {
+    if (!control) return;
+    control->Hide();
+    TDeferredDestruction::Instance().Add(std::move(control));
+}
+
 TControl* TControl::FromHandle(HWND wnd) { return TWindowDispatch::Lookup(wnd); }
 
 HWND TControl::ParentWindowOfChildren() const {
@@ -455,6 +461,10 @@ bool TControl::HasFocusWithin() const {
     return Wnd && focus && (focus == Wnd || IsChild(Wnd, focus));
 }
 
+bool TControl::Showing() const { return Wnd && IsWindowVisible(Wnd); }
+
+bool TControl::FocusNowhere() { return GetFocus() == nullptr; }
+
 void TControl::Invalidate() {
     if (Wnd) InvalidateRect(Wnd, nullptr, TRUE);
 }
@@ -720,7 +730,7 @@ bool TControl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     case WM_WINDOWPOSCHANGED: return HandleWindowPosChanged(wp, lp, result);
     case WM_SIZE: return HandleSize(wp, lp, result);
     case WM_SETCURSOR: return HandleSetCursor(wp, lp, result);
-    case WM_KEYDOWN: Fire(OnKeyDown, *this, static_cast<int>(wp)); return false;
+    case WM_KEYDOWN: return HandleKeyDown(wp, lp, result);
     case WM_KEYUP: return HandleKeyUp(wp, lp, result);
     case WM_CHAR: return HandleChar(wp, lp, result);
     case WM_SETFOCUS: Fire(OnSetFocus, *this); return false;
@@ -758,6 +768,24 @@ bool TControl::HandleSetCursor(WPARAM wp, LPARAM lp, LRESULT& result) {
     ::SetCursor(Cursor);
     result = TRUE;
     return true;
+}
+
+// The control and then each of its ancestors may take a pressed key before the control does.
+bool TControl::HandleKeyDown(WPARAM wp, LPARAM lp, LRESULT& result) {
+    (void)lp;
+    const int key = static_cast<int>(wp);
+    TControlRef<TControl> self(this);
+    for (TControlRef<TControl> c(this); c; c = TControlRef<TControl>(c->Parent_)) {
+        if (!c->OnKeyPreview) continue;
+        bool handled = false;
+        Fire(c->OnKeyPreview, *this, key, handled);
+        if (handled || !self) {
+            result = 0;
+            return true;
+        }
+    }
+    Fire(OnKeyDown, *this, key);
+    return false;
 }
 
 // The key-up handler runs after the window's own handling, so it sees the text with the key.

@@ -54,6 +54,9 @@ using TMouseEvent = std::function<void(TControl& sender, const TMouseArgs& args)
 using TWheelEvent = std::function<void(TControl& sender, const TWheelArgs& args)>;
 // Virtual key code of a key message.
 using TKeyEvent = std::function<void(TControl& sender, int key)>;
+// A key pressed in a control or in any control inside it (WM_KEYDOWN), seen by the control
+// and then by its ancestors before the control handles it; set Handled to keep the key from it.
+using TKeyPreviewEvent = std::function<void(TControl& target, int key, bool& handled)>;
 // A typed character (WM_CHAR); set it to 0 to swallow it.
 using TKeyCharEvent = std::function<void(TControl& sender, char& ch)>;
 // Replaced painting: the handler paints the whole client area instead of the control.
@@ -217,6 +220,10 @@ public:
     bool Focused() const;
     // True when the keyboard focus is on this control's window or on one inside it.
     bool HasFocusWithin() const;
+    // True when the window and every window around it are visible (it can take the focus).
+    bool Showing() const;
+    // True when no window of this thread has the keyboard focus.
+    static bool FocusNowhere();
     void Invalidate();
     // Invalidates this window and all its child windows.
     void InvalidateAll();
@@ -268,6 +275,7 @@ public:
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
     TKeyCharEvent OnKeyChar;
+    TKeyPreviewEvent OnKeyPreview;
     TNotifyEvent OnChange;     // text change (edit boxes)
     TNotifyEvent OnSelChange;  // selection change (lists)
     TPaintEvent OnPaint;
@@ -328,6 +336,7 @@ private:
     bool HandleWindowPosChanged(WPARAM wp, LPARAM lp, LRESULT& result);
     bool HandleSize(WPARAM wp, LPARAM lp, LRESULT& result);
     bool HandleSetCursor(WPARAM wp, LPARAM lp, LRESULT& result);
+    bool HandleKeyDown(WPARAM wp, LPARAM lp, LRESULT& result);
     bool HandleKeyUp(WPARAM wp, LPARAM lp, LRESULT& result);
     bool HandleChar(WPARAM wp, LPARAM lp, LRESULT& result);
     bool DispatchPaint(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
@@ -370,6 +379,10 @@ private:
     HCURSOR Cursor = nullptr;
     std::string Text_;
 };
+
+// Hides a control the caller owns (a top-level form, say) and destroys it when the message loop
+// next runs: for an owner that must let go of it while one of its handlers runs.
+void DestroyLater(std::unique_ptr<TControl> control);
 
 template <class T>
 TControlRef<T>::TControlRef(T* control) : Control(control) {

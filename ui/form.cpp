@@ -62,7 +62,30 @@ void TForm::SetTopMost(bool on) {
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+void TForm::FocusWhenActivated(TControl& control) { FocusToRestore = control.Handle(); }
+
+// Deactivation notes the focused control; activation gives it back while it can take the
+// focus (alive, inside the form, shown and enabled), else lets the system focus the form.
+bool TForm::HandleActivate(WPARAM wp, LPARAM lp, LRESULT& result) {
+    (void)lp;
+    HWND self = Handle();
+    if (LOWORD(wp) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(self, focus)) FocusToRestore = focus;
+        return false;
+    }
+    HWND target = FocusToRestore;
+    if (!target || !IsWindow(target) || !IsChild(self, target) || !IsWindowVisible(target) ||
+        !IsWindowEnabled(target))
+        return false;
+    if (HIWORD(wp)) return false;  // minimized
+    ::SetFocus(target);
+    result = 0;
+    return true;
+}
+
 bool TForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (msg == WM_ACTIVATE && HandleActivate(wp, lp, result)) return true;
     if (msg == WM_CLOSE) {
         bool accept = true;
         Fire(OnClose, *this, accept);

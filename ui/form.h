@@ -35,11 +35,18 @@ public:
     // Shows the window without activating it.
     void ShowNoActivate();
     void SetTopMost(bool on);
+    // The control that gets the keyboard focus when the form is next activated, unless the
+    // focus it had when it was last deactivated can go back. As in a dialog, the form gives
+    // the focus back to the control that had it whenever it is activated again.
+    void FocusWhenActivated(TControl& control);
 
 protected:
     bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
 private:
+    bool HandleActivate(WPARAM wp, LPARAM lp, LRESULT& result);
+
     TFormBorder Border_;
+    HWND FocusToRestore = nullptr;
     TQuitOnClose Quit = TQuitOnClose::No;
 };

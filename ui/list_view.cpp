@@ -131,6 +131,25 @@ RECT TListView::ItemRect(int item) const {
     return r;
 }
 
+int TListView::ItemAt(int x, int y) const {
+    if (!Handle()) return -1;
+    LVHITTESTINFO hit{};
+    hit.pt = POINT{x, y};
+    return static_cast<int>(SendMessageA(Handle(), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+}
+
+bool TListView::ItemTextClipped(int item) const {
+    if (!Handle() || item < 0 || item >= Count()) return false;
+    // The label draws its text with a little room on both sides.
+    constexpr int kLabelPadding = 6;
+    RECT label{};
+    label.left = LVIR_LABEL;
+    SendMessageA(Handle(), LVM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&label));
+    const std::string text = ItemText(item);
+    const int width = static_cast<int>(SendMessageA(Handle(), LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text.c_str())));
+    return width + kLabelPadding > label.right - label.left;
+}
+
 int TListView::Selected() const {
     if (!Handle()) return -1;
     return static_cast<int>(SendMessageA(Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
@@ -171,6 +190,24 @@ void TListView::SetTextColor(uint32_t color) {
     if (Handle()) SendMessageA(Handle(), LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(ColorToRGB(color)));
 }
 
+// Without the focus the selection is drawn in a light tint of the highlight colour: the system's
+// own colour for it, the button face, is all but invisible on a white list.
+LRESULT TListView::CustomDraw(NMLVCUSTOMDRAW& draw) {
+    if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+    if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT || GetFocus() == Handle()) return CDRF_DODEFAULT;
+    const int item = static_cast<int>(draw.nmcd.dwItemSpec);
+    if (!(ListView_GetItemState(Handle(), item, LVIS_SELECTED) & LVIS_SELECTED)) return CDRF_DODEFAULT;
+    const COLORREF highlight = ColorToRGB(clHighlight);
+    const COLORREF back = ColorToRGB(Color());
+    auto mix = [](int a, int b) { return static_cast<BYTE>((a + 2 * b) / 3); };
+    draw.nmcd.uItemState &= ~CDIS_SELECTED;
+    draw.clrTextBk = RGB(mix(GetRValue(highlight), GetRValue(back)),
+                         mix(GetGValue(highlight), GetGValue(back)),
+                         mix(GetBValue(highlight), GetBValue(back)));
+    draw.clrText = ColorToRGB(clWindowText);
+    return CDRF_NEWFONT;
+}
+
 bool TListView::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     if (msg == WM_NOTIFY) {
         const auto* header = reinterpret_cast<const NMHDR*>(lp);
@@ -184,6 +221,9 @@ bool TListView::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& resu
         case LVN_ODSTATECHANGED:
             Fire(OnSelChange, *this);
             result = 0;
+            return true;
+        case NM_CUSTOMDRAW:
+            result = CustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(lp));
             return true;
         case NM_CLICK:
             Fire(OnClick, *this);

@@ -51,6 +51,10 @@ public:
     int ItemImage(int item) const;
     void SetItemImage(int item, int image);
     RECT ItemRect(int item) const;
+    // The item at a point of the client area, -1 for none.
+    int ItemAt(int x, int y) const;
+    // True when the item's text is wider than the room its label has.
+    bool ItemTextClipped(int item) const;
 
     // First selected item, -1 for none.
     int Selected() const;
@@ -70,6 +74,7 @@ public:
 
 protected:
     bool HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+    LRESULT CustomDraw(NMLVCUSTOMDRAW& draw);
 
 private:
     std::unique_ptr<TImageList> Small;

@@ -85,8 +85,13 @@ bool TStaticControl::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
             result = 0;
             return true;
         }
-        // Double-clicks are reported from the button messages themselves (all three buttons).
-        if (HIWORD(wp) == STN_DBLCLK) return true;
+        // Double-clicks are reported from the button messages themselves (all three buttons). A
+        // control that takes no double-clicks takes a quick second click as a click, so that
+        // clicking twice on a cell is never lost.
+        if (HIWORD(wp) == STN_DBLCLK) {
+            if (!OnDblClick) Fire(OnClick, *this);
+            return true;
+        }
     }
     return TControl::HandleNotification(msg, wp, lp, result);
 }

@@ -66,6 +66,8 @@ TClassMainForm_5661CF0::TClassMainForm_5661CF0() {
     Panel->GroupColor = 0xF0F0F0;
     Panel->GroupFontColor = 0x000080;
     Panel->SaveQuestion = kSchemeSaveQuestion;
+    Panel->KeyboardNavigation = DemoExtras();
+    Panel->ShowFilter = DemoExtras();
     Panel->Init();
 
     WidthVar = std::make_unique<THIGlobalVar>();
@@ -145,6 +147,7 @@ TClassMainForm_5661CF0::~TClassMainForm_5661CF0() {
 int RunDemoOne(const char* commandLine) {
     if (ShowInfoIfAsked(commandLine))
         return 0;
+    ReadExtrasSwitch(commandLine);
     auto scheme = std::make_unique<TClassMainForm_5661CF0>();
     Application().Run();
     scheme.reset();

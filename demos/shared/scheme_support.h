@@ -30,3 +30,8 @@ void ConfigureOpenDialog(THIODialog& dialog);
 // "/ih" as the first argument: shows the information box and answers true (the program then
 // ends with exit code 0); any other command line answers false.
 bool ShowInfoIfAsked(const char* commandLine);
+
+// "/extras" as an argument of its own turns on the panel's opt-in extras (KeyboardNavigation,
+// ShowFilter) in the schemes made after it; without it both programs are as designed.
+void ReadExtrasSwitch(const char* commandLine);
+bool DemoExtras();

@@ -50,6 +50,8 @@ TClassMainForm_5832300::TClassMainForm_5832300() {
     Panel->GroupColor = kSchemeBtnFace;
     Panel->GroupFontColor = 0x000080;
     Panel->SaveQuestion = kSchemeSaveQuestion;
+    Panel->KeyboardNavigation = DemoExtras();
+    Panel->ShowFilter = DemoExtras();
     Panel->Init();
 
     LoadButton = std::make_unique<THIButton>(form);
@@ -87,6 +89,7 @@ TClassMainForm_5832300::~TClassMainForm_5832300() {
 int RunDemoTwo(const char* commandLine) {
     if (ShowInfoIfAsked(commandLine))
         return 0;
+    ReadExtrasSwitch(commandLine);
     auto scheme = std::make_unique<TClassMainForm_5832300>();
     Application().Run();
     scheme.reset();

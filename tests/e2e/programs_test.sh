@@ -35,6 +35,20 @@ wait_window() {
 
 visible() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
 
+# Answers the box with this title with Enter. A box takes input only a moment after it appears,
+# later on a busy machine, so the key is pressed again until the box is gone.
+press_enter_in() {
+    local i w
+    for i in $(seq 10); do
+        w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        [ -n "$w" ] || return 0
+        xdotool windowfocus --sync "$w" 2>/dev/null
+        xdotool key --clearmodifiers Return
+        sleep 0.5
+    done
+    return 1
+}
+
 # Waits for PID to end and sets RC to its exit code (124 when it had to be killed).
 wait_exit() {
     local i
@@ -50,6 +64,24 @@ wait_exit() {
         wait "$1"
         RC=$?
     fi
+}
+
+# Prints the id of a visible window of the X class CLASS with exactly this size (WxH).
+sized_window() {
+    local w
+    for w in $(xdotool search --onlyvisible --classname "$1" 2>/dev/null); do
+        xdotool getwindowgeometry "$w" 2>/dev/null | grep -q "Geometry: $2\$" && { echo "$w"; return 0; }
+    done
+    return 1
+}
+
+wait_sized_window() {
+    local i
+    for i in $(seq 50); do
+        sized_window "$1" "$2" && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # Closes a window as its close box would: focus, then Alt+F4.
@@ -69,7 +101,7 @@ run_in "$work/info" prefdeck_demo /ih
 box=$(wait_window "PrefDeck Info"); found=$?
 check InfoBoxAppears $found "no window \"PrefDeck Info\""
 visible "PrefDeck demo test"; check InfoBoxComesAlone $((! $?)) "the main window was shown too"
-xdotool key --clearmodifiers Return
+press_enter_in "PrefDeck Info"
 wait_exit $PID; check InfoBoxEndsWithZero $RC "exit code $RC"
 
 # Without a settings file the String-Debug box comes before the main window.
@@ -77,7 +109,7 @@ mkdir -p "$work/bare" && cp "$root/build/win/prefdeck_demo.exe" "$work/bare/"
 run_in "$work/bare" prefdeck_demo
 wait_window "String-Debug" >/dev/null; check MissingSettingsShowsStringDebug $? "no String-Debug box"
 visible "PrefDeck demo test"; check StringDebugBeforeMainWindow $((! $?)) "the main window was already shown"
-xdotool key --clearmodifiers Return
+press_enter_in "String-Debug"
 form=$(wait_window "PrefDeck demo test"); check MainWindowAfterTheBox $? "no main window"
 close_window "$form"
 wait_exit $PID; check ClosingEndsWithZero $RC "exit code $RC"
@@ -96,6 +128,83 @@ close_window "$form"
 wait_exit $PID; check DemoClosesWithZero $RC "exit code $RC"
 check ClosingSavesNothing $([ "$(md5sum < "$work/full/Test.ini")" = "$before" ]; echo $?) "Test.ini changed"
 
+# The colour pop-up of the demo's second section: a palette pick is applied at once and saved
+# as the value cell shows it. Points are relative to the main window as the scheme lays it out.
+mkdir -p "$work/colour" && cp "$root/build/win/prefdeck_demo.exe" "$work/colour/"
+iconv -f UTF-8 -t CP1251 "$root/samples/Test.ini.txt" | sed 's/$/\r/' > "$work/colour/Test.ini"
+run_in "$work/colour" prefdeck_demo
+form=$(wait_window "PrefDeck demo test"); check ColourDemoStarts $? "no main window"
+sleep 0.5
+xdotool mousemove --window "$form" 162 84 click 1    # the second section of the navigator
+sleep 0.5
+xdotool mousemove --window "$form" 622 104 click 1   # the value of "Error": attaches the editor
+sleep 0.7                                            # longer than a double-click
+xdotool click 1                                      # and opens the pop-up
+popup=$(wait_sized_window prefdeck_demo.exe 166x289); check ColourPopupOpens $? "no colour pop-up"
+# Palette row 2, column 3 (red 102, blue 153): its centre inside the raised frame.
+xdotool mousemove --window "$popup" 50 37 click 1
+sleep 0.3
+[ -z "$(sized_window prefdeck_demo.exe 166x289)" ]; check ColourPopupClosesOnPick $? "the pop-up stayed open"
+before=$(md5sum < "$work/colour/Test.ini")
+xdotool mousemove --window "$form" 681 291 click 1   # "Save setings"
+for i in $(seq 50); do [ "$(md5sum < "$work/colour/Test.ini")" != "$before" ] && break; sleep 0.1; done
+saved=$(iconv -f CP1251 -t UTF-8 "$work/colour/Test.ini" | tr -d '\r' | grep '^Error;')
+check ColourPickSaved $([ "$saved" = "Error;Цвет ошибок=Цвет строк с ошибками|8|\$00990066" ]; echo $?) "saved: $saved"
+close_window "$form"
+wait_exit $PID; check ColourDemoClosesWithZero $RC "exit code $RC"
+
+# A text row and a choice row edited with the mouse and the keyboard, then "Save setings": the
+# file holds the new text and the picked index. Points are relative to the window's frame: the
+# panel's rows start right of the 300-pixel navigator, the value cells after the 250-pixel names.
+mkdir -p "$work/edit" && cp "$root/build/win/prefdeck_demo.exe" "$work/edit/"
+iconv -f UTF-8 -t CP1251 "$root/samples/Test.ini.txt" | sed 's/$/\r/' > "$work/edit/Test.ini"
+run_in "$work/edit" prefdeck_demo
+form=$(wait_window "PrefDeck demo test"); check EditDemoStarts $? "no main window"
+click_at() { xdotool mousemove --window "$form" "$1" "$2" click 1; sleep 0.4; }
+click_at 594 65                                  # Группа: the string editor's edit box
+xdotool key --clearmodifiers End
+xdotool type --delay 30 " 2"
+xdotool key --clearmodifiers Return
+click_at 594 124                                 # Уровень доступа: the list appears...
+click_at 594 124                                 # ...and drops down
+xdotool key --clearmodifiers Down Return
+before=$(md5sum < "$work/edit/Test.ini")
+click_at 682 291                                 # Save setings
+for i in $(seq 50); do
+    [ "$(md5sum < "$work/edit/Test.ini")" != "$before" ] && break
+    sleep 0.1
+done
+saved=$(iconv -f CP1251 -t UTF-8 "$work/edit/Test.ini" | tr -d '\r')
+grep -qx 'Group;Группа=Имя группы пользователей|2|Операторы 2' <<<"$saved"
+check EditedTextIsSaved $? "Group line: $(grep '^Group;' <<<"$saved")"
+grep -qx 'Level;Уровень доступа=Уровень доступа группы|4|2|Низкий,Средний,Высокий' <<<"$saved"
+check PickedChoiceIsSaved $? "Level line: $(grep '^Level;' <<<"$saved")"
+
+# A person changes a font face and a time and saves: the face through the face list (Yes to the
+# save prompt when leaving the section), the time with the up arrow in the picker, then "Save
+# setings". Points are relative to the main window: the navigator's third and fourth section,
+# the value cells of the first and second row, the save button.
+saved_line() { iconv -f CP1251 -t UTF-8 "$work/edit/Test.ini" | tr -d '\r' | grep -c -x -F "$1"; }
+sleep 0.5
+click_at 144 119                 # "настройки шрифтов редактора по умолчанию"
+click_at 634 64                  # the value of "Основной шрифт": the font editor
+click_at 600 64                  # its editor panel: the face list
+xdotool windowfocus --sync "$form" 2>/dev/null
+xdotool key t; sleep 0.4         # the first face from "t" on: Tahoma
+click_at 144 150                 # "Настройки даты и времени выполнения задания"
+box=$(wait_window "Внимание..."); check SavePromptOnLeavingTheFonts $? "no save prompt"
+press_enter_in "Внимание..."; sleep 0.3
+check FacePickSavedByThePrompt $([ "$(saved_line 'Main;Основной шрифт=Шрифт журнала|15|Tahoma,10,0,0,204')" = 1 ]; echo $?) "the font line was not saved with Tahoma"
+click_at 575 84                  # the value of "Время запуска": the time picker
+click_at 575 84                  # its hour field
+xdotool windowfocus --sync "$form" 2>/dev/null
+xdotool key Up; sleep 0.4        # 21:00:00 becomes 22:00:00
+click_at 682 291                 # "Save setings"
+check TimeChangeSaved $([ "$(saved_line 'At;Время запуска=Время ежедневного запуска|39|22:00:00')" = 1 ]; echo $?) "the time line was not saved as 22:00:00"
+check OtherLinesKept $([ "$(saved_line 'Start;Дата начала=Дата первого запуска задания|38|01.02.2027')" = 1 ]; echo $?) "the date line changed"
+close_window "$form"
+wait_exit $PID; check EditDemoClosesWithZero $RC "exit code $RC"
+
 # prefdeck_iniview opens "Form" at the top left corner.
 mkdir -p "$work/view" && cp "$root/build/win/prefdeck_iniview.exe" "$work/view/"
 run_in "$work/view" prefdeck_iniview
@@ -104,6 +213,29 @@ eval "$(xdotool getwindowgeometry --shell "$form" 2>/dev/null)"
 check IniviewAtTopLeft $(( ! (${X:-9} <= 0 && ${Y:-9} <= 0) )) "window at ${X:-?},${Y:-?}"
 close_window "$form"
 wait_exit $PID; check IniviewClosesWithZero $RC "exit code $RC"
+
+# prefdeck_iniview: a whole path typed into its edit box with real key strokes. Every key
+# reloads the panel, and the box keeps the focus, so the last one shows the rows of that file.
+mkdir -p "$work/typed" && cp "$root/build/win/prefdeck_iniview.exe" "$work/typed/"
+printf '[Property]\r\nWidth=Width of the window|1|640\r\nCaption=Caption text|2|Typed\r\n' > "$work/typed/Elem.ini"
+run_in "$work/typed" prefdeck_iniview
+form=$(wait_window "Form"); check TypedPathStarts $? "no window \"Form\""
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$form" 2>/dev/null)"
+xdotool windowfocus --sync "$form" 2>/dev/null
+# The edit box lies 5 to 25 pixels below the client area's top, under the caption bar.
+xdotool mousemove --sync $((${X:-0} + 200)) $((${Y:-0} + 38)) click 1
+sleep 0.3
+xdotool key --clearmodifiers End shift+Home
+winpath="Z:$(printf '%s' "$work/typed/Elem.ini" | tr / '\\')"
+xdotool type --clearmodifiers --delay 40 "$winpath"
+sleep 0.5
+texts=$("$PD_WINE" "$root/build/win/window_texts.exe" Form 2>/dev/null | tr -d '\r')
+grep -qxF "$winpath" <<<"$texts"; check TypedPathReachesTheBox $? "the edit box does not hold $winpath"
+grep -qx "Width" <<<"$texts" && grep -qx "Caption" <<<"$texts" && grep -qx "Typed" <<<"$texts"
+check TypedPathShowsTheRows $? "the rows of Elem.ini are not shown"
+close_window "$form"
+wait_exit $PID; check TypedPathClosesWithZero $RC "exit code $RC"
 
 printf '<?xml version="1.0"?>\n<testsuites tests="%d" failures="%d" disabled="0"><testsuite name="Programs">%s</testsuite></testsuites>\n' \
     "$tests" "$failures" "$cases" > "$report"

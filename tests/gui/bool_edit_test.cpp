@@ -12,47 +12,13 @@
 
 #include "rows/row_glyph.h"
 #include "rows/value_box.h"
-#include "tests/gui/gui_support.h"
-#include "tests/gui/ui_test_support.h"
+#include "tests/gui/row_fixture.h"
 #include "ui/label.h"
 #include "ui/panel.h"
 
-using ui_test::MakeHost;
-using ui_test::Point;
-
 namespace {
 
-constexpr uint32_t kRowColor = 0xE0F0E0;
-
-class BoolEditTest : public testing::Test {
-protected:
-    void SetUp() override {
-        Form = MakeHost(400, 200);
-        Area = &Form->Add<TPanel>();
-        Area->SetAlign(TAlign::Fill);
-        Rec.Parent = *Area;
-        Rec.RowHeight = 20;
-        Rec.RowColor = kRowColor;
-        Rec.CurrentColor = kRowColor;
-        Rec.OnSelect = [this](TValueBox&) { ++Selects; };
-        Rec.OnChange = [this](const std::string& name, TData& value) {
-            Names.push_back(name);
-            Reports.push_back(value);
-        };
-    }
-
-    std::unique_ptr<TValueBox> Make(const std::string& line) {
-        Rec.Line = line;
-        return std::make_unique<TValueBox>(Rec);
-    }
-
-    std::unique_ptr<TForm> Form;
-    TPanel* Area = nullptr;
-    TValRec Rec;
-    int Selects = 0;
-    std::vector<std::string> Names;
-    std::vector<TData> Reports;
-};
+using BoolEditTest = TRowFixture;
 
 }  // namespace
 
@@ -69,15 +35,15 @@ TEST_F(BoolEditTest, EachClickTogglesShowsAndReports) {
     EXPECT_EQ(value.Text(), "No");
     EXPECT_EQ(glyph.Text(), std::string(1, kGlyphUnticked));
     ASSERT_EQ(Reports.size(), 1u);
-    EXPECT_EQ(Names[0], "Flag");
-    EXPECT_EQ(Reports[0], TData::Integer(0));
+    EXPECT_EQ(Reports[0].Name, "Flag");
+    EXPECT_EQ(Reports[0].Value, TData::Integer(0));
 
     Click(glyph);
     EXPECT_EQ(row->Rec.ChoiceIndex, 0);
     EXPECT_EQ(value.Text(), "Yes");
     EXPECT_EQ(glyph.Text(), std::string(1, kGlyphTicked));
     ASSERT_EQ(Reports.size(), 2u);
-    EXPECT_EQ(Reports[1], TData::Integer(1));
+    EXPECT_EQ(Reports[1].Value, TData::Integer(1));
 
     // The list itself and the number editors' last value stay as they were; no row selection.
     EXPECT_EQ(row->Rec.Value, "Yes,No");
@@ -92,7 +58,7 @@ TEST_F(BoolEditTest, AnyIndexOtherThanZeroTogglesToTicked) {
     EXPECT_EQ(row->Rec.ChoiceIndex, 0);
     EXPECT_EQ(row->ValueText(), "a");
     ASSERT_EQ(Reports.size(), 1u);
-    EXPECT_EQ(Reports[0], TData::Integer(1));
+    EXPECT_EQ(Reports[0].Value, TData::Integer(1));
     Click(*row->ValueCell);
     EXPECT_EQ(row->Rec.ChoiceIndex, 1);
     EXPECT_EQ(row->ValueText(), "b");

@@ -3,13 +3,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "tests/gui/ui_test_support.h"
+#include "tests/gui/gui_support.h"
 #include "ui/canvas.h"
 #include "ui/colors.h"
 #include "ui/label.h"
 #include "ui/panel.h"
-
-using ui_test::MakeHost;
 
 TEST(Canvas, BitmapHoldsWhatItsCanvasPaints) {
     TBitmap image(20, 10);

@@ -5,11 +5,9 @@
 
 #include <vector>
 
-#include "tests/gui/ui_test_support.h"
+#include "tests/gui/gui_support.h"
 #include "ui/canvas.h"
 #include "ui/combo_box.h"
-
-using ui_test::MakeHost;
 
 TEST(ComboBox, ItemsSelectionAndTheUsersPick) {
     auto host = MakeHost();

@@ -6,16 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/gui/ui_test_support.h"
+#include "tests/gui/gui_support.h"
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/panel.h"
 #include "ui/window_dispatch.h"
-
-using ui_test::MakeHost;
-using ui_test::Point;
-using ui_test::PumpMessages;
 
 namespace {
 
@@ -248,6 +244,12 @@ TEST(ControlEvents, PanelReportsClicksAndDoubleClicksOfEveryButton) {
     EXPECT_EQ(clicks, 1);
     // Real double-clicks need the class style.
     EXPECT_TRUE(GetClassLongPtrA(panel.Handle(), GCL_STYLE) & CS_DBLCLKS);
+
+    // Without a double-click handler the second click of a double-click is a click.
+    panel.OnDblClick = nullptr;
+    SendMessageA(panel.Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, Point(5, 5));
+    SendMessageA(panel.Handle(), WM_LBUTTONUP, 0, Point(5, 5));
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST(ControlEvents, KeyWheelAndEnterLeaveReachTheirEvents) {

@@ -25,6 +25,7 @@
 #include "ui/label.h"
 #include "ui/list_view.h"
 #include "ui/panel.h"
+#include "tests/gui/scripted_dialogs.h"
 
 namespace {
 

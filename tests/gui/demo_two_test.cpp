@@ -4,7 +4,10 @@
 #include <windows.h>
 
 #include "demos/two/scheme.h"
+#include "editors/list_edit.h"
+#include "editors/string_edit.h"
 #include "gui_support.h"
+#include "panel/editor_slots.h"
 #include "panel/pref_deck.h"
 #include "rows/value_box.h"
 #include "runtime/button_element.h"
@@ -12,8 +15,10 @@
 #include "runtime/main_form.h"
 #include "runtime/open_dialog_element.h"
 #include "ui/app_utils.h"
+#include "ui/combo_box.h"
 #include "ui/dialogs.h"
 #include "ui/edit.h"
+#include "tests/gui/scripted_dialogs.h"
 
 namespace {
 
@@ -95,4 +100,43 @@ TEST_F(DemoTwo, EveryChangeOfTheFileNameReloadsAndNothingIsWritten) {
     scheme.reset();
     EXPECT_EQ(Folder.Read("first.ini"), before);
     EXPECT_EQ(ClassMainForm2, nullptr);
+}
+
+// Rows as the sample description file has them: the three-choice "Position" (a ComboEx turned
+// Combo) is picked from the list and "Caption" typed; the file stays as it was.
+TEST_F(DemoTwo, ChoiceAndTextRowsAreEditedAndNothingIsWritten) {
+    Folder.Write("Setings.ini", {"[Property]", "Caption=Text shown in the title bar|2|Form",
+                                 "Position=Where the window opens|14|1|Designed,ScreenCenter,Default"});
+    const std::string before = Folder.Read("Setings.ini");
+    EditorSlots().EmptyAll();
+    auto scheme = std::make_unique<TClassMainForm_5832300>();
+    THIPrefDeck& panel = *scheme->Panel;
+    ASSERT_EQ(panel.RowList().size(), 2u);
+    TValueBox& caption = *panel.RowList()[0];
+    TValueBox& position = *panel.RowList()[1];
+    std::vector<std::string> changes;
+    panel.onChangeName.Link(TWorkPoint{[&](TData& d, int) { changes.push_back(d.ToText()); }});
+
+    Click(*position.ValueCell);
+    TListEdit* list = EditorSlots().As<TListEdit>(TEditorKind::List);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->List()->Count(), 3);
+    EXPECT_EQ(list->List()->ItemIndex(), 1);
+    SendMessageA(list->List()->Handle(), WM_KEYDOWN, VK_DOWN, 1);
+    EXPECT_EQ(position.Rec.ChoiceIndex, 2);
+
+    Click(*caption.ValueCell);
+    EXPECT_EQ(position.ValueText(), "Default");
+    TStringEdit* text = EditorSlots().As<TStringEdit>(TEditorKind::String);
+    ASSERT_NE(text, nullptr);
+    HWND edit = text->EditBox()->Handle();
+    for (char c : std::string("Main"))
+        SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 0);
+    SendMessageA(edit, WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001));
+    EXPECT_EQ(caption.Rec.Value, "FormMain");
+    EXPECT_EQ(changes, (std::vector<std::string>{"Position", "Caption"}));
+
+    scheme.reset();
+    EditorSlots().EmptyAll();
+    EXPECT_EQ(Folder.Read("Setings.ini"), before);
 }

@@ -1,6 +1,7 @@
 // The dialog seam: what tests install answers in order and records every call; the real
 // dialogs are only reached when nothing is installed.
 #include "ui/dialogs.h"
+#include "tests/gui/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,10 @@
 
 #include <string>
 
-#include "tests/gui/ui_test_support.h"
+#include "tests/gui/gui_support.h"
 #include "ui/button.h"
 #include "ui/edit.h"
 #include "ui/panel.h"
-
-using ui_test::MakeHost;
 
 TEST(Edit, ChangeKeyAndCharacterEvents) {
     auto host = MakeHost();

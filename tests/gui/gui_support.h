@@ -1,11 +1,14 @@
 #pragma once
-// Small helpers shared by the GUI tests: a private folder for fixture files, and running the
-// message loop for a while.
+// Small helpers shared by the GUI tests: a private folder for fixture files, a hidden host form,
+// running the message loop, and mouse messages as the system delivers them.
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "ui/form.h"
 
 // A fresh folder under the temporary folder, removed with its files when the object goes.
 class TTempFolder {
@@ -26,17 +29,32 @@ private:
     std::string Path_;
 };
 
+// A form with a known client size, the parent of the controls under test. It stays hidden:
+// nothing here needs it on the screen (painting is read back through WM_PRINTCLIENT, input
+// arrives as sent messages).
+inline std::unique_ptr<TForm> MakeHost(int clientWidth = 300, int clientHeight = 200) {
+    auto form = std::make_unique<TForm>(nullptr, TFormBorder::Sizeable, "ui test");
+    form->SetClientSize(clientWidth, clientHeight);
+    form->SetPosition(20, 20);
+    return form;
+}
+
+// Runs the messages waiting for this thread (posted destroys, paints, mouse leave, ...).
+inline void PumpMessages() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
 // Runs the thread's message loop until Done returns true or about Ms milliseconds have gone by.
 // Returns Done's last answer.
 template <class F>
 bool PumpUntil(F done, DWORD ms = 2000) {
     DWORD start = GetTickCount();
     for (;;) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
+        PumpMessages();
         if (done())
             return true;
         if (GetTickCount() - start > ms)
@@ -52,16 +70,18 @@ void PumpFor(DWORD ms);
 int CountThreadWindows();
 // The process's private bytes (which Wine reports, unlike GetGuiResources).
 size_t PrivateBytes();
+// The lParam of a mouse message at client point (X, Y).
+inline LPARAM Point(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
 
 // A left click as the system delivers it to a window: button down, button up.
 inline void Click(HWND wnd) {
-    SendMessageA(wnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
-    SendMessageA(wnd, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    SendMessageA(wnd, WM_LBUTTONDOWN, MK_LBUTTON, Point(2, 2));
+    SendMessageA(wnd, WM_LBUTTONUP, 0, Point(2, 2));
 }
 
 // The double-click message of one of the three buttons.
 inline void DoubleClick(HWND wnd, UINT message = WM_LBUTTONDBLCLK) {
-    SendMessageA(wnd, message, 0, MAKELPARAM(3, 3));
+    SendMessageA(wnd, message, 0, Point(3, 3));
 }
 
 // The same for a control of the library (anything with a Handle()).

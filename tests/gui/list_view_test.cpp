@@ -6,11 +6,8 @@
 
 #include <memory>
 
-#include "tests/gui/ui_test_support.h"
+#include "tests/gui/gui_support.h"
 #include "ui/list_view.h"
-
-using ui_test::MakeHost;
-using ui_test::Point;
 
 namespace {
 
@@ -72,7 +69,7 @@ TEST(ListView, SelectionChangesAndClicksRaiseTheirEvents) {
     LPARAM at = Point(r.left + 40, (r.top + r.bottom) / 2);
     PostMessageA(nav.List.Handle(), WM_LBUTTONUP, 0, at);  // ends the list's drag detection
     SendMessageA(nav.List.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-    ui_test::PumpMessages();
+    PumpMessages();
     EXPECT_EQ(nav.List.Selected(), 2);
     EXPECT_GT(changes, 0);
     EXPECT_EQ(clicks, 1);

@@ -10,17 +10,15 @@
 #include <vector>
 
 #include "rows/value_box.h"
-#include "tests/gui/ui_test_support.h"
+#include "tests/gui/row_fixture.h"
 #include "ui/dialogs.h"
 #include "ui/edit.h"
 #include "ui/label.h"
 #include "ui/panel.h"
-
-using ui_test::MakeHost;
+#include "tests/gui/scripted_dialogs.h"
 
 namespace {
 
-constexpr uint32_t kRowColor = 0xE0F0E0;
 constexpr int kEnter = 13;
 
 // The virtual key that types Ch, as the key release reports it.
@@ -36,41 +34,12 @@ void Release(TEdit& edit, int key) {
     SendMessageA(edit.Handle(), WM_KEYUP, static_cast<WPARAM>(key), static_cast<LPARAM>(0xC0000001));
 }
 
-struct TReport {
-    std::string Name;
-    TData Value;
-};
-
-class NumberEditTest : public testing::Test {
-protected:
-    void SetUp() override {
-        Form = MakeHost(400, 200);
-        Area = &Form->Add<TPanel>();
-        Area->SetAlign(TAlign::Fill);
-        Rec.Parent = *Area;
-        Rec.RowHeight = 20;
-        Rec.RowColor = kRowColor;
-        Rec.CurrentColor = kRowColor;
-        Rec.OnChange = [this](const std::string& name, TData& value) { Reports.push_back({name, value}); };
-    }
-
-    TValueBox& Make(const std::string& line) {
-        Rec.Line = line;
-        Rows.push_back(std::make_unique<TValueBox>(Rec));
-        return *Rows.back();
-    }
-
-    std::unique_ptr<TForm> Form;
-    TPanel* Area = nullptr;
-    TValRec Rec;
-    std::vector<std::unique_ptr<TValueBox>> Rows;
-    std::vector<TReport> Reports;
-};
+using NumberEditTest = TRowFixture;
 
 }  // namespace
 
 TEST_F(NumberEditTest, CreateLaysABorderlessEditBoxOverTheValueCell) {
-    TValueBox& row = Make("N=Help|1|640");
+    TValueBox& row = Add("N=Help|1|640");
     TNumberEdit editor(row);
     TPanel& cell = *row.ValueCell;
     TPanel& panel = *editor.EditorPanel();
@@ -123,7 +92,7 @@ TEST_P(NumberEditKeystroke, TextAndCaretAfterTheLastRelease) {
     TDialogsOverride installed(script);
     if (c.NoBox) script.Queue(TDialogAnswer::Press(IDOK));
 
-    TValueBox& row = Make(c.Line);
+    TValueBox& row = Add(c.Line);
     TNumberEdit editor(row);
     TEdit& edit = *editor.EditBox();
     for (const std::string& step : c.Steps) {
@@ -172,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A rewritten integer puts the caret where the typed text ended, even after typing mid-text.
 TEST_F(NumberEditTest, IntegerCaretGoesToTheLengthOfTheTypedText) {
-    TValueBox& row = Make("N=H|1|15");
+    TValueBox& row = Add("N=H|1|15");
     TNumberEdit editor(row);
     TEdit& edit = *editor.EditBox();
     edit.SetSelection(1, 1);
@@ -189,7 +158,7 @@ TEST_F(NumberEditTest, IntegerCaretGoesToTheLengthOfTheTypedText) {
 }
 
 TEST_F(NumberEditTest, EnterCommitsAndReportsOnce) {
-    TValueBox& row = Make("Width=H|1|10");
+    TValueBox& row = Add("Width=H|1|10");
     TNumberEdit editor(row);
     TEdit& edit = *editor.EditBox();
     edit.SelectAll();
@@ -213,7 +182,7 @@ TEST_F(NumberEditTest, EnterCommitsAndReportsOnce) {
 }
 
 TEST_F(NumberEditTest, EnterOnALoneMinusDoesNothing) {
-    TValueBox& row = Make("Width=H|1|10");
+    TValueBox& row = Add("Width=H|1|10");
     TNumberEdit editor(row);
     TEdit& edit = *editor.EditBox();
     edit.SelectAll();
@@ -226,8 +195,8 @@ TEST_F(NumberEditTest, EnterOnALoneMinusDoesNothing) {
 }
 
 TEST_F(NumberEditTest, CommitReportsOnlyAChangedValue) {
-    TValueBox& integer = Make("I=H|1|10");
-    TValueBox& real = Make("R=H|7|1.5");
+    TValueBox& integer = Add("I=H|1|10");
+    TValueBox& real = Add("R=H|7|1.5");
     TNumberEdit editor(integer);
     editor.Commit(integer);
     EXPECT_TRUE(Reports.empty());
@@ -247,8 +216,8 @@ TEST_F(NumberEditTest, CommitReportsOnlyAChangedValue) {
 }
 
 TEST_F(NumberEditTest, RebindMovesTheOneEditBoxToTheNextRow) {
-    TValueBox& a = Make("A=H|1|1");
-    TValueBox& b = Make("B=H|1|22");
+    TValueBox& a = Add("A=H|1|1");
+    TValueBox& b = Add("B=H|1|22");
     TNumberEdit editor(a);
     TEdit* edit = editor.EditBox();
     TPanel* panel = editor.EditorPanel();
@@ -272,7 +241,7 @@ TEST_F(NumberEditTest, RebindMovesTheOneEditBoxToTheNextRow) {
 // The edit box belongs to the value cell: it goes with the row, and the editor that outlives
 // it touches nothing when it is released.
 TEST_F(NumberEditTest, RowDestroyedBeforeTheEditor) {
-    TValueBox& row = Make("N=H|1|5");
+    TValueBox& row = Add("N=H|1|5");
     auto editor = std::make_unique<TNumberEdit>(row);
     Rows.clear();
     EXPECT_EQ(editor->EditBox(), nullptr);
@@ -281,7 +250,7 @@ TEST_F(NumberEditTest, RowDestroyedBeforeTheEditor) {
 }
 
 TEST_F(NumberEditTest, ReleasedEditorLeavesTheKeysOfItsBoxAlone) {
-    TValueBox& row = Make("N=H|1|5");
+    TValueBox& row = Add("N=H|1|5");
     auto editor = std::make_unique<TNumberEdit>(row);
     TEdit& edit = *editor->EditBox();
     editor.reset();

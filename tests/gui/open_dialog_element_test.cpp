@@ -9,6 +9,7 @@
 #include "runtime/open_dialog_element.h"
 #include "tests/gui/runtime_fixture.h"
 #include "ui/dialogs.h"
+#include "tests/gui/scripted_dialogs.h"
 
 namespace {
 

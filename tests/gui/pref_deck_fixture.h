@@ -20,10 +20,9 @@
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
 #include "ui/splitter.h"
+#include "tests/gui/scripted_dialogs.h"
 
 namespace pref_deck_test {
-
-inline LPARAM Point(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
 
 inline POINT ClientOrigin(const TControl& control) {
     POINT origin{0, 0};

@@ -12,6 +12,7 @@
 #include "ui/canvas.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
+#include "tests/gui/scripted_dialogs.h"
 
 using namespace pref_deck_test;
 

@@ -17,6 +17,7 @@
 #include "ui/dialogs.h"
 #include "ui/ini_file.h"
 #include "ui/list_view.h"
+#include "tests/gui/scripted_dialogs.h"
 
 using namespace pref_deck_test;
 

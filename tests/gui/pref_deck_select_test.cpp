@@ -230,27 +230,36 @@ TEST_F(PrefDeckSelectTest, GroupTitleRowBecomesCurrentWithoutEditor) {
     EXPECT_EQ(title.RowPanel->Style(), title.Rec.RowStyle);
 }
 
-// A Colour row gets its square glyph back when it is let go; rows whose kind has no editor in
-// this build (choice lists, texts) keep their glyph cell as it was, current or not.
+// The glyph cell around each editor: a Colour row gets its square glyph back when it is let go;
+// a Combo row's cell has no width while its list is shown and the narrow width after; a text
+// row's cell is in the window colour beside the edit box and in the row's colour after; a
+// StrList row's cell keeps the row's colour all along.
 TEST_F(PrefDeckSelectTest, GlyphCellsAroundTheCurrentRow) {
     THIPrefDeck& deck = MakeDeck({
         "C;Colour=Colour|8|clRed",
         "M;Mode=Mode|4|1|low,mid,high",
         "S;Name=Name|2|abc",
         "L;Lines=Lines|5|a#13#10b",
+        "N;Note=Nothing to edit|6|",
     });
     TValueBox& colour = Row(0);
+    TValueBox& mode = Row(1);
+    TValueBox& name = Row(2);
+    TValueBox& lines = Row(3);
     Click(*colour.NameCell);
-    Click(*Row(1).NameCell);
+    Click(*mode.NameCell);
     EXPECT_EQ(colour.GlyphCell->Width(), deck.RowHeight);
     EXPECT_EQ(colour.GlyphCell->Color(), colour.Rec.RowColor);
-    EXPECT_EQ(Row(1).GlyphCell->Width(), kPlainGlyphWidth);
-    Click(*Row(2).NameCell);
-    EXPECT_EQ(Row(1).GlyphCell->Width(), kPlainGlyphWidth);
-    EXPECT_EQ(Row(2).GlyphCell->Color(), Row(2).Rec.RowColor);
-    Click(*Row(3).NameCell);
-    EXPECT_EQ(Row(2).GlyphCell->Color(), Row(2).Rec.RowColor);
-    EXPECT_EQ(Row(3).GlyphCell->Color(), Row(3).Rec.RowColor);
+    EXPECT_EQ(mode.GlyphCell->Width(), 0);
+    Click(*name.NameCell);
+    EXPECT_EQ(mode.GlyphCell->Width(), kPlainGlyphWidth);
+    EXPECT_EQ(name.GlyphCell->Color(), clWindow);
+    Click(*lines.NameCell);
+    EXPECT_EQ(name.GlyphCell->Color(), name.Rec.RowColor);
+    EXPECT_EQ(lines.GlyphCell->Color(), lines.Rec.RowColor);
+    Click(*Row(4).NameCell);
+    EXPECT_EQ(lines.GlyphCell->Color(), lines.Rec.RowColor);
+    EXPECT_EQ(Row(4).GlyphCell->Color(), Row(4).Rec.RowColor);
 }
 
 // A load destroys the rows first and then empties every slot: no row is current and the next

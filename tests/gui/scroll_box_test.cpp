@@ -5,11 +5,9 @@
 
 #include <vector>
 
-#include "tests/gui/ui_test_support.h"
+#include "tests/gui/gui_support.h"
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
-
-using ui_test::MakeHost;
 
 namespace {
 

@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "tests/gui/ui_test_support.h"
+#include "tests/gui/gui_support.h"
 #include "ui/canvas.h"
 #include "ui/label.h"
 #include "ui/panel.h"
 #include "ui/splitter.h"
-
-using ui_test::MakeHost;
-using ui_test::Point;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "runtime/string_debug.h"
 #include "tests/gui/runtime_fixture.h"
 #include "ui/dialogs.h"
+#include "tests/gui/scripted_dialogs.h"
 
 using StringDebugTest = RuntimeTest;
 

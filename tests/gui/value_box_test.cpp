@@ -14,18 +14,10 @@
 #include "panel/row_plan.h"
 #include "rows/row_glyph.h"
 #include "rows/scramble.h"
-#include "tests/gui/gui_support.h"
-#include "tests/gui/ui_test_support.h"
+#include "tests/gui/row_fixture.h"
 #include "ui/canvas.h"
 
-using ui_test::MakeHost;
-using ui_test::Point;
-
 namespace {
-
-constexpr uint32_t kRowColor = 0xE0F0E0;
-constexpr uint32_t kLineColor = 0x808080;
-constexpr uint32_t kGroupColor = 0xF0E0D0;
 
 TRect R(int left, int top, int width, int height) { return TRect::FromSize(left, top, width, height); }
 
@@ -45,35 +37,7 @@ std::string WindowText(const TControl& control) {
     return text;
 }
 
-class ValueBoxTest : public testing::Test {
-protected:
-    void SetUp() override {
-        Form = MakeHost(400, 300);
-        Area = &Form->Add<TPanel>();
-        Area->SetAlign(TAlign::Fill);
-        Rec.Parent = *Area;
-        Rec.RowHeight = 20;
-        Rec.LineColor = kLineColor;
-        Rec.RowColor = kRowColor;
-        Rec.CurrentColor = kRowColor;
-        Rec.GroupColor = kGroupColor;
-    }
-
-    std::unique_ptr<TValueBox> Make(const std::string& line) {
-        Rec.Line = line;
-        return std::make_unique<TValueBox>(Rec);
-    }
-    std::unique_ptr<TValueBox> MakeGroup(const std::string& line) {
-        Rec.IsGroup = true;
-        auto row = Make(line);
-        Rec.IsGroup = false;
-        return row;
-    }
-
-    std::unique_ptr<TForm> Form;
-    TPanel* Area = nullptr;
-    TValRec Rec;  // reused for every row, as the panel does
-};
+using ValueBoxTest = TRowFixture;
 
 }  // namespace
 
@@ -300,9 +264,11 @@ TEST_F(ValueBoxTest, RelaysClicksOfItsCells) {
     EXPECT_EQ(take(), (std::vector<std::string>{"select P", "select P"}));
     Click(*prop->MarkerCell);
     Click(*prop->GlyphCell);
-    DoubleClick(*prop->NameCell, WM_LBUTTONDBLCLK);
     DoubleClick(*prop->ValueCell, WM_RBUTTONDBLCLK);
     EXPECT_EQ(take(), none);
+    // A property row takes no double-clicks: the second click of a quick pair is a click.
+    DoubleClick(*prop->NameCell, WM_LBUTTONDBLCLK);
+    EXPECT_EQ(take(), (std::vector<std::string>{"select P"}));
 
     Click(*group->MarkerCell);
     Click(*group->NameCell);

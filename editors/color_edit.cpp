@@ -1,0 +1,315 @@
+#include "editors/color_edit.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "rows/value_box.h"
+#include "runtime/application.h"
+#include "ui/app_utils.h"
+#include "ui/colors.h"
+#include "ui/dialogs.h"
+#include "ui/named_colors.h"
+
+namespace {
+
+constexpr int kPaletteRows = 18;
+constexpr int kPaletteCols = 12;
+constexpr int kExtraHeight = 45;  // the recent row and the bottom bar below the palette
+constexpr int kBottomBarHeight = 22;
+constexpr int kRecentHolderHeight = 20;
+constexpr int kRecentCellSize = 12;
+constexpr int kRecentRowHeight = 16;
+constexpr int kLinkHeight = 10;
+constexpr uint32_t kLinkColor = 0x00808080;
+constexpr uint32_t kLinkHoverColor = 0x80000002;
+
+constexpr DWORD kPopupStyle = WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_SYSMENU;
+constexpr DWORD kRecentRowStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
+                                  SS_NOPREFIX | SS_NOTIFY | SS_CENTERIMAGE;
+
+std::string HexText(uint32_t code) {
+    char text[16];
+    std::snprintf(text, sizeof text, "$%08X", static_cast<unsigned>(code));
+    return text;
+}
+
+// Constant-initialised and never destroyed, so an editor that goes at program exit can still
+// leave its colours here.
+TRecentColors g_RecentColors;
+
+}  // namespace
+
+TRecentColors& RecentColors() { return g_RecentColors; }
+
+std::string ColorEditText(uint32_t code) {
+    if (const TNamedColor* entry = FindNamedColorByValue(code))
+        return "cl" + std::string(entry->Name);
+    return HexText(code);
+}
+
+TColorEdit::TColorEdit(TValueBox& row) {
+    RecentList_.clear();
+    Rebind(row, true);
+    BuildPopup();
+}
+
+TColorEdit::~TColorEdit() {
+    TRecentColors& recent = RecentColors();
+    for (int i = 0; i < kRecentColorCount; ++i)
+        recent.Codes[static_cast<size_t>(i)] = Recent_->GetCell(0, i);
+    Popup_->Hide();
+    ReleaseRow();
+    if (TControl* list = ColorList_->Control()) list->Hide();
+    RecentList_.clear();
+}
+
+// Built once per instance; afterwards the pop-up is only shown, hidden and moved.
+void TColorEdit::BuildPopup() {
+    Popup_ = std::make_unique<TForm>(nullptr, TFormBorder::None);
+    TForm& popup = *Popup_;
+    popup.SetSize(0, 0);
+    popup.SetStyle(kPopupStyle);
+    popup.SetExStyle(WS_EX_CONTROLPARENT);
+    popup.Hide();
+    // Alt+F4 on the pop-up (it has a system menu) hides it: then it is closed.
+    popup.OnClose = [this](TControl&, bool&) { PopupOpen_ = false; };
+
+    Palette_ = std::make_unique<TColorMatrix>(&popup);
+    TColorMatrix& palette = *Palette_;
+    palette.OnColorPick = [this](TColorMatrix&, int, int, uint32_t color) { PalettePick(color); };
+    palette.SetRows(kPaletteRows);
+    palette.SetCols(kPaletteCols);
+    for (int row = 0; row < kPaletteRows; ++row)
+        for (int col = 0; col < kPaletteCols; ++col)
+            palette.SetCell(row, col, PaletteColor(row, col), TRepaint::Control);
+    TPanel& frame = *palette.Panel();
+
+    BottomBar = &frame.Add<TPanel>(TEdge::None);
+    BottomBar->SetAlign(TAlign::Bottom);
+    BottomBar->SetMargins(TMargins{2, 2, 2, 2});
+    BottomBar->SetHeight(kBottomBarHeight);
+    frame.SetHeight(frame.Height() + kExtraHeight);
+
+    RecentHolder = &frame.Add<TLabel>();
+    RecentHolder->SetAlign(TAlign::Bottom);
+    RecentHolder->SetHeight(kRecentHolderHeight);
+    RecentHolder->SetWidth(frame.Width());
+    RecentHolder->SetColor(clWindow);
+
+    Recent_ = std::make_unique<TColorMatrix>(RecentHolder);
+    TColorMatrix& recentRow = *Recent_;
+    TPanel& recentControl = *recentRow.Panel();
+    recentControl.SetStyle(kRecentRowStyle);
+    recentControl.SetExStyle(WS_EX_CONTROLPARENT);
+    recentRow.SetRows(1);
+    recentRow.SetCols(kRecentColorCount);
+    recentRow.SetCellWidth(kRecentCellSize);
+    recentRow.SetCellHeight(kRecentCellSize);
+    recentControl.SetHeight(kRecentRowHeight);
+    recentControl.SetAlign(TAlign::Bottom);
+    recentRow.OnColorPick = [this](TColorMatrix&, int, int, uint32_t color) { RecentPick(color); };
+    recentControl.Show();
+
+    TRecentColors& recent = RecentColors();
+    if (!recent.Set) {
+        for (int i = 0; i < kRecentColorCount; ++i) {
+            recentRow.SetCell(0, i, clWindow, TRepaint::CellOnly);
+            recent.Codes[static_cast<size_t>(i)] = clWindow;
+        }
+    } else {
+        RecentList_.assign(recent.Codes.begin(), recent.Codes.end());
+        for (int i = 0; i < kRecentColorCount; ++i)
+            recentRow.SetCell(0, i, recent.Codes[static_cast<size_t>(i)], TRepaint::CellOnly);
+    }
+    recent.Set = true;
+
+    Link_ = std::make_unique<THILabel>(BottomBar);
+    THILabel& link = *Link_;
+    link.Color = clWindow;
+    link.Caption = "More colors...";
+    link.Font.Size = 8;
+    link.Font.Color = kLinkColor;
+    link.HoverColor = kLinkHoverColor;
+    link.HoverUnderline = true;
+    link.Height = kLinkHeight;
+    link.Align = TAlign::Right;
+    link.Init();
+    link.onClick.Link(TWorkPoint{[this](TData&, int) { MoreColors(); }});
+
+    ColorList_ = std::make_unique<ThiColorBox>(BottomBar);
+    ThiColorBox& list = *ColorList_;
+    list.Font.Size = 8;
+    list.ListColor = RowColor();
+    list.Align = TAlign::Fill;
+    list.Init();
+    list.onChange.Link(TWorkPoint{[this](TData&, int) { ListPick(); }});
+
+    popup.SetSize(frame.Width(), frame.Height());
+}
+
+void TColorEdit::ReleaseRow() {
+    ValueClick.Restore();
+    GlyphClick.Restore();
+    PaintCells(SavedColor);
+}
+
+void TColorEdit::PaintCells(uint32_t color) {
+    if (TLabel* glyph = GlyphCell.Get()) glyph->SetColor(color);
+    if (TPanel* value = ValueCell.Get()) value->SetColor(color);
+}
+
+void TColorEdit::Rebind(TValueBox& row, bool active) {
+    ReleaseRow();
+
+    Bind(row);
+    GlyphCell = row.GlyphCell;
+    ValueCell = row.ValueCell;
+    Host = row.Host;
+    TPanel* value = ValueCell.Get();
+    TLabel* glyph = GlyphCell.Get();
+    SavedColor = value ? value->Color() : 0;
+
+    if (ColorList_) ColorList_->SetListColor(RowColor());
+
+    if (active) {
+        PaintCells(clWindow);
+        auto toggle = [this](TControl&) { Toggle(); };
+        if (value) ValueClick = ReplaceEvent(*value, &TControl::OnClick, toggle);
+        if (glyph) GlyphClick = ReplaceEvent(*glyph, &TControl::OnClick, toggle);
+        return;
+    }
+    if (ColorList_)
+        if (TControl* list = ColorList_->Control()) list->Hide();
+    if (Popup_) Popup_->Hide();
+    PopupOpen_ = false;
+    PaintCells(SavedColor);
+}
+
+uint32_t TColorEdit::RowColor() const {
+    TLabel* glyph = GlyphCell.Get();
+    return glyph ? glyph->Font().Color : 0;
+}
+
+void TColorEdit::FocusHost() {
+    if (TControl* host = Host.Get()) host->SetFocus();
+}
+
+void TColorEdit::ClosePopup() {
+    PopupOpen_ = false;
+    Popup_->Hide();
+}
+
+void TColorEdit::Toggle() {
+    TControl* list = ColorList_->Control();
+    if (PopupOpen_) {
+        ClosePopup();
+        ColorList_->SetListColor(RowColor());
+        if (list) list->Hide();
+        FocusHost();
+        return;
+    }
+    if (list) list->Show();
+    ColorList_->SetListColor(RowColor());
+    PlacePopup();
+    PopupOpen_ = true;
+    Popup_->ShowNoActivate();
+    Popup_->SetTopMost(true);
+    Popup_->Show();
+    FocusHost();
+}
+
+// Below the glyph cell, or above it where the pop-up would reach the bottom of the screen;
+// kept on the screen at the right and at the left.
+void TColorEdit::PlacePopup() {
+    TLabel* glyph = GlyphCell.Get();
+    if (!glyph) return;
+    const TRect cell = glyph->ScreenRect();
+    const int width = Popup_->Width(), height = Popup_->Height();
+    const int screenWidth = ScreenWidth(), screenHeight = ScreenHeight();
+    int left = cell.Left;
+    const int top = screenHeight > height + cell.Bottom ? cell.Bottom : cell.Top - height;
+    if (screenWidth < width + cell.Right) left = screenWidth - width;
+    if (cell.Left < 0) left = 0;
+    Popup_->SetPosition(left, top);
+    FocusHost();
+}
+
+bool TColorEdit::Report(uint32_t color) {
+    if (!RowAlive()) return true;
+    const std::weak_ptr<void> alive = Life.Watch();
+    TRowEditor::Report(TData::Integer(static_cast<int32_t>(color)));
+    return !alive.expired();
+}
+
+bool TColorEdit::ApplyColor(uint32_t color) {
+    TLabel* glyph = GlyphCell.Get();
+    TPanel* value = ValueCell.Get();
+    if (glyph) glyph->SetFontColor(color);
+    const std::string hex = HexText(color);
+    if (value) value->SetText(hex);
+
+    TRecentColors& recent = RecentColors();
+    const bool known =
+        std::find(recent.Codes.begin(), recent.Codes.end(), color) != recent.Codes.end();
+    if (!known && !FromRecentRow) {
+        if (RecentList_.size() == static_cast<size_t>(kRecentColorCount)) RecentList_.pop_back();
+        RecentList_.insert(RecentList_.begin(), color);
+        for (size_t i = 0; i < RecentList_.size(); ++i) {
+            Recent_->SetCell(0, static_cast<int>(i), RecentList_[i], TRepaint::CellOnly);
+            recent.Codes[i] = RecentList_[i];
+        }
+    }
+    FocusHost();
+
+    const std::string text = ColorEditText(color);
+    if (RowAlive()) {
+        if (text != hex) value->SetText(text);
+        Def->Value = text;
+    }
+    return Report(color);
+}
+
+void TColorEdit::PalettePick(uint32_t color) {
+    FromRecentRow = false;
+    if (!ApplyColor(color)) return;
+    ClosePopup();
+    FocusHost();
+}
+
+void TColorEdit::RecentPick(uint32_t color) {
+    FromRecentRow = true;
+    if (!ApplyColor(color)) return;
+    ClosePopup();
+    FocusHost();
+}
+
+void TColorEdit::ListPick() {
+    FromRecentRow = false;
+    ClosePopup();
+    const uint32_t color = ColorList_->SelectedValue();
+    const std::string name = ColorList_->SelectedName();
+    if (TLabel* glyph = GlyphCell.Get()) glyph->SetFontColor(color);
+    if (!ApplyColor(color)) return;
+    if (TPanel* value = ValueCell.Get()) value->SetText("cl" + name);
+    FocusHost();
+    Report(color);
+}
+
+void TColorEdit::MoreColors() {
+    FromRecentRow = false;
+    ClosePopup();
+    TColorDialogOptions options;
+    options.Owner = Application().MainWindow();
+    options.Color = ColorToRGB(RowColor());
+    options.CustomColors = WhiteCustomColors();
+    options.Flags = CC_RGBINIT | CC_FULLOPEN;
+    const std::optional<uint32_t> chosen = Dialogs().PickColor(options);
+    if (chosen) {
+        if (!ApplyColor(*chosen)) return;
+        if (RowAlive()) Rebind(*Row, false);
+    }
+    FocusHost();
+}

@@ -1,0 +1,131 @@
+#pragma once
+// TColorEdit: the editor of Color rows. It puts no control into the row: while a row is
+// attached and active, its value cell and glyph cell take the window colour and a click on
+// either opens or closes the colour pop-up, a caption-less top-most window under the glyph
+// cell with four ways to pick a colour: the palette (18 x 12), the ten recent colours, the list
+// of named colours and "More colors..." (the system colour dialog). Every pick is written into
+// the row and reported at once; letting the row go only releases it.
+//
+// The glyph cell's font colour is the colour the editor works with. The recent colours are
+// program-wide: a new instance takes them over, so they outlive section reloads.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editors/color_matrix.h"
+#include "editors/row_editor.h"
+#include "runtime/color_box_element.h"
+#include "runtime/label_element.h"
+#include "ui/control.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/panel.h"
+
+inline constexpr int kRecentColorCount = 10;
+
+// The program-wide recent colours: the codes of the recent row, most recent first, and whether
+// they have been set up (false when the program starts).
+struct TRecentColors {
+    std::array<uint32_t, kRecentColorCount> Codes{};
+    bool Set = false;
+};
+TRecentColors& RecentColors();
+
+// The colour of palette row Row (0..17) and column Col (0..11): 216 colours from the six
+// levels 0, 51, ..., 255 of red, green and blue.
+constexpr uint32_t PaletteColor(int row, int col) {
+    const uint32_t red = 51u * static_cast<uint32_t>(row % 6);
+    const uint32_t green = 51u * static_cast<uint32_t>(2 * (row / 6) + col / 6);
+    const uint32_t blue = 51u * static_cast<uint32_t>(col % 6);
+    return red | (green << 8) | (blue << 16);
+}
+
+// The text the editor writes for a colour: "cl" + the table name when the code is exactly a
+// table code, else "$" + eight upper-case hexadecimal digits.
+std::string ColorEditText(uint32_t code);
+
+class TColorEdit : public TRowEditor {
+public:
+    // Builds the pop-up and takes over the row (active).
+    explicit TColorEdit(TValueBox& row);
+    // Keeps the recent colours for the next instance; a row that still exists gets its click
+    // handlers and colours back.
+    ~TColorEdit() override;
+
+    // Active: attaches to the row (window colour, clicks toggle the pop-up). Not active:
+    // closes the pop-up and leaves the row its own handlers and colours. Either way the row
+    // attached before gets its handlers and colours back first.
+    void Rebind(TValueBox& row, bool active);
+
+    // What a click on the attached value cell or glyph cell does: opens or closes the pop-up.
+    void Toggle();
+
+    // The picks, as the pop-up's controls raise them.
+    void PalettePick(uint32_t color);
+    void RecentPick(uint32_t color);
+    void ListPick();
+    void MoreColors();
+
+    bool PopupOpen() const { return PopupOpen_; }
+    TForm* Popup() const { return Popup_.get(); }
+    TColorMatrix& Palette() const { return *Palette_; }
+    TColorMatrix& RecentRow() const { return *Recent_; }
+    ThiColorBox& ColorList() const { return *ColorList_; }
+    THILabel& Link() const { return *Link_; }
+    const std::vector<uint32_t>& RecentList() const { return RecentList_; }
+
+private:
+    void BuildPopup();
+    void ReleaseRow();
+    void PaintCells(uint32_t color);
+    void PlacePopup();
+    void ClosePopup();
+    void FocusHost();
+    uint32_t RowColor() const;
+    // Writes C into the row and reports it; false when the report ended this editor.
+    bool ApplyColor(uint32_t color);
+    // Reports C as an integer; false when the report ended this editor.
+    bool Report(uint32_t color);
+
+    // The row's record (Def) and the row are reached only while its cells exist.
+    bool RowAlive() const { return Def && Row && ValueCell.Alive(); }
+
+    TControlRef<TLabel> GlyphCell;
+    TControlRef<TPanel> ValueCell;
+    TControlRef<TControl> Host;
+    uint32_t SavedColor = 0;
+    TEventGuard<TControl, TNotifyEvent> ValueClick;
+    TEventGuard<TControl, TNotifyEvent> GlyphClick;
+    std::unique_ptr<TForm> Popup_;
+    std::unique_ptr<ThiColorBox> ColorList_;
+    std::unique_ptr<TColorMatrix> Palette_;
+    std::unique_ptr<TColorMatrix> Recent_;
+    std::unique_ptr<THILabel> Link_;
+    bool PopupOpen_ = false;
+    TLabel* RecentHolder = nullptr;
+    TPanel* BottomBar = nullptr;
+    std::vector<uint32_t> RecentList_;
+    bool FromRecentRow = false;
+};
+
+// The panel's operations for the colour kind: Create attaches, Rebind attaches another row,
+// Commit releases the row.
+inline constexpr TEditorOps ColorEditOps() {
+    TEditorOps ops;
+    ops.Create = [](TValueBox& row) -> std::unique_ptr<TRowEditor> {
+        auto editor = std::make_unique<TColorEdit>(row);
+        editor->Rebind(row, true);
+        return editor;
+    };
+    ops.Rebind = [](TRowEditor& editor, TValueBox& row) {
+        static_cast<TColorEdit&>(editor).Rebind(row, true);
+    };
+    ops.Commit = [](TRowEditor& editor, TValueBox& row) {
+        static_cast<TColorEdit&>(editor).Rebind(row, false);
+    };
+    ops.Life = TEditorLife::Kept;
+    return ops;
+}

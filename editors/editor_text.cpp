@@ -1,0 +1,33 @@
+#include "editors/editor_text.h"
+
+std::vector<std::string> ChoiceItems(std::string_view list) {
+    // The list reads as lines once every ',' is a line break; a line break of the value itself
+    // ends an item as well.
+    std::string lines;
+    for (char ch : list) {
+        if (ch == ',')
+            lines += "\r\n";
+        else
+            lines += ch;
+    }
+    std::vector<std::string> items;
+    size_t start = 0;
+    for (size_t end; (end = lines.find("\r\n", start)) != std::string::npos; start = end + 2)
+        items.push_back(lines.substr(start, end - start));
+    if (start < lines.size()) items.push_back(lines.substr(start));
+    return items;
+}
+
+std::string EscapeCrLf(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            result += "#13#10";
+            ++i;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}

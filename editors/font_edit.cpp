@@ -1,0 +1,229 @@
+#include "editors/font_edit.h"
+
+#include <algorithm>
+#include <string>
+
+#include "editors/face_names.h"
+#include "rows/font_text.h"
+#include "rows/value_box.h"
+#include "runtime/application.h"
+#include "runtime/font_element.h"
+#include "ui/button.h"
+#include "ui/colors.h"
+#include "ui/combo_box.h"
+#include "ui/dialogs.h"
+#include "ui/font_faces.h"
+#include "ui/label.h"
+#include "ui/panel.h"
+
+namespace {
+
+// The editor panel's top margin while bound: the face list starts 2 pixels above its edge.
+constexpr int kBoundTopMargin = -2;
+
+}  // namespace
+
+TFontEdit::TFontEdit(TValueBox& row) {
+    Bind(row);
+    Working = Def->FontValue;
+    TPanel* cell = row.ValueCell.Get();
+    if (!cell) return;
+    BuildControls(*cell);
+    FillFaceList();
+    Panel->Show();
+    AttachGlyph(row);
+}
+
+TFontEdit::~TFontEdit() {
+    GlyphClick.Restore();
+    DestroyThroughParent(Panel);
+}
+
+void TFontEdit::BuildControls(TPanel& cell) {
+    TPanel& panel = cell.Add<TPanel>(TEdge::None);
+    Panel = panel;
+    panel.Hide();
+    panel.SetAlign(TAlign::Fill);
+    panel.SetVertAlign(TVertAlign::Center);
+    panel.SetColor(cell.Color());
+    ShowRowFont(cell);
+    panel.SetMarginTop(kBoundTopMargin);
+    panel.OnClick = [this](TControl&) { PanelClicked(); };
+    panel.OnResize = [this](TControl&) { PlaceFaceList(); };
+
+    TButton& dots = panel.Add<TButton>("...");
+    Dots = dots;
+    dots.SetAlign(TAlign::Right);
+    dots.SetWidth(cell.Height());
+    dots.SetTabStop(false);
+    dots.OnClick = [this](TControl&) { DotsClicked(); };
+
+    // Placed by hand (PlaceFaceList): a strip aligned to the top would take the button's
+    // width too.
+    TComboBox& faces = panel.Add<TComboBox>(TComboKind::DropDownList);
+    Faces = faces;
+    faces.Hide();
+    TFontSpec plain = panel.FontSpec();
+    plain.Rec.Style = 0;
+    faces.SetFontSpec(plain);
+    faces.OnSelChange = [this](TControl&) { FacePicked(); };
+}
+
+void TFontEdit::FillFaceList() {
+    TComboBox* faces = Faces.Get();
+    if (!faces) return;
+    faces->Add("Default");
+    for (const std::string& name : InstalledFaceList(ScreenFontFaces())) faces->Add(name);
+}
+
+// The editor panel takes the value cell's font and caption, the row font as the row shows it.
+void TFontEdit::ShowRowFont(TPanel& cell) {
+    if (TPanel* panel = Panel.Get()) {
+        panel->SetFontSpec(cell.FontSpec());
+        panel->SetText(cell.Text());
+    }
+}
+
+void TFontEdit::AttachGlyph(TValueBox& row) {
+    if (TLabel* glyph = row.GlyphCell.Get())
+        GlyphClick = ReplaceEvent(*glyph, &TControl::OnClick, [this](TControl&) { GlyphClicked(); });
+    else
+        GlyphClick.Restore();
+}
+
+void TFontEdit::Rebind(TValueBox& row) {
+    Bind(row);
+    Working = Def->FontValue;
+    TPanel* cell = row.ValueCell.Get();
+    if (!cell) return;
+    if (TPanel* panel = Panel.Get()) {
+        panel->SetParent(*cell);
+        ShowRowFont(*cell);
+    } else {
+        // The row that held the controls is gone (another panel reloaded): start anew.
+        BuildControls(*cell);
+        FillFaceList();
+    }
+    Panel->Show();
+    AttachGlyph(row);
+    Panel->SetMarginTop(kBoundTopMargin);
+}
+
+void TFontEdit::Commit(TValueBox& row) {
+    Bind(row);
+    Def->FontValue = Working;
+    TPanel* panel = Panel.Get();
+    if (panel) {
+        if (TPanel* cell = row.ValueCell.Get()) {
+            cell->SetFontSpec(panel->FontSpec());
+            cell->SetText(panel->Text());
+        }
+        FocusHostIfInside(panel);
+    }
+    HideFaceList();
+    if (panel) panel->Hide();
+    GlyphClick.Restore();
+    if (panel) panel->SetMarginTop(0);
+}
+
+// The face list fills the width left of the button, from the panel's top margin down.
+void TFontEdit::PlaceFaceList() {
+    TPanel* panel = Panel.Get();
+    TComboBox* faces = Faces.Get();
+    if (!panel || !faces) return;
+    const int buttonWidth = Dots ? Dots->Width() : 0;
+    faces->SetBounds(0, panel->Margins().Top, std::max(0, panel->Width() - buttonWidth),
+                     faces->Height());
+}
+
+void TFontEdit::HideFaceList() {
+    TComboBox* faces = Faces.Get();
+    if (!faces) return;
+    FocusHostIfInside(faces);
+    if (faces->DroppedDown()) faces->ShowDropDown(false);
+    faces->Hide();
+}
+
+void TFontEdit::ReportFont() {
+    if (Def) Report(TData::Font(Def->FontValue));
+}
+
+void TFontEdit::PanelClicked() {
+    TComboBox* faces = Faces.Get();
+    if (!Def || !faces) return;
+    Working = Def->FontValue;
+    int found = -1;
+    for (int i = 0, count = faces->Count(); i < count && found < 0; ++i)
+        if (SameFaceName(faces->Item(i), Working.Name)) found = i;
+    faces->SetItemIndex(found);
+    PlaceFaceList();
+    faces->Show();
+    faces->SetFocus();
+}
+
+void TFontEdit::FacePicked() {
+    TComboBox* faces = Faces.Get();
+    TPanel* panel = Panel.Get();
+    if (!Def || !faces || !panel) return;
+    const int index = faces->ItemIndex();
+    std::string face = index >= 0 ? faces->Item(index) : std::string();
+    if (face.empty()) {
+        Working = TFontRec{};
+        face = Working.Name;
+    }
+    Working.Name = face;
+    panel->SetFontName(face);
+    panel->SetText(FontCaption(Working));
+
+    if (Recent == kMaxRecent) {
+        faces->Delete(kMaxRecent - 1);
+    } else {
+        ++Recent;
+    }
+    faces->Insert(0, face);
+    Def->FontValue = Working;
+
+    HideFaceList();
+    panel->SetMarginTop(0);
+    ReportFont();
+}
+
+void TFontEdit::DotsClicked() {
+    if (!Def) return;
+    Working = Def->FontValue;
+    THIFont dialog;
+    dialog.Font = Working;
+    // The dialog runs a message loop of its own; the editor may be gone when it returns.
+    const std::weak_ptr<void> alive = Life.Watch();
+    dialog.Execute();
+    if (alive.expired() || !Def) return;
+
+    Working.Name = dialog.Font.Name;
+    Working.Color = dialog.Font.Color;
+    Working.Size = dialog.Font.Size;
+    Working.Style = dialog.Font.Style;
+    if (Working.Name.empty()) Working = TFontRec{};
+    Def->FontValue = Working;
+    if (TLabel* glyph = Def->GlyphCell.Get()) glyph->SetFontColor(ColorToRGB(Working.Color));
+    if (TPanel* panel = Panel.Get()) {
+        panel->SetText(FontCaption(Working));
+        panel->SetFontName(Working.Name);
+        panel->SetFontStyle(Working.Style);
+    }
+    ReportFont();
+}
+
+void TFontEdit::GlyphClicked() {
+    if (!Def) return;
+    TColorDialogOptions options;
+    options.Owner = Application().MainWindow();
+    options.Color = ColorToRGB(Def->FontValue.Color);
+    const std::weak_ptr<void> alive = Life.Watch();
+    const std::optional<uint32_t> color = Dialogs().PickColor(options);
+    if (alive.expired() || !Def || !color) return;
+
+    Def->FontValue.Color = *color;
+    if (TLabel* glyph = Def->GlyphCell.Get()) glyph->SetFontColor(*color);
+    Working = Def->FontValue;
+    ReportFont();
+}

@@ -1,0 +1,87 @@
+#include "editors/list_edit.h"
+
+#include <string>
+
+#include "editors/editor_text.h"
+#include "rows/value_box.h"
+#include "ui/colors.h"
+#include "ui/combo_box.h"
+#include "ui/panel.h"
+
+namespace {
+
+// Value cells lower than this get margins of -2, so that the list covers the cell's edges.
+constexpr int kOverlapBelowHeight = 24;
+
+}  // namespace
+
+TListEdit::TListEdit(TValueBox& row) {
+    Bind(row);
+    BuildList(row);
+    Fill(row);
+}
+
+TListEdit::~TListEdit() {
+    if (TComboBox* list = List_.Get()) list->OnSelChange = nullptr;
+}
+
+void TListEdit::BuildList(TValueBox& row) {
+    TPanel* cell = row.ValueCell.Get();
+    if (!cell) return;
+    TComboBox& list = cell->Add<TComboBox>(TComboKind::DropDownList);
+    List_ = list;
+    if (cell->Height() < kOverlapBelowHeight) {
+        cell->SetMarginTop(-2);
+        cell->SetMarginLeft(-2);
+        cell->SetMarginRight(-2);
+    }
+    list.SetAlign(TAlign::Top);
+    list.SetColor(clWindow);
+    list.OnSelChange = [this](TControl&) { Picked(); };
+}
+
+void TListEdit::Fill(TValueBox& row) {
+    TComboBox* list = List_.Get();
+    if (!list) return;
+    list->Clear();
+    for (const std::string& item : ChoiceItems(row.Rec.Value)) list->Add(item);
+    list->Show();
+    // An index past the last item leaves the list without a selection.
+    list->SetItemIndex(row.Rec.ChoiceIndex < list->Count() ? row.Rec.ChoiceIndex : -1);
+}
+
+void TListEdit::Rebind(TValueBox& row) {
+    Bind(row);
+    TPanel* cell = row.ValueCell.Get();
+    if (!cell) return;
+    if (TComboBox* list = List_.Get())
+        list->SetParent(*cell);
+    else
+        // The row that held the list is gone (another panel reloaded): start anew.
+        BuildList(row);
+    Fill(row);
+}
+
+void TListEdit::Picked() {
+    TComboBox* list = List_.Get();
+    if (!list || !Def) return;
+    const int index = list->ItemIndex();
+    if (index < 0) return;
+    Def->ChoiceIndex = static_cast<uint8_t>(index);
+    Report(TData::Integer(index));
+}
+
+void TListEdit::Commit(TValueBox& row) {
+    Bind(row);
+    TComboBox* list = List_.Get();
+    if (!list) return;
+    FocusHostIfInside(list);
+    const int index = list->ItemIndex();
+    if (index >= 0) {
+        Def->ChoiceIndex = static_cast<uint8_t>(index);
+        row.SetValueText(list->Item(index));
+    } else {
+        row.SetValueText(std::string());
+    }
+    list->Hide();
+}

@@ -1,0 +1,83 @@
+#include "editors/picker_edit.h"
+
+#include "rows/value_box.h"
+#include "runtime/date_picker_element.h"
+#include "ui/app_utils.h"
+#include "ui/date_time_value.h"
+#include "ui/panel.h"
+
+double TodayValue() {
+    const TDateTimeRec now = LocalNow();
+    return EncodeDate(now.Year, now.Month, now.Day).value_or(0);
+}
+
+TPickerEdit::TPickerEdit(TValueBox& row, const TPickerForm& form) : Form(form) {
+    Bind(row);
+    TPanel* cell = row.ValueCell.Get();
+    if (!cell) return;
+    BuildControls(*cell);
+    ShowValue();
+}
+
+TPickerEdit::~TPickerEdit() {
+    if (Picker_) Picker_->OnNotify = nullptr;
+}
+
+void TPickerEdit::BuildControls(TPanel& cell) {
+    TPanel& panel = cell.Add<TPanel>(TEdge::None);
+    Panel = panel;
+    panel.SetAlign(TAlign::Fill);
+    panel.SetVertAlign(TVertAlign::Center);
+    panel.SetFontSpec(cell.FontSpec());
+    panel.SetText(cell.Text());
+    panel.Show();
+
+    Picker_ = std::make_unique<THIDatePicker>(&panel);
+    THIDatePicker& picker = *Picker_;
+    picker.Format = Form.Format;
+    picker.Arrows = Form.Arrows;
+    picker.Align = TAlign::Fill;
+    picker.Init();
+    picker.OnNotify = [this](TPickerNote) { PickerNotified(); };
+}
+
+// The picker shows the row's value text; the text itself stays as it is, also when it is
+// empty or gives no value and the picker shows the default instead.
+void TPickerEdit::ShowValue() {
+    if (!Def || !Picker_) return;
+    const std::optional<double> value = Form.Read(Def->Value);
+    if (!value || !Picker_->SetValue(TData::Real(*value)))
+        Picker_->SetValue(TData::Real(Form.Default()));
+}
+
+void TPickerEdit::PickerNotified() {
+    if (!Def || !Picker_) return;
+    const TDateTimeRec shown = DecodeDateTime(Picker_->Value().AsReal());
+    const std::string text = FormatDateTime(shown, Form.Picture);
+    Def->Value = text;
+    Report(TData::String(text));
+}
+
+void TPickerEdit::Rebind(TValueBox& row) {
+    Bind(row);
+    TPanel* cell = row.ValueCell.Get();
+    if (!cell) return;
+    if (TPanel* panel = Panel.Get()) {
+        panel->SetParent(*cell);
+    } else {
+        // The row that held the controls is gone (another panel reloaded): start anew.
+        Picker_.reset();
+        BuildControls(*cell);
+    }
+    ShowValue();
+    Panel->Show();
+}
+
+void TPickerEdit::Commit(TValueBox& row) {
+    Bind(row);
+    row.SetValueText(Def->Value);
+    if (TPanel* panel = Panel.Get()) {
+        FocusHostIfInside(panel);
+        panel->Hide();
+    }
+}

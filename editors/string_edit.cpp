@@ -1,0 +1,299 @@
+#include "editors/string_edit.h"
+
+#include <string>
+
+#include "editors/editor_text.h"
+#include "editors/string_list_window.h"
+#include "rows/value_box.h"
+#include "rows/value_text.h"
+#include "rows/value_types.h"
+#include "runtime/application.h"
+#include "runtime/browse_element.h"
+#include "ui/app_utils.h"
+#include "ui/button.h"
+#include "ui/colors.h"
+#include "ui/edit.h"
+#include "ui/file_dialog.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/panel.h"
+
+namespace {
+
+constexpr int kEnterKey = 13;
+constexpr const char* kListMark = "[Список]";
+constexpr const char* kFileDialogTitle = "Выберите файл";
+
+std::string Stars(const std::string& text) { return std::string(text.size(), '*'); }
+
+// Hides what a commit or a pick leaves behind; the references may have expired.
+void HideAndRecolour(const TControlRef<TPanel>& panel, const TControlRef<TLabel>& glyph,
+                     uint32_t rowColor) {
+    if (TPanel* p = panel.Get()) p->Hide();
+    if (TLabel* g = glyph.Get()) g->SetColor(rowColor);
+}
+
+// The settings of the save and the open dialog as they are created.
+TFileDialogOptions FileDialogOptions(bool save) {
+    TFileDialogOptions o;
+    o.Owner = Application().MainWindow();
+    o.Title = std::string(kFileDialogTitle);
+    o.InitialDir = std::string(1, '.');
+    // NOTE: a save dialog that insisted on an existing file would refuse every new name, the
+    // main use of a "where to save" setting.
+    o.Flags = OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_EXPLORER |
+              OFN_LONGNAMES | OFN_ENABLESIZING;
+    if (save)
+        o.Filter = std::string("File|*.*");
+    else
+        o.Flags |= OFN_FILEMUSTEXIST;
+    return o;
+}
+
+}  // namespace
+
+TStringEdit::TStringEdit(TValueBox& row) {
+    Bind(row);
+    BuildControls(row);
+    std::string text;
+    if (Def->ValueType == vtPassword)
+        text = Def->Value;
+    else if (Def->ValueType != vtStrList)
+        text = row.ValueText();
+    ShowRow(row, text);
+}
+
+TStringEdit::~TStringEdit() {
+    if (TEdit* edit = Edit.Get()) {
+        edit->OnKeyUp = nullptr;
+        edit->OnChange = nullptr;
+    }
+    if (TButton* button = Button_.Get()) button->OnClick = nullptr;
+}
+
+void TStringEdit::BuildControls(TValueBox& row) {
+    TPanel* cell = row.ValueCell.Get();
+    if (!cell) return;
+    TPanel& panel = cell->Add<TPanel>(TEdge::None);
+    Panel = panel;
+    panel.SetAlign(TAlign::Fill);
+    panel.SetVertAlign(TVertAlign::Center);
+    panel.SetFontSpec(cell->FontSpec());
+    panel.SetColor(cell->Color());
+
+    // The strip pushes the single-line text down to the middle of the row.
+    TLabel& strip = panel.Add<TLabel>();
+    Strip_ = strip;
+    strip.SetAlign(TAlign::Top);
+    strip.SetHeight(panel.Height() / 6);
+
+    TButton& button = panel.Add<TButton>("...");
+    Button_ = button;
+    button.SetAlign(TAlign::Right);
+    button.SetWidth(cell->Height());
+    button.SetTabStop(false);
+    button.SetFontSpec(cell->FontSpec());
+    button.OnClick = [this](TControl&) { ButtonClicked(); };
+
+    TEdit& edit = panel.Add<TEdit>(TEditKind::SingleLine);
+    Edit = edit;
+    edit.SetStyle(kStringEditStyle);
+    edit.SetExStyle(0);
+    edit.SetAlign(TAlign::Fill);
+    edit.SetColor(clWindow);
+    edit.SetFontSpec(cell->FontSpec());
+    edit.OnKeyUp = [this](TControl&, int key) { KeyReleased(key); };
+    edit.OnChange = [this](TControl&) { TextChanged(); };
+}
+
+void TStringEdit::ShowRow(TValueBox& row, const std::string& editText) {
+    TPanel* panel = Panel.Get();
+    TEdit* edit = Edit.Get();
+    TButton* button = Button_.Get();
+    if (!panel || !edit || !button) return;
+    const uint8_t type = Def->ValueType;
+    const bool list = type == vtStrList;
+    const bool password = type == vtPassword;
+
+    if (TLabel* strip = Strip_.Get()) {
+        TPanel* cell = row.ValueCell.Get();
+        strip->SetColor(list && cell ? cell->Color() : clWindow);
+    }
+    if (!password) edit->SetPasswordChar(0);
+    edit->SetText(editText);
+    panel->SetText(list ? kListMark : "");
+    panel->Show();
+    edit->SetVisible(!list);
+    if (password) edit->SetPasswordChar(static_cast<char>(MaskChar));
+    button->SetVisible(!password);
+    edit->CaretToEnd();
+    // A StrList row has no edit box to type into: the button takes the keys instead, so that
+    // none reaches the hidden box.
+    if (list)
+        button->SetFocus();
+    else
+        edit->SetFocus();
+}
+
+void TStringEdit::Rebind(TValueBox& row) {
+    Bind(row);
+    TPanel* cell = row.ValueCell.Get();
+    if (!cell) return;
+    if (TPanel* panel = Panel.Get()) {
+        panel->SetParent(*cell);
+        panel->Show();
+    } else {
+        // The row that held the controls is gone (another panel reloaded): start anew.
+        BuildControls(row);
+    }
+    const uint8_t type = Def->ValueType;
+    std::string text;
+    if (type == vtString)
+        text = row.ValueText();
+    else if (type != vtStrList)
+        text = Def->Value;
+    ShowRow(row, text);
+    if (type == vtStrList && List) List->SetText(UnescapeLineBreaks(Def->Value));
+}
+
+void TStringEdit::KeyReleased(int key) {
+    if (key == kEnterKey && Row) Commit(*Row);
+}
+
+void TStringEdit::TextChanged() {
+    if (!List) return;
+    if (TEdit* edit = Edit.Get()) List->SetText(edit->Text());
+}
+
+void TStringEdit::ButtonClicked() {
+    if (!Def) return;
+    switch (Def->ValueType) {
+    case vtSaveFile: RunFileDialog(true); break;
+    case vtOpenFile: RunFileDialog(false); break;
+    case vtFolder: RunFolderBrowser(); break;
+    default: OpenListWindow(); break;
+    }
+}
+
+void TStringEdit::OpenListWindow() {
+    TEdit* edit = Edit.Get();
+    if (!edit || !Def) return;
+    if (!List) {
+        List = std::make_unique<TStringListWindow>(edit->FontSpec());
+        List->OnCloseRequest = [this] { ListWindowClosed(); };
+    }
+    const std::string text = Def->ValueType == vtStrList ? Def->Value : edit->Text();
+    List->Open(UnescapeLineBreaks(text));
+}
+
+void TStringEdit::ListWindowClosed() {
+    if (!Def || !Row) return;
+    if (!TakeListText()) return;
+    if (Def->ValueType == vtString) {
+        if (TEdit* edit = Edit.Get()) edit->SetText(Def->Value);
+        Row->SetValueText(Def->Value);
+    }
+    FocusHostIfInside(List->Window());
+    List->Hide();
+    Commit(*Row);
+}
+
+bool TStringEdit::TakeListText() {
+    const std::string text = List->Text();
+    const std::string escaped = EscapeCrLf(text);
+    const bool changed = escaped != EscapeCrLf(Def->Value);
+    Def->Value = escaped;
+    return !changed || ReportText(text);
+}
+
+void TStringEdit::RunFileDialog(bool save) {
+    std::unique_ptr<TFileDialog>& dialog = save ? Save : Open;
+    if (!dialog) {
+        dialog = std::make_unique<TFileDialog>(save ? TFileDialogKind::Save : TFileDialogKind::Open);
+        dialog->Options = FileDialogOptions(save);
+    }
+    // The dialog runs a message loop of its own; the editor may be gone when it returns.
+    const std::weak_ptr<void> alive = Life.Watch();
+    const std::optional<std::string> path = dialog->Execute();
+    if (path && !alive.expired()) TakePick(*path);
+}
+
+void TStringEdit::RunFolderBrowser() {
+    if (!Browser) Browser = std::make_unique<THIBrowse>();
+    const std::weak_ptr<void> alive = Life.Watch();
+    std::string folder = Browser->Browse();
+    if (alive.expired() || !FolderExists(folder)) return;
+    if (folder.back() != '\\') folder += '\\';
+    TakePick(folder);
+}
+
+void TStringEdit::TakePick(const std::string& path) {
+    TEdit* edit = Edit.Get();
+    if (!Def || !Row || !edit) return;
+    Row->SetValueText(path);
+    Def->Value = path;
+    edit->SetText(Def->Value);
+    FocusHostIfInside(Panel.Get());
+    if (TPanel* panel = Panel.Get()) panel->Hide();
+    ReportText(edit->Text());
+}
+
+bool TStringEdit::ReportText(const std::string& text) {
+    TData data = TData::String(text);
+    Def->Data = data;
+    const std::weak_ptr<void> alive = Life.Watch();
+    Report(data);
+    return !alive.expired();
+}
+
+void TStringEdit::Commit(TValueBox& row) {
+    Bind(row);
+    // What follows a report must not rely on the editor or the row still being there.
+    const TControlRef<TPanel> panel = Panel;
+    const TControlRef<TLabel> glyph = row.GlyphCell;
+    const uint32_t rowColor = Def->RowColor;
+    FocusHostIfInside(panel.Get());
+    if (List) FocusHostIfInside(List->Window());
+
+    TEdit* edit = Edit.Get();
+    bool alive = true;
+    switch (Def->ValueType) {
+    case vtString:
+        // NOTE: a list window still open holds the newest text; leaving the row keeps it.
+        if (List && List->Visible()) {
+            alive = TakeListText();
+            if (alive && (edit = Edit.Get())) {
+                edit->SetText(Def->Value);
+                row.SetValueText(Def->Value);
+            }
+        }
+        if (alive && edit && row.ValueCell) {
+            const std::string text = edit->Text();
+            if (text != row.ValueText()) {
+                row.SetValueText(text);
+                Def->Value = text;
+                alive = ReportText(text);
+            }
+        }
+        break;
+    case vtStrList:
+        if (List) alive = TakeListText();
+        break;
+    case vtPassword:
+        if (edit) {
+            const std::string text = edit->Text();
+            row.SetValueText(Stars(text));
+            if (text != Def->Value) {
+                Def->Value = text;
+                alive = ReportText(text);
+            }
+        }
+        break;
+    default:
+        // File and folder names change only through their dialogs.
+        break;
+    }
+
+    HideAndRecolour(panel, glyph, rowColor);
+    if (alive && List) List->Hide();
+}

@@ -1,0 +1,202 @@
+// Keyboard focus in THIPrefDeck: loads that leave a foreign focus alone and never focus a
+// hidden window, and the optional keyboard navigation of the rows area (KeyboardNavigation).
+#include <windows.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "panel/pref_deck.h"
+#include "panel/row_snapshot.h"
+#include "rows/value_box.h"
+#include "ui/colors.h"
+#include "ui/dialog_navigation.h"
+#include "ui/events.h"
+#include "ui/form.h"
+#include "ui/label.h"
+#include "ui/panel.h"
+#include "ui/scroll_box.h"
+
+namespace {
+
+// The first control inside Root that can take the focus: shown, enabled, a tab stop.
+TControl* FirstTabStop(TControl& root) {
+    for (const auto& child : root.Children()) {
+        if (!child->Showing() || !child->Enabled()) continue;
+        if (child->Style() & WS_TABSTOP) return child.get();
+        if (TControl* inner = FirstTabStop(*child)) return inner;
+    }
+    return nullptr;
+}
+
+// The group container a member row sits in; null for ungrouped rows and group titles.
+TControl* FoldingContainer(const TValueBox& row, const TControl* area) {
+    if (row.IsGroup()) return nullptr;
+    TPanel* panel = row.RowPanel.Get();
+    TControl* container = panel ? panel->Parent() : nullptr;
+    return container && container != area ? container : nullptr;
+}
+
+}  // namespace
+
+bool THIPrefDeck::FocusIsOurs() const {
+    if (TControl::FocusNowhere()) return true;
+    const TControl* frame = Control();
+    return frame && frame->HasFocusWithin();
+}
+
+void THIPrefDeck::FocusWhenShown(TControl& control) {
+    if (control.Showing()) {
+        control.SetFocus();
+        return;
+    }
+    for (TControl* c = &control; c; c = c->Parent()) {
+        if (!c->IsTopLevel()) continue;
+        if (auto* form = dynamic_cast<TForm*>(c)) form->FocusWhenActivated(control);
+        return;
+    }
+}
+
+void THIPrefDeck::RowsAreaCreated(TScrollBox& area) {
+    area.SetTabStop(true);
+    area.OnKeyPreview = [this](TControl& target, int key, bool& handled) { RowsAreaKey(target, key, handled); };
+    area.OnSetFocus = [this](TControl&) { UpdateFocusCue(true); };
+    area.OnKillFocus = [this](TControl&) { UpdateFocusCue(false); };
+    area.OnKeyUp = [this](TControl&, int key) {
+        if (key != VK_RETURN || !std::exchange(EnterOpensOnRelease, false)) return;
+        if (KeyboardNavigation) OpenEditor();
+    };
+}
+
+void THIPrefDeck::RowsAreaKey(TControl& target, int key, bool& handled) {
+    if (!KeyboardNavigation) return;
+    TScrollBox* area = RowsArea.Get();
+    if (&target != area) {
+        EditorKey(key, handled);
+        return;
+    }
+    handled = true;
+    EnterOpensOnRelease = false;
+    switch (key) {
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_HOME:
+    case VK_END: MoveCurrent(key); break;
+    case VK_LEFT:
+    case VK_RIGHT:
+        if (TValueBox* row = CurrentRow; row && row->IsGroup() && row->RowPanel) {
+            TControl* container = row->RowPanel->Parent();
+            const bool expanded = container && container->Height() > RowHeight;
+            if (expanded == (key == VK_LEFT)) ToggleGroup(*row);
+        }
+        break;
+    case VK_RETURN: EnterOpensOnRelease = true; break;
+    case VK_F2: OpenEditor(); break;
+    case VK_SPACE:
+        if (TValueBox* row = CurrentRow)
+            if (TPanel* value = row->ValueCell.Get()) Fire(value->OnClick, *value);
+        break;
+    case VK_ESCAPE: CancelEdit(); break;
+    default: handled = false; break;
+    }
+}
+
+// Keys pressed in an editor's control: Enter commits and Esc cancels, unless the control wants
+// the key itself (a multi-line box, an open drop-down list).
+void THIPrefDeck::EditorKey(int key, bool& handled) {
+    if (key != VK_RETURN && key != VK_ESCAPE) return;
+    TValueBox* row = CurrentRow;
+    TPanel* rowPanel = row ? row->RowPanel.Get() : nullptr;
+    if (!rowPanel || !rowPanel->HasFocusWithin()) return;
+    if (FocusedControlTakesKey(key)) return;
+    handled = true;
+    if (key == VK_ESCAPE) {
+        CancelEdit();
+        return;
+    }
+    CommitCurrent();
+    if (TScrollBox* area = RowsArea.Get()) FocusWhenShown(*area);
+}
+
+std::vector<TValueBox*> THIPrefDeck::ReachableRows() const {
+    std::vector<TValueBox*> rows;
+    const TControl* area = RowsArea.Get();
+    for (const auto& row : Rows) {
+        if (!RowShown(*row)) continue;
+        const TControl* container = FoldingContainer(*row, area);
+        if (container && container->Height() <= RowHeight) continue;
+        rows.push_back(row.get());
+    }
+    return rows;
+}
+
+void THIPrefDeck::MoveCurrent(int key) {
+    const std::vector<TValueBox*> rows = ReachableRows();
+    TScrollBox* area = RowsArea.Get();
+    if (rows.empty() || !area) return;
+    const int last = static_cast<int>(rows.size()) - 1;
+    const auto found = std::find(rows.begin(), rows.end(), CurrentRow);
+    const int index = found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+    const int page = std::max(1, area->ClientRect().Height() / std::max(RowHeight, 1) - 1);
+    int next = index;
+    switch (key) {
+    case VK_UP: next = index - 1; break;
+    case VK_DOWN: next = index + 1; break;
+    case VK_PRIOR: next = index - page; break;
+    case VK_NEXT: next = index < 0 ? page - 1 : index + page; break;
+    case VK_HOME: next = 0; break;
+    case VK_END: next = last; break;
+    default: return;
+    }
+    TValueBox* target = rows[static_cast<size_t>(std::clamp(next, 0, last))];
+    if (target != CurrentRow) MakeCurrent(*target);
+    // The commit that went before may have made a receiver reload the rows.
+    if (!HasRow(*target)) return;
+    ScrollIntoView(*target);
+    if ((area = RowsArea.Get())) FocusWhenShown(*area);
+}
+
+void THIPrefDeck::ScrollIntoView(const TValueBox& row) {
+    TScrollBox* area = RowsArea.Get();
+    TPanel* panel = row.RowPanel.Get();
+    if (!area || !panel) return;
+    const int top = panel->ScreenRect().Top - area->ScreenRect().Top;
+    const int bottom = top + panel->Height();
+    const int height = area->ClientRect().Height();
+    if (top < 0)
+        ScrollTo(ScrollPos() + top);
+    else if (bottom > height)
+        ScrollTo(ScrollPos() + bottom - height);
+}
+
+// Binds the current row's editor again (the previous edit is committed first) and gives it
+// the focus when it has a control that takes it.
+void THIPrefDeck::OpenEditor() {
+    TValueBox* row = CurrentRow;
+    if (!row) {
+        MoveCurrent(VK_HOME);
+        return;
+    }
+    MakeCurrent(*row);
+    if (!HasRow(*row)) return;
+    TPanel* rowPanel = row->RowPanel.Get();
+    TPanel* value = row->ValueCell.Get();
+    if (!rowPanel || !value || rowPanel->HasFocusWithin()) return;
+    if (TControl* control = FirstTabStop(*value)) control->SetFocus();
+}
+
+// The focus cue of the rows area: the current row's marker cell in the highlight colour while
+// the rows area has the focus and takes keys.
+void THIPrefDeck::UpdateFocusCue(bool areaFocused) {
+    TLabel* wanted = areaFocused && KeyboardNavigation && CurrentRow ? CurrentRow->MarkerCell.Get() : nullptr;
+    TLabel* shown = CueMarker.Get();
+    if (wanted == shown) return;
+    if (shown) shown->SetColor(CueColor);
+    CueMarker = TControlRef<TLabel>(wanted);
+    if (wanted) {
+        CueColor = wanted->Color();
+        wanted->SetColor(clHighlight);
+    }
+}

@@ -1,0 +1,14 @@
+#include "runtime/font_element.h"
+
+#include "runtime/application.h"
+#include "ui/dialogs.h"
+
+bool THIFont::Execute() {
+    TFontRec chosen = Font;
+    if (!Dialogs().PickFont(Application().MainWindow(), chosen)) return false;
+    Font.Name = chosen.Name;
+    Font.Size = chosen.Size;
+    Font.Style = chosen.Style;
+    Font.Color = chosen.Color;
+    return true;
+}

@@ -1,0 +1,232 @@
+// TTimeEdit and TDateEdit on real rows: what the picker shows for a value text, the texts
+// written after real key and mouse messages to the real picker whatever its display format,
+// Commit and Rebind.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editors/date_edit.h"
+#include "editors/time_edit.h"
+#include "rows/value_box.h"
+#include "runtime/date_picker_element.h"
+#include "tests/gui/gui_support.h"
+#include "tests/gui/runtime_fixture.h"
+#include "ui/app_utils.h"
+#include "ui/date_time_value.h"
+#include "ui/panel.h"
+
+namespace {
+
+struct TReport {
+    std::string Name;
+    TData Value;
+};
+
+class DateTimeEditTest : public RuntimeTest {
+protected:
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        Form->Form()->ShowNoActivate();
+        Area = &Host()->Add<TPanel>();
+        Area->SetAlign(TAlign::Fill);
+        Rec.Parent = *Area;
+        Rec.RowHeight = 20;
+        Rec.OnChange = [this](const std::string& name, TData& value) { Reports.push_back({name, value}); };
+    }
+    void TearDown() override {
+        Editor.reset();
+        Rows.clear();
+        RuntimeTest::TearDown();
+    }
+
+    TValueBox& Make(const std::string& line) {
+        Rec.Line = line;
+        Rows.push_back(std::make_unique<TValueBox>(Rec));
+        return *Rows.back();
+    }
+    template <class E>
+    E& Edit(TValueBox& row) {
+        auto editor = std::make_unique<E>(row);
+        E& result = *editor;
+        Editor = std::move(editor);
+        return result;
+    }
+    HWND PickerWindow() const { return Editor->Picker()->Handle(); }
+    TDateTimeRec Shown() const { return DecodeDateTime(Editor->Picker()->Value().AsReal()); }
+    // A key as the user presses it in the picker, after the picker has painted what it shows.
+    void Press(int key) {
+        UpdateWindow(PickerWindow());
+        SendMessageA(PickerWindow(), WM_KEYDOWN, static_cast<WPARAM>(key), 1);
+    }
+    void ClickDropButton() {
+        UpdateWindow(PickerWindow());
+        RECT r;
+        GetClientRect(PickerWindow(), &r);
+        const LPARAM at = MAKELPARAM(r.right - 5, r.bottom / 2);
+        SendMessageA(PickerWindow(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageA(PickerWindow(), WM_LBUTTONUP, 0, at);
+    }
+    void SetDisplayFormat(const char* format) {
+        SendMessageA(PickerWindow(), DTM_SETFORMATA, 0, reinterpret_cast<LPARAM>(format));
+    }
+
+    TPanel* Area = nullptr;
+    TValRec Rec;
+    std::vector<std::unique_ptr<TValueBox>> Rows;
+    std::unique_ptr<TPickerEdit> Editor;
+    std::vector<TReport> Reports;
+};
+
+TDateTimeRec Today(uint16_t hour = 0, uint16_t minute = 0, uint16_t second = 0) {
+    const TDateTimeRec now = LocalNow();
+    return TDateTimeRec{now.Year, now.Month, now.Day, hour, minute, second};
+}
+
+struct TShownCase {
+    const char* Line;
+    TDateTimeRec Shown;
+};
+
+}  // namespace
+
+TEST_F(DateTimeEditTest, CreateLaysThePickerOverTheValueCell) {
+    TValueBox& row = Make("At=Help|39|21:00:00");
+    TTimeEdit& editor = Edit<TTimeEdit>(row);
+    TPanel& panel = *editor.EditorPanel();
+    EXPECT_EQ(panel.Parent(), row.ValueCell.Get());
+    EXPECT_EQ(GetParent(panel.Handle()), row.ValueCell->Handle());
+    EXPECT_EQ(panel.Bounds(), row.ValueCell->ClientRect());
+    EXPECT_TRUE(panel.Visible());
+    EXPECT_FALSE(panel.Style() & (SS_SUNKEN | WS_BORDER));
+    EXPECT_EQ(panel.Text(), "21:00:00");
+    TControl& picker = *editor.Picker()->Control();
+    EXPECT_EQ(picker.Parent(), &panel);
+    EXPECT_EQ(picker.Bounds(), panel.ClientRect());
+    EXPECT_TRUE(picker.Style() & DTS_UPDOWN);
+    EXPECT_TRUE(picker.Style() & DTS_TIMEFORMAT);
+    EXPECT_EQ(Shown(), Today(21));
+    EXPECT_TRUE(Reports.empty());
+}
+
+// What the time picker shows. A text out of range shows midnight, as an empty or unreadable
+// one does; the row's text stays as it was.
+TEST_F(DateTimeEditTest, TimeTextsInThePicker) {
+    const TShownCase cases[] = {
+        {"T=H|39|12:30", Today(12, 30, 30)},
+        {"T=H|39|7", Today(7, 7, 7)},
+        {"T=H|39|ab:cd:ef", Today()},
+        {"T=H|39|", Today()},
+        {"T=H|39|25:00:00", Today()},
+        {"T=H|39|-5:10:10", Today()},
+    };
+    for (const TShownCase& c : cases) {
+        TValueBox& row = Make(c.Line);
+        const std::string text = row.Rec.Value;
+        Edit<TTimeEdit>(row);
+        EXPECT_EQ(Shown(), c.Shown) << c.Line;
+        EXPECT_EQ(row.Rec.Value, text) << c.Line;
+    }
+    EXPECT_TRUE(Reports.empty());
+}
+
+// A date text that names no calendar date shows today, as an empty one does.
+TEST_F(DateTimeEditTest, DateTextsInThePicker) {
+    const TShownCase cases[] = {
+        {"D=H|38|01.02.2027", TDateTimeRec{2027, 2, 1}},
+        {"D=H|38|5.3.2024", TDateTimeRec{2024, 3, 5}},
+        {"D=H|38|", Today()},
+        {"D=H|38|31.02.2024", Today()},
+        {"D=H|38|2024-03-05", Today()},
+    };
+    for (const TShownCase& c : cases) {
+        TValueBox& row = Make(c.Line);
+        const std::string text = row.Rec.Value;
+        Edit<TDateEdit>(row);
+        EXPECT_EQ(Shown(), c.Shown) << c.Line;
+        EXPECT_EQ(row.Rec.Value, text) << c.Line;
+    }
+}
+
+// 9 p.m. is stored as 21:00:00 also when the picker shows a 12-hour clock.
+TEST_F(DateTimeEditTest, TimeIsStoredInTheFixedForm) {
+    TValueBox& row = Make("At=Help|39|20:00:00");
+    Edit<TTimeEdit>(row);
+    SetDisplayFormat("hh':'mm tt");
+    SetFocus(PickerWindow());
+    Press(VK_RIGHT);  // the hour field
+    Press(VK_UP);
+    EXPECT_EQ(row.Rec.Value, "21:00:00");
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_EQ(Reports[0].Name, "At");
+    EXPECT_EQ(Reports[0].Value, TData::String("21:00:00"));
+    // Every callback rewrites and reports, the value cell waits for Commit.
+    EXPECT_EQ(row.ValueText(), "20:00:00");
+    Press(VK_DOWN);
+    Press(VK_UP);
+    EXPECT_EQ(Reports.size(), 3u);
+    EXPECT_EQ(row.Rec.Value, "21:00:00");
+}
+
+TEST_F(DateTimeEditTest, EmptyTimeStaysEmptyUntilACallback) {
+    TValueBox& row = Make("At=Help|39|");
+    Edit<TTimeEdit>(row);
+    SetFocus(PickerWindow());
+    Press(VK_RIGHT);
+    EXPECT_EQ(row.Rec.Value, "");
+    EXPECT_TRUE(Reports.empty());
+    Press(VK_UP);
+    EXPECT_EQ(row.Rec.Value, "01:00:00");
+}
+
+// Opening and closing the calendar reports the unchanged date twice, in the fixed form
+// whatever the display format.
+TEST_F(DateTimeEditTest, CalendarReportsTheDateTwice) {
+    TValueBox& row = Make("D=Help|38|5.3.2024");
+    Edit<TDateEdit>(row);
+    SetDisplayFormat("yyyy'/'MM'/'dd");
+    ClickDropButton();
+    EXPECT_EQ(row.Rec.Value, "05.03.2024");
+    ClickDropButton();
+    ASSERT_EQ(Reports.size(), 2u);
+    EXPECT_EQ(Reports[0].Value, TData::String("05.03.2024"));
+    EXPECT_EQ(Reports[1].Value, TData::String("05.03.2024"));
+    EXPECT_EQ(row.Rec.Value, "05.03.2024");
+}
+
+TEST_F(DateTimeEditTest, EmptyDateStaysEmptyUntilACallback) {
+    TValueBox& row = Make("D=Help|38|");
+    Edit<TDateEdit>(row);
+    EXPECT_EQ(row.Rec.Value, "");
+    ClickDropButton();
+    const TDateTimeRec today = Today();
+    EXPECT_EQ(row.Rec.Value, FormatDateTime(today, "dd.MM.yyyy"));
+}
+
+// Commit copies the value text into the value cell; Rebind takes the picker to the next row
+// and shows that row's value.
+TEST_F(DateTimeEditTest, CommitAndRebind) {
+    TValueBox& first = Make("A=Help|39|08:00:00");
+    TValueBox& second = Make("B=Help|39|7");
+    TTimeEdit& editor = Edit<TTimeEdit>(first);
+    SetFocus(PickerWindow());
+    Press(VK_RIGHT);
+    Press(VK_UP);
+    editor.Commit(first);
+    EXPECT_EQ(first.ValueText(), "09:00:00");
+    EXPECT_FALSE(editor.EditorPanel()->Visible());
+    EXPECT_EQ(Reports.size(), 1u);
+
+    editor.Rebind(second);
+    EXPECT_EQ(editor.EditorPanel()->Parent(), second.ValueCell.Get());
+    EXPECT_EQ(GetParent(editor.EditorPanel()->Handle()), second.ValueCell->Handle());
+    EXPECT_TRUE(editor.EditorPanel()->Visible());
+    EXPECT_EQ(Shown(), Today(7, 7, 7));
+    EXPECT_EQ(second.Rec.Value, "7");
+    editor.Commit(second);
+    EXPECT_EQ(second.ValueText(), "7");
+    EXPECT_EQ(Reports.size(), 1u);
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The fonts installed for the screen, as the system enumerates them.
+
+#include <string>
+#include <vector>
+
+// The face names that EnumFontsA reports on the screen device context without a face name, in
+// the order it reports them (a face may come more than once).
+std::vector<std::string> ScreenFontFaces();
