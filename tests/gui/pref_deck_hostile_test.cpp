@@ -17,6 +17,7 @@
 #include "runtime/edit_element.h"
 #include "tests/gui/round_trip_support.h"
 #include "ui/app_utils.h"
+#include "tests/gui/scripted_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/list_view.h"
 

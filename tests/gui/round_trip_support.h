@@ -14,6 +14,7 @@
 
 #include "panel/pref_deck.h"
 #include "rows/value_box.h"
+#include "tests/gui/scripted_dialogs.h"
 #include "ui/dialogs.h"
 #include "ui/ini_text.h"
 
