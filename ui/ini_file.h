@@ -43,7 +43,6 @@ public:
     // The section holds exactly Lines afterwards, where it stood (RewriteSection with nothing
     // read). Empty lines are left out. False when the file was not written.
     bool WriteSection(std::string_view section, const TStrList& lines);
-    bool ReplaceSection(std::string_view section, const TStrList& lines) { return WriteSection(section, lines); }
 
 private:
     std::string Path_;

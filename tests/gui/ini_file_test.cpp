@@ -132,7 +132,7 @@ TEST(IniFile, EraseThenWriteRoundTripsEveryLine) {
     EXPECT_EQ(ini.ReadSection("COLOURS").Lines(), saved);
     EXPECT_EQ(ini.ReadSection("Other").Lines(), Lines{"o=1"});
     // A second save over the first replaces it rather than adding to it.
-    ASSERT_TRUE(ini.ReplaceSection("Colours", TStrList(Lines{"a=1"})));
+    ASSERT_TRUE(ini.WriteSection("Colours", TStrList(Lines{"a=1"})));
     EXPECT_EQ(ini.ReadSection("Colours").Lines(), Lines{"a=1"});
 }
 
@@ -200,6 +200,23 @@ TEST(IniFile, RewriteKeepsEverythingOutsideTheRowsAndLeavesNoTemporaryFile) {
     EXPECT_EQ(files, 1);
 }
 
+// A file that cannot be replaced (another program holds it open without sharing) stays as it
+// was, and the new file written beside it is removed again.
+TEST(IniFile, FileThatCannotBeReplacedStaysAndNoTemporaryFileRemains) {
+    TTempFolder folder;
+    std::string path = folder.Write("s.ini", {"[S]", "old=1"});
+    const std::string before = folder.Read("s.ini");
+    HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(TIniFile(path).RewriteSection("S", TStrList(), TStrList(Lines{"new=1"})), TIniWrite::Failed);
+    CloseHandle(held);
+    EXPECT_EQ(folder.Read("s.ini"), before);
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(folder.File("*.tmp").c_str(), &found);
+    EXPECT_EQ(search, INVALID_HANDLE_VALUE);
+    if (search != INVALID_HANDLE_VALUE) FindClose(search);
+}
+
 // A folder where the file should be.
 TEST(IniFile, FolderInsteadOfFileFails) {
     TTempFolder folder;
@@ -218,7 +235,7 @@ TEST(IniFile, ReadOnlyFileReportsFailureAndStaysUnchanged) {
     EXPECT_FALSE(ini.EraseSection("S"));
     EXPECT_FALSE(ini.WriteSection("S", TStrList(Lines{"new=1"})));
     EXPECT_FALSE(ini.WriteSection("New", TStrList(Lines{"n=1"})));
-    EXPECT_FALSE(ini.ReplaceSection("T", TStrList(Lines{"new=1"})));
+    EXPECT_FALSE(ini.WriteSection("T", TStrList(Lines{"new=1"})));
     EXPECT_EQ(folder.Read("s.ini"), before);
     EXPECT_EQ(ini.ReadSection("S").Lines(), Lines{"old=1"});
     EXPECT_EQ(ini.ReadSection("T").Lines(), Lines{"t=1"});
