@@ -12,10 +12,15 @@ set(below "")
 foreach(layer ui runtime rows editors panel)
     file(GLOB sources CONFIGURE_DEPENDS ${PD_ROOT}/${layer}/*.cpp)
     add_library(prefdeck_${layer} STATIC ${sources} ${PD_ROOT}/cmake/empty.cpp)
-    target_include_directories(prefdeck_${layer} PUBLIC ${PD_ROOT})
+    target_include_directories(prefdeck_${layer} PUBLIC $<BUILD_INTERFACE:${PD_ROOT}>)
     target_link_libraries(prefdeck_${layer} PUBLIC ${below} ${PD_WIN_LIBS})
     set(below prefdeck_${layer})
 endforeach()
+
+# The embedding interface for plain Win32 programs, on top of the panel.
+file(GLOB sources CONFIGURE_DEPENDS ${PD_ROOT}/prefdeck/*.cpp)
+add_library(prefdeck STATIC ${sources})
+target_link_libraries(prefdeck PUBLIC prefdeck_panel)
 
 # Text resources are kept as UTF-8 files and turned into the bytes the program reads at build time.
 set(PD_RES_DIR ${CMAKE_BINARY_DIR}/res)
@@ -51,6 +56,18 @@ endfunction()
 pd_demo(prefdeck_demo demos/one)
 pd_demo(prefdeck_iniview demos/two)
 
+# prefdeck_edit: a plain Win32 program on the embedding interface (no scheme).
+file(GLOB sources CONFIGURE_DEPENDS ${PD_ROOT}/examples/settings_editor/*.cpp)
+list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(settings_editor STATIC ${sources})
+target_link_libraries(settings_editor PUBLIC prefdeck)
+set_source_files_properties(${PD_ROOT}/examples/settings_editor/resources.rc PROPERTIES
+    OBJECT_DEPENDS ${PD_ROOT}/demos/shared/prefdeck.ico)
+add_executable(prefdeck_edit WIN32 ${PD_ROOT}/examples/settings_editor/main.cpp
+    ${PD_ROOT}/examples/settings_editor/resources.rc)
+target_link_libraries(prefdeck_edit PRIVATE settings_editor)
+set_target_properties(prefdeck_edit PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
 # The GUI tests, in two programs run in a few shards each, so that Wine starts few processes
 # and the shards use the cores: gui_tests for the control library, the runtime, the rows and the
 # editors; panel_tests for the panel element and the two programs (tests/gui/pref_deck*_test.cpp,
@@ -65,7 +82,8 @@ list(REMOVE_ITEM PD_GUI_TESTS ${PD_PANEL_TESTS})
 add_executable(gui_tests ${PD_GUI_TESTS})
 target_link_libraries(gui_tests PRIVATE prefdeck_editors gtest)
 add_executable(panel_tests ${PD_PANEL_TESTS} ${PD_GUI_COMMON} ${prefdeck_demo_RC})
-target_link_libraries(panel_tests PRIVATE prefdeck_demo_scheme prefdeck_iniview_scheme gtest)
+target_link_libraries(panel_tests PRIVATE prefdeck_demo_scheme prefdeck_iniview_scheme settings_editor gtest)
+target_compile_definitions(panel_tests PRIVATE PD_SOURCE_DIR="${PD_ROOT}")
 add_dependencies(panel_tests pd_text_resources)
 # The sample settings files, as Wine sees the source tree (drive Z: is /).
 target_compile_definitions(panel_tests PRIVATE PD_SAMPLES_FOLDER="Z:${PD_ROOT}/samples/")
@@ -74,7 +92,7 @@ set(PD_GUI_SHARDS 4 CACHE STRING "Number of Wine processes each GUI test program
 math(EXPR last_shard "${PD_GUI_SHARDS} - 1")
 # Tests of the keyboard focus and of real input need the foreground, which a window of another
 # shard can take at any moment: they run alone, after the shards.
-set(PD_SERIAL_GUI_TESTS "DemoKeys.*:PrefDeckKeysTest.*:ColorEditTest.ARealMouse*")
+set(PD_SERIAL_GUI_TESTS "DemoKeys.*:PrefDeckKeysTest.*:ColorEditTest.ARealMouse*:PrefDeckEmbedKeys.*")
 foreach(program gui_tests panel_tests)
     set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
     foreach(shard RANGE ${last_shard})
@@ -87,6 +105,11 @@ foreach(program gui_tests panel_tests)
         "GTEST_FILTER=${PD_SERIAL_GUI_TESTS};GTEST_OUTPUT=xml:Z:${PD_TEST_RESULTS}/win/${program}_alone.xml")
 endforeach()
 
+# The clicker of the end-to-end checks and the screenshots.
+add_executable(pd_click ${PD_ROOT}/tests/e2e/click_window.cpp)
+target_link_libraries(pd_click PRIVATE user32)
+set_target_properties(pd_click PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
 # Benchmarks: programs that print their figures; they are built but never run as tests.
 add_executable(load_bench ${PD_ROOT}/bench/load_bench.cpp)
 target_link_libraries(load_bench PRIVATE prefdeck_panel)
@@ -98,3 +121,5 @@ set_target_properties(switch_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_B
 # The end-to-end checks read what a program shows through this small probe.
 add_executable(window_texts ${PD_ROOT}/tests/e2e/window_texts.cpp)
 set_target_properties(window_texts PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+include(${PD_ROOT}/cmake/package.cmake)

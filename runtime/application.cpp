@@ -11,7 +11,7 @@ TApplication& TApplication::Instance() {
 
 void TApplication::SetMainForm(THIMainForm* form) { MainForm_ = form; }
 
-HWND TApplication::MainWindow() const { return MainForm_ ? MainForm_->Handle() : nullptr; }
+HWND TApplication::MainWindow() const { return MainForm_ ? MainForm_->Handle() : HostWindow_; }
 
 void TApplication::Start() { TStartQueue::Instance().Run(); }
 

@@ -13,9 +13,12 @@ public:
     // The first main form created becomes the main form; it unregisters itself when it ends.
     void SetMainForm(THIMainForm* form);
     THIMainForm* MainForm() const { return MainForm_; }
-    // The main form's window (owner of the String-Debug box and of the program's dialogs), or
-    // null when there is none.
+    // The main form's window (owner of the String-Debug box and of the program's dialogs);
+    // without a main form the host window, when a program without a scheme named one.
     HWND MainWindow() const;
+    // The top-level window of a program that has no main form element.
+    void SetHostWindow(HWND wnd) { HostWindow_ = wnd; }
+    HWND HostWindow() const { return HostWindow_; }
 
     // The start: runs every queued start initialisation in creation order (the main form
     // shows itself, named events enter the registry).
@@ -34,6 +37,7 @@ public:
 
 private:
     THIMainForm* MainForm_ = nullptr;
+    HWND HostWindow_ = nullptr;
 };
 
 inline TApplication& Application() { return TApplication::Instance(); }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a source includes a header of a layer above its own. The layers, bottom to top:
-# ui, runtime, rows, editors, panel, then the programs (demos, examples). Tests, benchmarks and
-# tools may include any layer.
+# ui, runtime, rows, editors, panel, the embedding interface (prefdeck), then the programs
+# (demos, examples). Tests, benchmarks and tools may include any layer.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -13,13 +13,14 @@ rank() {
     rows) echo 3 ;;
     editors) echo 4 ;;
     panel) echo 5 ;;
-    demos | examples) echo 6 ;;
+    prefdeck) echo 6 ;;
+    demos | examples) echo 7 ;;
     *) echo 0 ;;
     esac
 }
 
 bad=0
-for folder in ui runtime rows editors panel demos examples; do
+for folder in ui runtime rows editors panel prefdeck demos examples; do
     [ -d "$folder" ] || continue
     own=$(rank "$folder")
     while IFS= read -r hit; do

@@ -27,6 +27,10 @@ ctest --test-dir "$root/build/win" --output-on-failure -j "$(nproc)" --timeout 9
 
 echo "== the programs end to end"
 "$root/tests/e2e/programs_test.sh" || status=1
+"$root/tests/e2e/settings_editor_test.sh" || status=1
+
+echo "== the CMake package: install, build a consumer, run it"
+"$root/tests/package/package_test.sh" || status=1
 
 # Every GoogleTest program leaves one XML report; add up what they ran.
 passed=0 failed=0 skipped=0

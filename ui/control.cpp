@@ -102,7 +102,7 @@ TControl::~TControl() {
     }
     if (Wnd) {
         HWND wnd = std::exchange(Wnd, nullptr);
-        DestroyWindow(wnd);
+        if (!Borrowed) DestroyWindow(wnd);
     }
 }
 
@@ -229,6 +229,18 @@ void TControl::CreateHandle(const char* className, DWORD style, DWORD exStyle) {
     TWindowDispatch::Attach(Wnd, this);
     ApplyFont();
     StoreBounds(WindowBounds());
+}
+
+void TControl::BorrowHandle(HWND wnd) {
+    // A window that already has its object stays with it.
+    if (Wnd || !wnd || TWindowDispatch::Lookup(wnd)) return;
+    Borrowed = true;
+    TopLevel = (GetWindowLongPtrA(wnd, GWL_STYLE) & WS_CHILD) == 0;
+    Visible_ = IsWindowVisible(wnd) != FALSE;
+    Wnd = wnd;
+    TWindowDispatch::Attach(Wnd, this);
+    StoreBounds(WindowBounds());
+    LastClientSize = SIZE{ClientRect().Width(), ClientRect().Height()};
 }
 
 LRESULT TControl::CallPrevious(UINT msg, WPARAM wp, LPARAM lp) {

@@ -291,6 +291,11 @@ protected:
     // Creates the native window as a child of the parent's window (or top-level without a
     // parent) at the stored bounds, and subclasses it. Call once, from a constructor.
     void CreateHandle(const char* className, DWORD style, DWORD exStyle);
+    // Takes over a window that other code created and will destroy: its messages reach this
+    // object from now on, and the object lets go of it without destroying it. Call once, from a
+    // constructor, instead of CreateHandle. A window that already has a control object is not
+    // taken over (this object then has no window).
+    void BorrowHandle(HWND wnd);
     // Registers (once) a window class of this library whose procedure is DefWindowProcA;
     // objects subclass its windows like any native control.
     static const char* OwnClass(const char* name, UINT classStyle, LPCSTR cursor = IDC_ARROW);
@@ -365,6 +370,7 @@ private:
     bool DoubleBuffered_ = false;
     bool MouseInside = false;
     bool OwnClassWindow = false;
+    bool Borrowed = false;  // the window belongs to other code (BorrowHandle)
     SIZE LastClientSize{-1, -1};
     bool Destroying = false;
     bool TopLevel = false;

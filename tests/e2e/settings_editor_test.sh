@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# End-to-end checks of prefdeck_edit as a person meets it: started under Wine on the test
+# display, clicked with real input (pd_click) and answered with xdotool. Run by scripts/test.sh
+# after Wine is up (DISPLAY, PD_WINE set); writes a GoogleTest-style report for the summary.
+set -uo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+report="$root/build/test-results/e2e/settings_editor.xml"
+mkdir -p "$(dirname "$report")"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+tests=0 failures=0 cases=""
+check() {  # check NAME CONDITION-RESULT MESSAGE
+    tests=$((tests + 1))
+    if [ "$2" -eq 0 ]; then
+        echo "[       OK ] SettingsEditor.$1"
+        cases+="<testcase name=\"$1\"/>"
+    else
+        failures=$((failures + 1))
+        echo "[  FAILED  ] SettingsEditor.$1: $3"
+        cases+="<testcase name=\"$1\"><failure message=\"$3\"/></testcase>"
+    fi
+}
+
+# Waits for a visible window whose whole title matches the pattern; prints its id.
+wait_window() {
+    local i w
+    for i in $(seq 100); do
+        w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits until no visible window has exactly this title.
+wait_gone() {
+    local i
+    for i in $(seq 100); do
+        [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+visible() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
+
+# Waits for PID to end and sets RC to its exit code (124 when it had to be killed).
+wait_exit() {
+    local i
+    for i in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$1" 2>/dev/null; then
+        kill "$1" 2>/dev/null
+        wait "$1" 2>/dev/null
+        RC=124
+    else
+        wait "$1"
+        RC=$?
+    fi
+}
+
+keys_to() {  # keys_to WINDOW KEY...
+    xdotool windowfocus --sync "$1" 2>/dev/null
+    xdotool key --clearmodifiers "${@:2}"
+}
+
+# Clicks the window with text TEXT inside the top-level window TITLE, with real input.
+click() { (cd "$work" && "$PD_WINE" pd_click.exe "$1" "$2" </dev/null >/dev/null 2>&1); }
+
+run_edit() {  # run_edit ARGS... ; sets PID
+    (cd "$work" && exec "$PD_WINE" prefdeck_edit.exe "$@" </dev/null >/dev/null 2>&1) &
+    PID=$!
+}
+
+cp "$root/build/win/prefdeck_edit.exe" "$root/build/win/pd_click.exe" "$work/"
+title="Flat.ini - PrefDeck settings editor"
+changed="\\*Flat\\.ini - PrefDeck settings editor"  # a pattern: the title with its '*'
+question="PrefDeck settings editor"
+
+# A file without a section list opens in flat mode; an edit puts '*' into the title, Ctrl+S
+# writes the file and takes the '*' away.
+printf '[Property]\r\nWidth=Window width|1|100\r\nFlag=Tick|14|0|Yes,No\r\n' > "$work/Flat.ini"
+run_edit Flat.ini
+form=$(wait_window "$title"); check OpensTheNamedFile $? "no window \"$title\""
+click "$title" Flag && click "$title" Yes
+wait_window "$changed" >/dev/null; check AnEditMarksTheTitle $? "no '*' in the title"
+keys_to "$form" ctrl+s
+wait_window "$title" >/dev/null; check CtrlSClearsTheMark $? "the '*' stayed"
+grep -q 'Flag=Tick|14|1|Yes,No' "$work/Flat.ini"; check CtrlSWritesTheFile $? "$(tr -d '\r' < "$work/Flat.ini" | tr '\n' ' ')"
+
+# Closing with unsaved changes asks: Cancel stays, No closes without writing.
+saved=$(md5sum < "$work/Flat.ini")
+click "$title" Flag && click "$title" No
+wait_window "$changed" >/dev/null
+keys_to "$form" alt+F4
+box=$(wait_window "$question"); check ClosingWithChangesAsks $? "no question \"$question\""
+keys_to "$box" Escape
+wait_gone "$question"; visible "$changed"; check CancelKeepsTheWindow $? "the window went"
+keys_to "$form" alt+F4
+box=$(wait_window "$question")
+keys_to "$box" Tab Return
+wait_exit $PID; check NoClosesWithZero $RC "exit code $RC"
+check NoWritesNothing $([ "$(md5sum < "$work/Flat.ini")" = "$saved" ]; echo $?) "Flat.ini changed"
+
+# Yes saves, then closes.
+run_edit Flat.ini
+form=$(wait_window "$title")
+click "$title" Flag && click "$title" No
+wait_window "$changed" >/dev/null
+keys_to "$form" alt+F4
+box=$(wait_window "$question")
+keys_to "$box" Return
+wait_exit $PID; check YesClosesWithZero $RC "exit code $RC"
+grep -q 'Flag=Tick|14|0|Yes,No' "$work/Flat.ini"; check YesSavesFirst $? "$(tr -d '\r' < "$work/Flat.ini" | tr '\n' ' ')"
+
+# The extras are on: the keyboard alone reaches a row and ticks it (Tab through the filter box
+# into the rows, Down to the first row, Space on its check box).
+printf '[Property]\r\nFlag=Tick|14|0|Yes,No\r\nWidth=Window width|1|100\r\n' > "$work/Keys.ini"
+run_edit Keys.ini
+form=$(wait_window "Keys.ini - PrefDeck settings editor")
+keys_to "$form" Tab Tab Down space
+wait_window "\\*Keys\\.ini - PrefDeck settings editor" >/dev/null; check KeyboardAloneEdits $? "no '*' in the title"
+keys_to "$form" ctrl+s
+wait_window "Keys.ini - PrefDeck settings editor" >/dev/null
+grep -q 'Flag=Tick|14|1|Yes,No' "$work/Keys.ini"; check KeyboardEditIsSaved $? "$(tr -d '\r' < "$work/Keys.ini" | tr '\n' ' ')"
+keys_to "$form" alt+F4
+wait_exit $PID
+
+# A file with a section list opens with the navigator and without a box; closing it unchanged
+# asks nothing and writes nothing.
+iconv -f UTF-8 -t CP1251 "$root/samples/Test.ini.txt" | sed 's/$/\r/' > "$work/Test.ini"
+before=$(md5sum < "$work/Test.ini")
+run_edit "Z:${work//\//\\}\\Test.ini"
+form=$(wait_window "Test.ini - PrefDeck settings editor"); check OpensAFullPath $? "no window"
+visible "String-Debug"; check NoBoxWithASectionList $((! $?)) "a String-Debug box was shown"
+keys_to "$form" alt+F4
+wait_exit $PID; check UnchangedClosesWithoutQuestion $RC "exit code $RC"
+check UnchangedWritesNothing $([ "$(md5sum < "$work/Test.ini")" = "$before" ]; echo $?) "Test.ini changed"
+
+# Without a file name it offers an open dialog; cancelling it ends the program.
+run_edit
+dialog=$(wait_window "Open a settings file"); check AsksForAFileWithoutArgument $? "no open dialog"
+keys_to "$dialog" Escape
+wait_exit $PID; check CancelledDialogEndsWithZero $RC "exit code $RC"
+
+printf '<?xml version="1.0"?>\n<testsuites tests="%d" failures="%d" disabled="0"><testsuite name="SettingsEditor">%s</testsuite></testsuites>\n' \
+    "$tests" "$failures" "$cases" > "$report"
+[ "$failures" -eq 0 ]
