@@ -4,67 +4,11 @@
 # up (DISPLAY, PD_WINE set); writes a GoogleTest-style report for the summary.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-report="$root/build/test-results/e2e/programs.xml"
-mkdir -p "$(dirname "$report")"
+SUITE=Programs
+REPORT="$root/build/test-results/e2e/programs.xml"
+source "$root/tests/e2e/e2e_support.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-tests=0 failures=0 cases=""
-check() {  # check NAME CONDITION-RESULT MESSAGE
-    tests=$((tests + 1))
-    if [ "$2" -eq 0 ]; then
-        echo "[       OK ] Programs.$1"
-        cases+="<testcase name=\"$1\"/>"
-    else
-        failures=$((failures + 1))
-        echo "[  FAILED  ] Programs.$1: $3"
-        cases+="<testcase name=\"$1\"><failure message=\"$3\"/></testcase>"
-    fi
-}
-
-# Waits for a visible window with exactly this title; prints its id.
-wait_window() {
-    local i w
-    for i in $(seq 100); do
-        w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-        [ -n "$w" ] && { echo "$w"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-
-visible() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
-
-# Answers the box with this title with Enter. A box takes input only a moment after it appears,
-# later on a busy machine, so the key is pressed again until the box is gone.
-press_enter_in() {
-    local i w
-    for i in $(seq 10); do
-        w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-        [ -n "$w" ] || return 0
-        xdotool windowfocus --sync "$w" 2>/dev/null
-        xdotool key --clearmodifiers Return
-        sleep 0.5
-    done
-    return 1
-}
-
-# Waits for PID to end and sets RC to its exit code (124 when it had to be killed).
-wait_exit() {
-    local i
-    for i in $(seq 100); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$1" 2>/dev/null; then
-        kill "$1" 2>/dev/null
-        wait "$1" 2>/dev/null
-        RC=124
-    else
-        wait "$1"
-        RC=$?
-    fi
-}
 
 # Prints the id of a visible window of the X class CLASS with exactly this size (WxH).
 sized_window() {
@@ -237,6 +181,4 @@ check TypedPathShowsTheRows $? "the rows of Elem.ini are not shown"
 close_window "$form"
 wait_exit $PID; check TypedPathClosesWithZero $RC "exit code $RC"
 
-printf '<?xml version="1.0"?>\n<testsuites tests="%d" failures="%d" disabled="0"><testsuite name="Programs">%s</testsuite></testsuites>\n' \
-    "$tests" "$failures" "$cases" > "$report"
-[ "$failures" -eq 0 ]
+finish

@@ -4,63 +4,11 @@
 # after Wine is up (DISPLAY, PD_WINE set); writes a GoogleTest-style report for the summary.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-report="$root/build/test-results/e2e/settings_editor.xml"
-mkdir -p "$(dirname "$report")"
+SUITE=SettingsEditor
+REPORT="$root/build/test-results/e2e/settings_editor.xml"
+source "$root/tests/e2e/e2e_support.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-tests=0 failures=0 cases=""
-check() {  # check NAME CONDITION-RESULT MESSAGE
-    tests=$((tests + 1))
-    if [ "$2" -eq 0 ]; then
-        echo "[       OK ] SettingsEditor.$1"
-        cases+="<testcase name=\"$1\"/>"
-    else
-        failures=$((failures + 1))
-        echo "[  FAILED  ] SettingsEditor.$1: $3"
-        cases+="<testcase name=\"$1\"><failure message=\"$3\"/></testcase>"
-    fi
-}
-
-# Waits for a visible window whose whole title matches the pattern; prints its id.
-wait_window() {
-    local i w
-    for i in $(seq 100); do
-        w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-        [ -n "$w" ] && { echo "$w"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-
-# Waits until no visible window has exactly this title.
-wait_gone() {
-    local i
-    for i in $(seq 100); do
-        [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-visible() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
-
-# Waits for PID to end and sets RC to its exit code (124 when it had to be killed).
-wait_exit() {
-    local i
-    for i in $(seq 100); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$1" 2>/dev/null; then
-        kill "$1" 2>/dev/null
-        wait "$1" 2>/dev/null
-        RC=124
-    else
-        wait "$1"
-        RC=$?
-    fi
-}
 
 keys_to() {  # keys_to WINDOW KEY...
     xdotool windowfocus --sync "$1" 2>/dev/null
@@ -146,6 +94,4 @@ dialog=$(wait_window "Open a settings file"); check AsksForAFileWithoutArgument 
 keys_to "$dialog" Escape
 wait_exit $PID; check CancelledDialogEndsWithZero $RC "exit code $RC"
 
-printf '<?xml version="1.0"?>\n<testsuites tests="%d" failures="%d" disabled="0"><testsuite name="SettingsEditor">%s</testsuite></testsuites>\n' \
-    "$tests" "$failures" "$cases" > "$report"
-[ "$failures" -eq 0 ]
+finish

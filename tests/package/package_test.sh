@@ -5,34 +5,12 @@
 # Wine is up (DISPLAY, PD_WINE set); writes a GoogleTest-style report for the summary.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-report="$root/build/test-results/e2e/package.xml"
-mkdir -p "$(dirname "$report")"
+SUITE=Package
+REPORT="$root/build/test-results/e2e/package.xml"
+source "$root/tests/e2e/e2e_support.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
-
-tests=0 failures=0 cases=""
-check() {  # check NAME CONDITION-RESULT MESSAGE
-    tests=$((tests + 1))
-    if [ "$2" -eq 0 ]; then
-        echo "[       OK ] Package.$1"
-        cases+="<testcase name=\"$1\"/>"
-    else
-        failures=$((failures + 1))
-        echo "[  FAILED  ] Package.$1: $3"
-        cases+="<testcase name=\"$1\"><failure message=\"$3\"/></testcase>"
-    fi
-}
-
-wait_window() {  # wait_window PATTERN: prints the id of a visible window whose title matches
-    local i w
-    for i in $(seq 100); do
-        w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-        [ -n "$w" ] && { echo "$w"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
 
 cmake --install "$root/build/win" --prefix "$prefix" >"$work/install.log" 2>&1
 check Installs $? "cmake --install failed: $(tail -n 3 "$work/install.log")"
@@ -79,6 +57,4 @@ check ConsumerEndsWithZero $rc "exit code $rc"
 grep -q 'Flag;Flag=Tick|14|1|Yes,No' "$run/settings.ini"
 check ClosingSaves $? "$(tr -d '\r' < "$run/settings.ini" | tr '\n' ' ')"
 
-printf '<?xml version="1.0"?>\n<testsuites tests="%d" failures="%d" disabled="0"><testsuite name="Package">%s</testsuite></testsuites>\n' \
-    "$tests" "$failures" "$cases" > "$report"
-[ "$failures" -eq 0 ]
+finish
