@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "ui/ini_text.h"
@@ -73,6 +75,19 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
     return ok;
 }
 
+// A text of one code page in another, through UTF-16; a character the other lacks becomes its
+// default character.
+std::string Recoded(std::string_view text, UINT from, UINT to) {
+    if (text.empty()) return std::string();
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(MultiByteToWideChar(from, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                                    static_cast<int>(wide.size())));
+    std::string out(wide.size() * 4, '\0');
+    out.resize(WideCharToMultiByte(to, 0, wide.data(), static_cast<int>(wide.size()), out.data(),
+                                   static_cast<int>(out.size()), nullptr, nullptr));
+    return out;
+}
+
 }  // namespace
 
 TStrList TIniFile::ReadSection(std::string_view section) const {
@@ -115,9 +130,20 @@ TIniWrite TIniFile::RewriteSection(std::string_view section, const TStrList& rea
     std::string bytes;
     TReadResult result = ReadWholeFile(path, bytes);
     if (result == TReadResult::Failed) return TIniWrite::Failed;
-    if (DetectIniEncoding(bytes) != TIniEncoding::Ansi) return TIniWrite::Unicode;
-    if (IniSectionHoldsNul(bytes, section)) return TIniWrite::NulBytes;
-    const std::string text = RewriteIniSection(bytes, section, read.Lines(), written.Lines());
+    const TIniEncoding encoding = DetectIniEncoding(bytes);
+    if (encoding == TIniEncoding::Utf16) return TIniWrite::Unicode;
+    if (IniSectionHoldsNul(std::string_view(bytes).substr(encoding == TIniEncoding::Utf8 ? 3 : 0), section))
+        return TIniWrite::NulBytes;
+    std::string text;
+    if (encoding == TIniEncoding::Utf8) {
+        const TIniLineCodec codec{[](std::string_view line) { return Recoded(line, CP_UTF8, CP_ACP); },
+                                  [](std::string_view line) { return Recoded(line, CP_ACP, CP_UTF8); }};
+        std::optional<std::string> recoded = RewriteIniSection(bytes, section, read.Lines(), written.Lines(), codec);
+        if (!recoded) return TIniWrite::Unicode;
+        text = std::move(*recoded);
+    } else {
+        text = RewriteIniSection(bytes, section, read.Lines(), written.Lines());
+    }
     return WriteFileAtomically(path, text) ? TIniWrite::Written : TIniWrite::Failed;
 }
 

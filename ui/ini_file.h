@@ -11,7 +11,7 @@
 enum class TIniWrite {
     Written,
     Failed,      // not written: read-only file, missing folder, disk full...
-    Unicode,     // not written: the file is in an encoding the panel cannot write back
+    Unicode,     // not written: UTF-16, or UTF-8 with characters the ANSI code page has not
     NulBytes,    // not written: the section holds NUL bytes, which its lines cannot keep
 };
 
@@ -34,10 +34,12 @@ public:
     // RewriteIniSection in ui/ini_text.h for what Read and Written are). The file and the
     // section are created when missing. The new file is written beside the old one and moved
     // over it, so the file is always either the old or the new one. A read-only file, a
-    // missing folder or a failed write give Failed and leave the file as it was. A file the
-    // panel cannot write back faithfully is not touched: one in a Unicode encoding, which the
-    // profile functions convert on reading (Unicode), and one whose section holds NUL bytes,
-    // where they cut the lines (NulBytes).
+    // missing folder or a failed write give Failed and leave the file as it was. A file in
+    // UTF-8 with a byte-order mark, which the profile functions read in the ANSI code page, is
+    // written back in UTF-8. A file the panel cannot write back faithfully is not touched: one
+    // in UTF-16, or in UTF-8 where a line the save replaces holds a character the ANSI code page
+    // has not (Unicode), and one whose section holds NUL bytes, where the profile functions cut
+    // the lines (NulBytes).
     TIniWrite RewriteSection(std::string_view section, const TStrList& read, const TStrList& written);
 
     // The section holds exactly Lines afterwards, where it stood (RewriteSection with nothing

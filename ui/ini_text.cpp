@@ -1,6 +1,7 @@
 #include "ui/ini_text.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -112,18 +113,27 @@ TIniEncoding DetectIniEncoding(std::string_view bytes) {
     return TIniEncoding::Ansi;
 }
 
-std::string RewriteIniSection(std::string_view bytes, std::string_view section,
-                              const std::vector<std::string>& read,
-                              const std::vector<std::string>& written) {
+namespace {
+
+// The rewrite for both encodings. Without a codec the file's lines are the panel's texts; with
+// one, Lossless is cleared when a line the save replaces does not survive the way through the
+// panel's code page.
+std::string Rewrite(std::string_view bytes, std::string_view section, const std::vector<std::string>& read,
+                    const std::vector<std::string>& written, const TIniLineCodec* codec, bool& lossless) {
     const std::vector<TIniRawLine> lines = SplitIniLines(bytes);
     const std::string lineBreak = FirstLineBreak(lines);
-    const std::string wanted = Folded(TrimmedView(section));
+    const std::string sectionText = codec ? codec->ToFile(TrimmedView(section)) : std::string(TrimmedView(section));
+    const std::string wanted = Folded(sectionText);
+    auto toFile = [&](const std::string& text) { return codec ? codec->ToFile(text) : text; };
+    auto toPanel = [&](const std::string& text) { return codec ? codec->ToPanel(text) : text; };
+    // A line of the file that the panel's code page holds as it stands.
+    auto survives = [&](const std::string& text) { return !codec || codec->ToFile(codec->ToPanel(text)) == text; };
 
     auto fresh = [&]() {
         std::string body;
         for (const std::string& line : written) {
             if (line.empty()) continue;
-            body += line;
+            body += toFile(line);
             body += lineBreak;
         }
         return body;
@@ -142,7 +152,7 @@ std::string RewriteIniSection(std::string_view bytes, std::string_view section,
         std::string result(bytes);
         if (!result.empty() && result.back() != '\r' && result.back() != '\n') result += lineBreak;
         result += '[';
-        result += TrimmedView(section);
+        result += sectionText;
         result += ']';
         result += lineBreak;
         return result + fresh();
@@ -165,14 +175,17 @@ std::string RewriteIniSection(std::string_view bytes, std::string_view section,
         if (!shown) {
             body += line.Text;
             body += line.End;
-        } else if (next < read.size() && next < written.size() && *shown == read[next]) {
+        } else if (next < read.size() && next < written.size() && toPanel(*shown) == read[next]) {
             const std::string& text = written[next];
             if (text == read[next]) {
                 body += line.Text;
                 body += line.End;
-            } else if (!text.empty()) {
-                body += text;
-                body += line.End;
+            } else {
+                lossless = lossless && survives(*shown);
+                if (!text.empty()) {
+                    body += toFile(text);
+                    body += line.End;
+                }
             }
             ++next;
         } else {
@@ -180,6 +193,8 @@ std::string RewriteIniSection(std::string_view bytes, std::string_view section,
         }
     }
     if (!matches || next != read.size()) {
+        for (size_t i = header + 1; i < bodyEnd; ++i)
+            if (std::optional<std::string> shown = ProfileLine(lines[i].Text)) lossless = lossless && survives(*shown);
         body = fresh();
         // The blank lines and comments that ended the body keep it apart from what follows.
         size_t tail = bodyEnd;
@@ -194,4 +209,25 @@ std::string RewriteIniSection(std::string_view bytes, std::string_view section,
     result += body;
     result += bytes.substr(offset(bodyEnd));
     return result;
+}
+
+}  // namespace
+
+std::string RewriteIniSection(std::string_view bytes, std::string_view section,
+                              const std::vector<std::string>& read,
+                              const std::vector<std::string>& written) {
+    bool lossless = true;
+    return Rewrite(bytes, section, read, written, nullptr, lossless);
+}
+
+std::optional<std::string> RewriteIniSection(std::string_view bytes, std::string_view section,
+                                             const std::vector<std::string>& read,
+                                             const std::vector<std::string>& written,
+                                             const TIniLineCodec& codec) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    const std::string_view mark = bytes.starts_with(kMark) ? kMark : std::string_view();
+    bool lossless = true;
+    std::string text = Rewrite(bytes.substr(mark.size()), section, read, written, &codec, lossless);
+    if (!lossless) return std::nullopt;
+    return std::string(mark) + text;
 }

@@ -12,6 +12,7 @@
 // in either case.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,7 +51,7 @@ bool IniSectionHoldsNul(std::string_view bytes, std::string_view section);
 // How the file's text is encoded, as the profile functions tell it by its first bytes.
 enum class TIniEncoding {
     Ansi,   // no byte-order mark: bytes of the ANSI code page
-    Utf8,   // EF BB BF
+    Utf8,   // EF BB BF: UTF-8, which the profile functions turn into the ANSI code page
     Utf16,  // FF FE or FE FF
 };
 
@@ -67,3 +68,19 @@ TIniEncoding DetectIniEncoding(std::string_view bytes);
 std::string RewriteIniSection(std::string_view bytes, std::string_view section,
                               const std::vector<std::string>& read,
                               const std::vector<std::string>& written);
+
+// How the lines of a file in an encoding other than the panel's code page become the panel's
+// texts (ToPanel) and back (ToFile).
+struct TIniLineCodec {
+    std::function<std::string(std::string_view)> ToPanel;
+    std::function<std::string(std::string_view)> ToFile;
+};
+
+// The same for a file in another encoding, UTF-8 with its byte-order mark (which stays): lines
+// are compared as the panel's texts and written lines are turned back into the file's encoding.
+// Nothing when a line the save replaces holds a character the panel's code page has not, which
+// the panel could not write back.
+std::optional<std::string> RewriteIniSection(std::string_view bytes, std::string_view section,
+                                             const std::vector<std::string>& read,
+                                             const std::vector<std::string>& written,
+                                             const TIniLineCodec& codec);

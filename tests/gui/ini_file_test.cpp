@@ -159,20 +159,33 @@ TEST(IniFile, SectionsFarOver32KRoundTrip) {
     EXPECT_EQ(ini.ReadSection("After").Lines(), Lines{"a=1"});
 }
 
-// The profile functions read a file with a byte-order mark as Unicode and convert it; such a
-// file could not be written back byte for byte, so it is not written at all.
-TEST(IniFile, UnicodeFilesAreNotWritten) {
+// The profile functions read a file with a byte-order mark as Unicode and convert it. UTF-16 is
+// never written; UTF-8 is written back in UTF-8, unless a line to be replaced holds a character
+// that code page 1251 has not.
+TEST(IniFile, UnicodeFilesAreWrittenOnlyWhereNothingIsLost) {
     TTempFolder folder;
-    for (const std::string bytes : {std::string("\xEF\xBB\xBF[S]\r\nold=1\r\n"),
-                                    std::string("\xFF\xFE[\0S\0]\0\r\0\n\0o\0=\0\x31\0", 18)}) {
-        std::string path = WriteBytes(folder, "u.ini", bytes);
-        TIniFile ini(path);
-        EXPECT_EQ(ini.ReadSection("S").Lines(), Lines{bytes[0] == '\xEF' ? "old=1" : "o=1"});
-        EXPECT_EQ(ini.RewriteSection("S", ini.ReadSection("S"), TStrList(Lines{"new=1"})),
-                  TIniWrite::Unicode);
-        EXPECT_FALSE(ini.WriteSection("S", TStrList(Lines{"new=1"})));
-        EXPECT_EQ(folder.Read("u.ini"), bytes);
-    }
+    const std::string utf16("\xFF\xFE[\0S\0]\0\r\0\n\0o\0=\0\x31\0", 18);
+    std::string path = WriteBytes(folder, "u.ini", utf16);
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadSection("S").Lines(), Lines{"o=1"});
+    EXPECT_EQ(ini.RewriteSection("S", ini.ReadSection("S"), TStrList(Lines{"new=1"})), TIniWrite::Unicode);
+    EXPECT_FALSE(ini.WriteSection("S", TStrList(Lines{"new=1"})));
+    EXPECT_EQ(folder.Read("u.ini"), utf16);
+
+    // "Имя" in UTF-8; "\xC3\xBC" (u-umlaut) is not in code page 1251, which reads it as 'u'.
+    const std::string utf8 = "\xEF\xBB\xBF[S]\r\n#\xC3\xBC\r\n\xD0\x98\xD0\xBC\xD1\x8F=1\r\nu=\xC3\xBC\r\n";
+    path = WriteBytes(folder, "u.ini", utf8);
+    const TStrList read = ini.ReadSection("S");
+    ASSERT_EQ(read.Count(), 3);
+    EXPECT_EQ(read[1], "Имя=1");
+    Lines written = read.Lines();
+    written[1] = "Имя=2";
+    ASSERT_EQ(ini.RewriteSection("S", read, TStrList(written)), TIniWrite::Written);
+    EXPECT_EQ(folder.Read("u.ini"), "\xEF\xBB\xBF[S]\r\n#\xC3\xBC\r\n\xD0\x98\xD0\xBC\xD1\x8F=2\r\nu=\xC3\xBC\r\n");
+    const std::string saved = folder.Read("u.ini");
+    written[2] = "u=x";
+    EXPECT_EQ(ini.RewriteSection("S", ini.ReadSection("S"), TStrList(written)), TIniWrite::Unicode);
+    EXPECT_EQ(folder.Read("u.ini"), saved);
 }
 
 // The save of the panel: the section is rewritten where it stands, the lines that made no row

@@ -144,8 +144,7 @@ const std::vector<THostileFile>& HostileFiles() {
                            "Missing=Desc|2|NoSuchSection", "", "[]", "A=a|1|1", "[UserGroup]", "[ ]",
                            "B=b|1|2", "[Property]"});
          }},
-        {"Utf8WithByteOrderMark", [] { return Converted(kList + "[UserGroup]\r\n" + Lines(kPlain) + "[Property]\r\n" + Lines(kPlain), CP_UTF8); },
-         "Unicode"},
+        {"Utf8WithByteOrderMark", [] { return Converted(kList + "[UserGroup]\r\n" + Lines(kPlain) + "[Property]\r\n" + Lines(kPlain), CP_UTF8); }},
         {"Utf16WithByteOrderMark", [] { return Converted(kList + "[UserGroup]\r\n" + Lines(kPlain) + "[Property]\r\n" + Lines(kPlain), 1200); },
          "Unicode"},
         {"CrOnlyLineEnds",

@@ -172,13 +172,23 @@ TEST_F(PrefDeckSaveTest, ReadOnlyFileKeepsTheFlagAndShowsTheBox) {
     SetFileAttributesA(SettingsFile().c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+// UTF-16 text with its byte-order mark, for ASCII text.
+std::string Utf16(const std::string& ascii) {
+    std::string bytes = "\xFF\xFE";
+    for (char c : ascii) bytes += std::string{c, '\0'};
+    return bytes;
+}
+
 // Files the panel cannot write back faithfully are not written: the box says why.
 TEST_F(PrefDeckSaveTest, UnicodeFileOrNulBytesKeepTheFlagAndSayWhy) {
     struct Case {
         std::string Bytes;
         const char* Reason;
     } cases[] = {
-        {"\xEF\xBB\xBF[Main]\r\nF;Flag=Tick|14|0|Yes,No\r\n",
+        {Utf16("[Main]\r\nF;Flag=Tick|14|0|Yes,No\r\n"),
+         ": the file is in Unicode, which the panel cannot write back without loss"},
+        // UTF-8 whose row holds a letter that code page 1251 has not ("\xC3\xBC" is u-umlaut).
+        {"\xEF\xBB\xBF[Main]\r\nF;Flag=T\xC3\xBC|14|0|Yes,No\r\n",
          ": the file is in Unicode, which the panel cannot write back without loss"},
         {std::string("[Main]\r\nF;Flag=Tick|14|0|Yes,No\r\nG=x\0y|2|z\r\n[B]\r\n", 46),
          ": the section holds NUL bytes, which the panel cannot write back without loss"},
@@ -201,6 +211,25 @@ TEST_F(PrefDeckSaveTest, UnicodeFileOrNulBytesKeepTheFlagAndSayWhy) {
         EXPECT_EQ(Script.Calls[0].Text, "The settings could not be saved to " + SettingsFile() + c.Reason);
         EXPECT_TRUE(Folder.Read("Test.ini") == c.Bytes);
     }
+}
+
+// A UTF-8 file with its byte-order mark is read in code page 1251 and written back in UTF-8.
+TEST_F(PrefDeckSaveTest, Utf8FileIsWrittenBackInUtf8) {
+    const std::string before = "\xEF\xBB\xBF[Other]\r\n#\xC3\xBC\r\n[Main]\r\n#\xC3\xBC kept\r\n"
+                               "F;\xD0\x98\xD0\xBC\xD1\x8F=Tick|14|0|Yes,No\r\n";
+    FILE* f = std::fopen(SettingsFile().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(before.data(), 1, before.size(), f);
+    std::fclose(f);
+    THIPrefDeck& deck = MakeDeckWithoutFile();
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Row(0).Caption(), "Имя");
+    Toggle(Row(0));
+    Save(deck);
+    EXPECT_FALSE(deck.IsChanged());
+    EXPECT_TRUE(Script.Calls.empty());
+    EXPECT_EQ(Folder.Read("Test.ini"), "\xEF\xBB\xBF[Other]\r\n#\xC3\xBC\r\n[Main]\r\n#\xC3\xBC kept\r\n"
+                                        "F;\xD0\x98\xD0\xBC\xD1\x8F=Tick|14|1|Yes,No\r\n");
 }
 
 TEST_F(PrefDeckSaveTest, MissingFolderKeepsTheFlagAndShowsTheBox) {
