@@ -1,17 +1,30 @@
-// Measures how long the panel takes to load a section of N rows (doLoad: teardown of the
-// previous rows and the build of the new ones) and how many windows a row costs.
-// Usage under Wine: load_bench.exe [rows ...]   (default: 10 100 300 1000)
+// The panel against the floor of what it does, in one run, repetitions interleaved:
+//  - loads (doLoad) of sections of 10 to 2,000 rows against a plain Win32 build of the very
+//    same window tree (floor_tree.h), the old tree destroyed with one call;
+//  - a section switch between two 50-row sections through the navigator, against the floor of
+//    the windows the switch destroys and makes;
+//  - the start-up of prefdeck_demo.exe (window shown and painted) against an empty Win32
+//    program of the same window size (empty_program.exe), and against the same empty program
+//    importing the system libraries the demo links (empty_program_cc.exe), all three from
+//    beside this program.
+// Usage under Wine: load_bench.exe [rows ...] [--reps N] [--no-startup]
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "bench/floor_tree.h"
 #include "panel/pref_deck.h"
+#include "rows/value_box.h"
 #include "runtime/main_form.h"
+#include "ui/list_view.h"
+#include "ui/panel.h"
 #include "ui/scroll_box.h"
 
 namespace {
@@ -23,31 +36,266 @@ double Now() {
     return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(f.QuadPart);
 }
 
-int CountWindows(HWND root) {
-    int n = 0;
-    for (HWND child = GetWindow(root, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-        n += 1 + CountWindows(child);
-    return n;
+double TimeOf(const std::function<void()>& work) {
+    const double start = Now();
+    work();
+    return Now() - start;
 }
 
-// A section with a group every ten rows and a mix of value types.
-std::string WriteSettings(int rows) {
+void Pump() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+struct TSeries {
+    std::vector<double> Ms;
+    double Best() const { return *std::min_element(Ms.begin(), Ms.end()); }
+    double Median() const {
+        std::vector<double> v = Ms;
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    }
+};
+
+void PrintHeader() {
+    std::printf("| %-22s | %7s | %7s | %10s | %10s | %10s | %10s | %6s | %6s |\n", "what", "windows",
+                "per row", "best ms", "median ms", "floor best", "floor med", "best", "median");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|%s|%s|\n", "------------------------", "---------", "---------",
+                "------------", "------------", "------------", "------------", "--------", "--------");
+}
+
+void PrintLine(const std::string& what, int windows, double perRow, const TSeries& own,
+               const TSeries& floor) {
+    char perRowText[16] = "";
+    if (perRow > 0) std::snprintf(perRowText, sizeof perRowText, "%.2f", perRow);
+    char windowsText[16] = "";
+    if (windows > 0) std::snprintf(windowsText, sizeof windowsText, "%d", windows);
+    std::printf("| %-22s | %7s | %7s | %10.1f | %10.1f | %10.1f | %10.1f | %5.2fx | %5.2fx |\n",
+                what.c_str(), windowsText, perRowText, own.Best(), own.Median(), floor.Best(),
+                floor.Median(), own.Best() / floor.Best(), own.Median() / floor.Median());
+    std::fflush(stdout);
+}
+
+std::string TempFile(const char* name) {
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
-    std::string path = std::string(temp) + "pd_load_bench.ini";
-    std::string text = "[Main]\r\n";
-    const char* values[] = {"|1|42", "|2|text", "|4|1|a,b,c", "|7|3.5", "|8|clRed", "|14|0|Yes,No"};
+    return std::string(temp) + name;
+}
+
+// Short lines, a group every ten rows and a mix of value types: 2,000 rows stay within the
+// 32,767 bytes a section is read with.
+std::string SectionText(const std::string& name, int rows) {
+    std::string text = "[" + name + "]\r\n";
+    const char* values[] = {"|1|42", "|2|ab", "|4|1|a,b", "|7|3.5", "|8|clRed", "|14|0|Y,N"};
     for (int i = 0; i < rows; ++i) {
-        if (i % 10 == 0)
-            text += "##G" + std::to_string(i) + "=Group\r\n";
-        text += "P" + std::to_string(i) + ";Property " + std::to_string(i) + "=Help" + values[i % 6] + "\r\n";
-        if (i % 10 == 9)
-            text += "##\r\n";
+        if (i % 10 == 0) text += "##G" + std::to_string(i) + "=g\r\n";
+        text += "P" + std::to_string(i) + "=h" + values[i % 6] + "\r\n";
+        if (i % 10 == 9) text += "##\r\n";
     }
+    return text;
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
     FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);
-    return path;
+}
+
+int PropertyRows(const THIPrefDeck& panel) {
+    int n = 0;
+    for (const auto& row : panel.RowList()) n += row->IsGroup() ? 0 : 1;
+    return n;
+}
+
+void BenchLoad(THIMainForm& form, int rows, int reps) {
+    const std::string path = TempFile("pd_load_bench.ini");
+    WriteFile(path, SectionText("Main", rows));
+    THIPrefDeck panel(form.Control());
+    panel.Width = 780;
+    panel.Height = 560;
+    panel.ShowSections = false;
+    panel.FileName = path;
+    panel.Section = "Main";
+    // The floor's copy of the tree stands beside the panel's in this process: it is not the
+    // panel's to count against its budget.
+    panel.WindowBudget = 1 << 30;
+    panel.Init();
+    TData none;
+    panel.doLoad.Call(none);
+    Pump();
+    if (PropertyRows(panel) != rows)
+        std::printf("(the section was read with %d of %d rows)\n", PropertyRows(panel), rows);
+
+    const HWND pane = panel.RightPane.Get()->Handle();
+    const TFloorWindow tree = SnapshotTree(panel.RowsArea.Get()->Handle());
+    HWND floorRoot = BuildFloorTree(pane, tree);
+    ShowWindow(floorRoot, SW_HIDE);
+    Pump();
+
+    TSeries own, floor;
+    for (int rep = 0; rep < reps; ++rep) {
+        own.Ms.push_back(TimeOf([&] { panel.doLoad.Call(none); }));
+        Pump();
+        floor.Ms.push_back(TimeOf([&] {
+            DestroyWindow(floorRoot);
+            floorRoot = BuildFloorTree(pane, tree);
+        }));
+        ShowWindow(floorRoot, SW_HIDE);
+        Pump();
+    }
+
+    const int windows = CountWindowsIn(panel.RowsArea.Get()->Handle()) - 1;
+    PrintLine("load " + std::to_string(rows) + " rows", windows,
+              static_cast<double>(windows) / static_cast<double>(rows), own, floor);
+    DestroyWindow(floorRoot);
+    DeleteFileA(path.c_str());
+}
+
+void BenchSwitch(THIMainForm& form, int rows, int reps) {
+    const std::string path = TempFile("pd_switch_bench.ini");
+    WriteFile(path, SectionText("A", rows) + SectionText("B", rows));
+    THIPrefDeck panel(form.Control());
+    panel.Width = 780;
+    panel.Height = 560;
+    panel.ShowSections = true;
+    panel.SectionList = "Section A=first|1|A\r\nSection B=second|2|B";
+    panel.FileName = path;
+    panel.Section = "A";
+    panel.Init();
+    Pump();
+    TListView& navigator = *panel.Navigator.Get();
+    const HWND pane = panel.RightPane.Get()->Handle();
+
+    TFloorWindow trees[2];
+    for (int i : {1, 0}) {
+        navigator.SetSelected(i);
+        Pump();
+        trees[i] = SnapshotTree(panel.RowsArea.Get()->Handle());
+    }
+    HWND floorRoot = BuildFloorTree(pane, trees[0]);
+    ShowWindow(floorRoot, SW_HIDE);
+
+    TSeries own, floor;
+    for (int rep = 0; rep < reps; ++rep) {
+        const int to = (rep + 1) % 2;
+        own.Ms.push_back(TimeOf([&] { navigator.SetSelected(to); }));
+        Pump();
+        floor.Ms.push_back(TimeOf([&] {
+            DestroyWindow(floorRoot);
+            floorRoot = BuildFloorTree(pane, trees[to]);
+        }));
+        ShowWindow(floorRoot, SW_HIDE);
+        Pump();
+    }
+    const int windows = WindowCount(trees[0]) - 1;
+    PrintLine("switch " + std::to_string(rows) + " rows", windows,
+              static_cast<double>(windows) / static_cast<double>(rows), own, floor);
+    DestroyWindow(floorRoot);
+    DeleteFileA(path.c_str());
+}
+
+struct TFindWindow {
+    DWORD Process = 0;
+    std::string Title;
+    HWND Found = nullptr;
+};
+
+// The program's main window, by its title, once it is visible.
+BOOL CALLBACK FindShown(HWND wnd, LPARAM param) {
+    auto& find = *reinterpret_cast<TFindWindow*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(wnd, &pid);
+    char title[256]{};
+    GetWindowTextA(wnd, title, sizeof title);
+    if (pid == find.Process && IsWindowVisible(wnd) && find.Title == title) {
+        find.Found = wnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK NeedsPaint(HWND wnd, LPARAM param) {
+    if (IsWindowVisible(wnd) && GetUpdateRect(wnd, nullptr, FALSE)) {
+        *reinterpret_cast<bool*>(param) = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// From the process start to its main window on the screen with nothing left to paint in it;
+// -1 when the window did not come within 30 s.
+double StartupMs(const std::string& exe, const std::string& title) {
+    STARTUPINFOA si{};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi{};
+    std::string command = "\"" + exe + "\"";
+    const std::string folder = exe.substr(0, exe.find_last_of('\\') + 1);
+    const double start = Now();
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.c_str(), &si, &pi))
+        return -1;
+    TFindWindow find{pi.dwProcessId, title, nullptr};
+    double ms = -1;
+    for (;;) {
+        if (Now() - start > 30000) break;
+        if (!find.Found) {
+            EnumWindows(&FindShown, reinterpret_cast<LPARAM>(&find));
+            if (!find.Found) {
+                Sleep(1);
+                continue;
+            }
+        }
+        WaitForInputIdle(pi.hProcess, 1000);
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutA(find.Found, WM_NULL, 0, 0, SMTO_BLOCK, 1000, &ignored);
+        bool pending = GetUpdateRect(find.Found, nullptr, FALSE) != FALSE;
+        if (!pending) EnumChildWindows(find.Found, &NeedsPaint, reinterpret_cast<LPARAM>(&pending));
+        if (!pending) {
+            ms = Now() - start;
+            break;
+        }
+        Sleep(1);
+    }
+    if (find.Found) PostMessageA(find.Found, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    return ms;
+}
+
+void BenchStartup(int reps) {
+    char self[MAX_PATH];
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string folder(self);
+    folder = folder.substr(0, folder.find_last_of('\\') + 1);
+    const std::string demo = folder + "prefdeck_demo.exe";
+    const std::string empty = folder + "empty_program.exe", emptyCc = folder + "empty_program_cc.exe";
+    for (const std::string& exe : {demo, empty, emptyCc}) {
+        if (GetFileAttributesA(exe.c_str()) == INVALID_FILE_ATTRIBUTES) {
+            std::printf("(start-up skipped: %s is not beside the benchmark)\n", exe.c_str());
+            return;
+        }
+    }
+    if (GetFileAttributesA((folder + "Test.ini").c_str()) == INVALID_FILE_ATTRIBUTES)
+        std::printf("(no Test.ini beside the demo: it starts without rows)\n");
+    TSeries own, bare, common;
+    for (int rep = 0; rep < reps; ++rep) {
+        const double a = StartupMs(demo, "PrefDeck demo test");
+        const double b = StartupMs(empty, "PrefDeck empty program");
+        const double c = StartupMs(emptyCc, "PrefDeck empty program");
+        if (a < 0 || b < 0 || c < 0) {
+            std::printf("(start-up: a program did not show its window)\n");
+            return;
+        }
+        own.Ms.push_back(a);
+        bare.Ms.push_back(b);
+        common.Ms.push_back(c);
+    }
+    PrintLine("start-up, empty", 0, 0, own, bare);
+    PrintLine("start-up, empty+DLLs", 0, 0, own, common);
 }
 
 }  // namespace
@@ -56,10 +304,22 @@ int main(int argc, char** argv) {
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
     std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty())
-        sizes = {10, 100, 300, 1000};
+    int reps = 5;
+    bool startup = true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--reps") == 0 && i + 1 < argc)
+            reps = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--no-startup") == 0)
+            startup = false;
+        else
+            sizes.push_back(std::atoi(argv[i]));
+    }
+    if (sizes.empty()) sizes = {10, 100, 1000, 2000};
+
+    SYSTEM_INFO info;
+    GetSystemInfo(&info);
+    std::printf("%lu processors; %d repetitions each, panel and floor interleaved; ratio = panel / floor\n\n",
+                info.dwNumberOfProcessors, reps);
 
     THIMainForm form;
     form.Width = 800;
@@ -67,30 +327,9 @@ int main(int argc, char** argv) {
     form.Init();
     form.Form()->ShowNoActivate();
 
-    std::printf("%8s %12s %12s %14s\n", "rows", "load ms", "ms per row", "windows/row");
-    for (int rows : sizes) {
-        std::string path = WriteSettings(rows);
-        THIPrefDeck panel(form.Control());
-        panel.Width = 780;
-        panel.Height = 560;
-        panel.ShowSections = false;
-        panel.FileName = path;
-        panel.Section = "Main";
-        panel.Init();
-
-        TData none;
-        double best = 1e30;
-        for (int run = 0; run < 3; ++run) {
-            double start = Now();
-            panel.doLoad.Call(none);
-            double ms = Now() - start;
-            if (ms < best)
-                best = ms;
-        }
-        HWND area = panel.RowsArea.Get()->Handle();
-        double perRow = static_cast<double>(CountWindows(area)) / static_cast<double>(panel.RowList().size());
-        std::printf("%8d %12.1f %12.3f %14.2f\n", rows, best, best / rows, perRow);
-        DeleteFileA(path.c_str());
-    }
+    PrintHeader();
+    for (int rows : sizes) BenchLoad(form, rows, reps);
+    BenchSwitch(form, 50, reps * 2);
+    if (startup) BenchStartup(reps);
     return 0;
 }

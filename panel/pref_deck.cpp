@@ -51,16 +51,20 @@ void THIPrefDeck::Init() {
     if (ShowFilter) BuildFilter();
     BuildHeaderAndHelp();
     AttachNavigatorTips();
-    CreateRowsArea();
+    CreateRowsArea(TVisibility::Visible);
 
     StartupRead();
+    // The caption has its width before the rows are built, so they are made with it; the
+    // resize handler does nothing yet (not ready).
+    const int nameWidth = NameWidth > 39 ? NameWidth : pane.Width() / 2;
+    SetNameWidth(nameWidth);
     pane.Hide();
     BuildRows(Lines);
     pane.Show();
 
     Ready = true;
     RowsBuilt();
-    SetNameWidth(NameWidth > 39 ? NameWidth : pane.Width() / 2);
+    SetNameWidth(nameWidth);
     frame.InvalidateAll();
 
     if (TListView* navigator = Navigator.Get()) {

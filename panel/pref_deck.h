@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "panel/row_plan.h"
 #include "rows/scramble.h"
 #include "runtime/points.h"
 #include "runtime/win_element.h"
@@ -39,6 +40,8 @@ class TValueBox;
 // one section flat mode keeps its settings in, whatever the Section data point says.
 inline constexpr const char* kSectionListSection = "SectionList";
 inline constexpr const char* kFlatSection = "Property";
+// What the String-Debug box says of a section the panel refuses to show.
+inline constexpr const char* kSectionTooLarge = "The section is too large to show";
 
 class THIPrefDeck : public THIWin {
 public:
@@ -71,6 +74,10 @@ public:
     std::string SaveQuestion;  // "caption,question"
     // The key of the password scramble, the same for reading and writing.
     std::string ScrambleKey = std::string(kDefaultScrambleKey);
+    // The most windows the whole program may hold once a section is built: a section that
+    // needs more is refused. The default keeps the program well under the 10,000 window
+    // handles Windows gives a process, with room for editors and dialogs.
+    int WindowBudget = kDefaultWindowBudget;
     // Extras, off unless the host turns them on. KeyboardNavigation: with the rows area
     // focused, the arrows, Page Up/Down, Home and End move the current row, Left and Right fold
     // and unfold a group, Enter or F2 open the editor, Space clicks the value (a check mark
@@ -103,6 +110,8 @@ public:
     // ---- state, for the host and for tests
     bool IsReady() const { return Ready; }
     bool IsChanged() const { return Changed; }
+    // The section last read was too large to show: no rows stand for it and it is not saved.
+    bool IsSectionRefused() const { return SectionRefused; }
     TValueBox* Current() const { return CurrentRow; }
     const std::vector<std::unique_ptr<TValueBox>>& RowList() const { return Rows; }
     const TStrList& SectionLines() const { return Lines; }
@@ -160,7 +169,7 @@ private:
 
     // pref_deck_layout.cpp
     void BuildHeaderAndHelp();
-    void CreateRowsArea();
+    void CreateRowsArea(TVisibility visibility);
     void SetNameWidth(int width);
     void SyncNameWidths();
     void RowNameResized(TControl& cell);
@@ -173,6 +182,8 @@ private:
     void StartupRead();
     void Load(TData& data);
     void BuildRows(const TStrList& lines);
+    // Takes away what a refused build made and says so.
+    void RefuseSection();
 
     // pref_deck_save.cpp
     void Save(TData& data);
@@ -222,6 +233,7 @@ private:
     bool Ready = false;
     std::unique_ptr<TTimer> PublishTimer;
     bool Changed = false;
+    bool SectionRefused = false;
 
     // pref_deck_sections.cpp helpers
     bool InSectionSwitch = false;  // keeps SelectSection from re-entering itself

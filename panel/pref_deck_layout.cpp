@@ -97,9 +97,12 @@ void THIPrefDeck::BuildHeaderAndHelp() {
     helpSplitter.SetVisible(ShowHelp);
 }
 
-void THIPrefDeck::CreateRowsArea() {
+// The window is made once the area has its place in the pane, already hidden when asked.
+void THIPrefDeck::CreateRowsArea(TVisibility visibility) {
+    TControl::TWindowBatch window(*RightPane);
     TScrollBox& box = RightPane->Add<TScrollBox>(TEdge::None);
     box.SetAlign(TAlign::Fill);
+    box.SetVisible(visibility == TVisibility::Visible);
     RowsArea = box;
     RowsAreaCreated(box);
 }

@@ -11,6 +11,7 @@
 #include "panel/row_plan.h"
 #include "panel/update_lock.h"
 #include "rows/value_box.h"
+#include "runtime/string_debug.h"
 #include "ui/app_utils.h"
 #include "ui/colors.h"
 #include "ui/ini_file.h"
@@ -39,7 +40,8 @@ void THIPrefDeck::StartupRead() {
 }
 
 // Tears the rows down completely (rows, editors, the rows area with the group containers) and
-// builds them anew in a fresh, hidden rows area.
+// builds them anew in a fresh, hidden rows area. The old windows all go with the old area in
+// one call, after the rows and the editors have gone as objects, in that order.
 void THIPrefDeck::Load(TData& data) {
     TPanel* pane = RightPane.Get();
     TScrollBox* oldArea = RowsArea.Get();
@@ -57,15 +59,15 @@ void THIPrefDeck::Load(TData& data) {
         oldArea->Hide();
         Ready = false;
 
+        TControl::TBulkTeardown oneCall(*oldArea);
         CurrentRow = nullptr;
         Rows.clear();
         EditorSlots().EmptyAll();
         pane->DestroyChild(*oldArea);
     }
 
-    CreateRowsArea();
+    CreateRowsArea(TVisibility::Hidden);
     TScrollBox& area = *RowsArea;
-    area.Hide();
     {
         TUpdateLock lock(area.Handle());
         BuildRows(Lines);
@@ -84,11 +86,22 @@ void THIPrefDeck::Load(TData& data) {
 }
 
 // Which lines make rows, their markers, group membership and group ends come from the row plan;
-// this only makes the windows. One record serves every row, changed between them.
+// this only makes the controls. One record serves every row, changed between them. All windows
+// of the section are made at once at the end, where the one layout of the rows area put them,
+// with the name column's width already in the name cells.
+//
+// A section the system could not hold is refused before anything is built: the windows it
+// needs would take the program over its window budget. When the system refuses a window all
+// the same, what was built goes again. Either way the rows area stays empty.
 void THIPrefDeck::BuildRows(const TStrList& lines) {
     TScrollBox* area = RowsArea.Get();
     if (!area) return;
+    SectionRefused = false;
     const TSectionPlan plan = PlanRows(lines.Lines());
+    if (!area->HasWindow() || CountThreadWindows() + PlanWindowCount(plan) > WindowBudget) {
+        RefuseSection();
+        return;
+    }
 
     TValRec rec;
     rec.Parent = TControlRef<TControl>(RowsArea.Get());
@@ -103,53 +116,69 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     rec.Resizable = Resizable;
     rec.IsGroup = false;
     rec.ScrambleKey = ScrambleKey;
+    const int nameWidth = NameCaption ? NameCaption->Width() - RowHeight : -1;
 
-    // One layout pass of the rows area for the whole section instead of one per row.
-    TControl::TLayoutSuspension oneLayout(*area);
-    std::vector<TControlRef<TPanel>> containers(static_cast<size_t>(plan.GroupCount));
+    TControl::TWindowBatch windows(*area);
+    {
+        // One layout pass of the rows area for the whole section instead of one per row.
+        TControl::TLayoutSuspension oneLayout(*area);
+        std::vector<TControlRef<TPanel>> containers(static_cast<size_t>(plan.GroupCount));
 
-    for (const TRowPlan& planned : plan.Rows) {
-        rec.Index = planned.LineIndex;
-        rec.Line = lines[planned.LineIndex];
+        for (const TRowPlan& planned : plan.Rows) {
+            rec.Index = planned.LineIndex;
+            rec.Line = lines[planned.LineIndex];
 
-        std::unique_ptr<TValueBox> row;
-        if (planned.IsGroup) {
-            TPanel& container = area->Add<TPanel>(TEdge::None);
-            container.SetAlign(TAlign::Top);
-            container.SetHeight(RowHeight);
-            containers[static_cast<size_t>(planned.Group)] = container;
-            rec.Parent = TControlRef<TControl>(&container);
-            rec.RowColor = rec.CurrentColor = ColorToRGB(GroupColor);
-            rec.IsGroup = true;
-            rec.OnGroupClick = [this](TValueBox& title) { GroupClick(title); };
-            rec.GroupHeight = planned.GroupLines * RowHeight;
-            row = std::make_unique<TValueBox>(rec);
-            rec.IsGroup = false;
-            rec.OnGroupClick = nullptr;
-            rec.GroupHeight = 0;
-        } else {
-            if (planned.Group >= 0) {
-                TPanel* container = containers[static_cast<size_t>(planned.Group)].Get();
-                rec.Parent = TControlRef<TControl>(container);
+            std::unique_ptr<TValueBox> row;
+            if (planned.IsGroup) {
+                TPanel& container = area->Add<TPanel>(TEdge::None);
+                container.SetAlign(TAlign::Top);
+                container.SetHeight(RowHeight);
+                containers[static_cast<size_t>(planned.Group)] = container;
+                rec.Parent = TControlRef<TControl>(&container);
+                rec.RowColor = rec.CurrentColor = ColorToRGB(GroupColor);
+                rec.IsGroup = true;
+                rec.OnGroupClick = [this](TValueBox& title) { GroupClick(title); };
+                rec.GroupHeight = planned.GroupLines * RowHeight;
+                row = std::make_unique<TValueBox>(rec);
+                rec.IsGroup = false;
+                rec.OnGroupClick = nullptr;
+                rec.GroupHeight = 0;
             } else {
-                rec.Parent = TControlRef<TControl>(RowsArea.Get());
+                if (planned.Group >= 0) {
+                    TPanel* container = containers[static_cast<size_t>(planned.Group)].Get();
+                    rec.Parent = TControlRef<TControl>(container);
+                } else {
+                    rec.Parent = TControlRef<TControl>(RowsArea.Get());
+                }
+                rec.RowColor = rec.CurrentColor = ColorToRGB(RowColor);
+                row = std::make_unique<TValueBox>(rec);
             }
-            rec.RowColor = rec.CurrentColor = ColorToRGB(RowColor);
-            row = std::make_unique<TValueBox>(rec);
-        }
 
-        if (!planned.Marker.empty()) row->SetMarker(planned.Marker);
-        if (planned.IsGroup) {
-            // The configured colours as they stand: system colours stay system colours.
-            if (TPanel* name = row->NameCell.Get()) {
-                name->SetFontColor(GroupFontColor);
-                name->SetColor(GroupColor);
+            if (!planned.Marker.empty()) row->SetMarker(planned.Marker);
+            if (planned.IsGroup) {
+                // The configured colours as they stand: system colours stay system colours.
+                if (TPanel* name = row->NameCell.Get()) {
+                    name->SetFontColor(GroupFontColor);
+                    name->SetColor(GroupColor);
+                }
+                if (TLabel* marker = row->MarkerCell.Get()) marker->SetColor(GroupColor);
             }
-            if (TLabel* marker = row->MarkerCell.Get()) marker->SetColor(GroupColor);
-        }
-        row->Rec.GroupEnd = planned.GroupEnd;
+            if (TPanel* name = row->NameCell.Get(); name && nameWidth >= 0) name->SetWidth(nameWidth);
+            row->Rec.GroupEnd = planned.GroupEnd;
 
-        BindRowNameResize(*row);
-        Rows.push_back(std::move(row));
+            BindRowNameResize(*row);
+            Rows.push_back(std::move(row));
+        }
     }
+    if (!windows.Finish()) RefuseSection();
+}
+
+void THIPrefDeck::RefuseSection() {
+    SectionRefused = true;
+    CurrentRow = nullptr;
+    Rows.clear();
+    if (TScrollBox* area = RowsArea.Get()) {
+        while (area->ChildCount() > 0) area->DestroyChild(*area->Child(area->ChildCount() - 1));
+    }
+    ShowStringDebug(kSectionTooLarge);
 }

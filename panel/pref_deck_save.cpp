@@ -53,7 +53,8 @@ TData PublishedValue(const TValRec& rec) {
 // line without row (comments, closing lines, short lines) itself, where it stood. A write that
 // fails keeps the changed flag and says so; a good one is silent.
 void THIPrefDeck::Save(TData& data) {
-    if (!RightPane) return;
+    // A refused section has rows in the file that never loaded: writing would erase them.
+    if (!RightPane || SectionRefused) return;
     const std::string path = SettingsPath(data);
     const TNameMode mode = FlatMode ? TNameMode::Flat : TNameMode::Split;
     std::vector<std::string> written = Lines.Lines();

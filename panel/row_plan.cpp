@@ -1,6 +1,7 @@
 #include "panel/row_plan.h"
 
 #include "rows/prop_line.h"
+#include "rows/row_windows.h"
 
 namespace {
 
@@ -63,4 +64,11 @@ TSectionPlan PlanRows(const std::vector<std::string>& lines) {
         }
     }
     return plan;
+}
+
+int PlanWindowCount(const TSectionPlan& plan) {
+    int windows = plan.GroupCount * kGroupContainerWindows;
+    for (const TRowPlan& row : plan.Rows)
+        windows += row.IsGroup ? kGroupTitleRowWindows : kPropertyRowWindows;
+    return windows;
 }

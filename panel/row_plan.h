@@ -23,3 +23,10 @@ struct TSectionPlan {
 };
 
 TSectionPlan PlanRows(const std::vector<std::string>& lines);
+
+// The native windows the rows and group containers of a plan need together.
+int PlanWindowCount(const TSectionPlan& plan);
+
+// The most windows a program with the panel holds once a section is built, by default: well
+// under the 10,000 window handles Windows gives a process, with room for editors and dialogs.
+inline constexpr int kDefaultWindowBudget = 9000;

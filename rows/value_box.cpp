@@ -110,6 +110,9 @@ TValueBox::TValueBox(TValRec rec) : Rec(std::move(rec)) {
     TControl* parent = Rec.Parent.Get();
     if (!parent) return;
 
+    // The row's windows are made together once its cells stand where they belong (or with the
+    // whole section, when the panel holds a batch over it).
+    TControl::TWindowBatch windows(*parent);
     TPanel& rowPanel = parent->Add<TPanel>(TEdge::None);
     RowPanel = rowPanel;
     rowPanel.SetColor(Rec.RowColor);
@@ -143,10 +146,14 @@ TValueBox::TValueBox(TValRec rec) : Rec(std::move(rec)) {
 }
 
 TValueBox::~TValueBox() {
-    // The remaining cells are not laid out again after each one goes; the hold ends with the
-    // row panel and then does nothing.
+    // The remaining cells are not laid out again after each one goes, and their windows go
+    // with the row panel's in one call; both holds end with the row panel.
     std::optional<TControl::TLayoutSuspension> noLayout;
-    if (TPanel* rowPanel = RowPanel.Get()) noLayout.emplace(*rowPanel);
+    std::optional<TControl::TBulkTeardown> oneCall;
+    if (TPanel* rowPanel = RowPanel.Get()) {
+        noLayout.emplace(*rowPanel);
+        oneCall.emplace(*rowPanel);
+    }
     DestroyThroughParent(Splitter);
     DestroyThroughParent(NameCell);
     DestroyThroughParent(ValueCell);
@@ -155,13 +162,15 @@ TValueBox::~TValueBox() {
     DestroyThroughParent(RowPanel);
 }
 
+// The grid line and the marker are windowless parts: the row panel draws them and hands the
+// marker its clicks.
 void TValueBox::BuildMarker() {
-    TLabel& gridLine = RowPanel->Add<TLabel>();
+    TLabel& gridLine = RowPanel->Add<TLabel>("", TWindowKind::Windowless);
     gridLine.SetAlign(TAlign::Bottom);
     gridLine.SetHeight(1);
     gridLine.SetColor(Rec.LineColor);
 
-    TLabel& marker = RowPanel->Add<TLabel>();
+    TLabel& marker = RowPanel->Add<TLabel>("", TWindowKind::Windowless);
     MarkerCell = marker;
     Rec.MarkerCell = marker;
     marker.SetAlign(TAlign::Left);
@@ -176,8 +185,10 @@ void TValueBox::BuildMarker() {
     if (Rec.IsGroup) marker.OnClick = [this](TControl&) { DoGroupClick(); };
 }
 
+// The splitter is a windowless part too; the name, value and glyph cells keep their windows (the
+// editors work inside them, screen readers read them).
 void TValueBox::BuildPropertyCells() {
-    TSplitter& splitter = RowPanel->Add<TSplitter>(TAlign::Left);
+    TSplitter& splitter = RowPanel->Add<TSplitter>(TAlign::Left, TWindowKind::Windowless);
     Splitter = splitter;
     splitter.SetMinSizes(80, 80);
     splitter.SetWidth(1);

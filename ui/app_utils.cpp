@@ -64,3 +64,24 @@ void ToSystemTime(const TDateTimeRec& value, SYSTEMTIME& time) {
     time.wSecond = value.Second;
     time.wMilliseconds = value.Millisecond;
 }
+
+namespace {
+
+BOOL CALLBACK CountOne(HWND, LPARAM count) {
+    ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+BOOL CALLBACK CountWithChildren(HWND wnd, LPARAM count) {
+    ++*reinterpret_cast<int*>(count);
+    EnumChildWindows(wnd, &CountOne, count);
+    return TRUE;
+}
+
+}  // namespace
+
+int CountThreadWindows() {
+    int count = 0;
+    EnumThreadWindows(GetCurrentThreadId(), &CountWithChildren, reinterpret_cast<LPARAM>(&count));
+    return count;
+}

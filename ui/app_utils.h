@@ -29,6 +29,9 @@ bool FileExists(const std::string& path);
 // True for an existing folder.
 bool FolderExists(const std::string& path);
 
+// The windows of the calling thread: its top-level windows with all the windows inside them.
+int CountThreadWindows();
+
 // Size of the primary screen in pixels.
 int ScreenWidth();
 int ScreenHeight();

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -15,6 +16,9 @@ namespace {
 // The control whose window CreateWindowEx is making right now: WM_MEASUREITEM reaches the
 // parent before the new window is attached to its object.
 thread_local TControl* g_Creating = nullptr;
+
+// FailNthWindowCreation: windows still to be made before the one that fails (0: none fails).
+int g_WindowsBeforeFault = 0;
 
 int NextControlId() {
     static int next = 100;
@@ -81,7 +85,17 @@ TMouseArgs MouseArgs(TMouseButton button, WPARAM wp, LPARAM lp) {
 
 bool IsCtlColor(UINT msg) { return msg >= WM_CTLCOLORMSGBOX && msg <= WM_CTLCOLORSTATIC; }
 
+bool IsPartMouseMessage(UINT msg) {
+    return msg >= WM_MOUSEFIRST && msg <= WM_MBUTTONDBLCLK && msg != WM_MOUSEWHEEL;
+}
+
+bool Contains(const TRect& r, POINT p) {
+    return p.x >= r.Left && p.x < r.Right && p.y >= r.Top && p.y < r.Bottom;
+}
+
 }  // namespace
+
+void FailNthWindowCreation(int nth) { g_WindowsBeforeFault = nth > 0 ? nth : 0; }
 
 // ---------------------------------------------------------------------------------------------
 // construction, destruction and the tree
@@ -94,7 +108,20 @@ TControl::~TControl() {
     Fire(OnDestroy, *this);
     Destroying = true;
     Alive_.End();
-    if (Wnd) TWindowDispatch::Detach(Wnd);
+    if (Windowless_) {
+        if (TControl* host = Host(); host && host->CapturedPart == this) {
+            host->CapturedPart = nullptr;
+            if (GetCapture() == host->Wnd) ReleaseCapture();
+        }
+    }
+    // A window inside one that goes with it is left to that one: one call destroys them all.
+    const bool leftToAncestor = Wnd && !Borrowed && WindowGoesWithAncestor();
+    if (Wnd) {
+        if (leftToAncestor)
+            TWindowDispatch::Release(Wnd);
+        else
+            TWindowDispatch::Detach(Wnd);
+    }
     while (!Children_.empty()) {
         std::unique_ptr<TControl> child = std::move(Children_.back());
         Children_.pop_back();
@@ -102,13 +129,25 @@ TControl::~TControl() {
     }
     if (Wnd) {
         HWND wnd = std::exchange(Wnd, nullptr);
-        if (!Borrowed) DestroyWindow(wnd);
+        if (!leftToAncestor && !Borrowed) DestroyWindow(wnd);
     }
+}
+
+// True when an ancestor with a window is being destroyed or tears its content down in bulk.
+bool TControl::WindowGoesWithAncestor() const {
+    if (TopLevel) return false;
+    for (const TControl* p = Parent_; p; p = p->Parent_) {
+        // A borrowed window stays when its object goes, and so would the windows in it.
+        if ((p->Destroying || p->TeardownDepth > 0) && p->Wnd && !p->Borrowed) return true;
+        if (p->TopLevel) return false;
+    }
+    return false;
 }
 
 void TControl::AdoptChild(std::unique_ptr<TControl> child) {
     TControl& added = *child;
     added.Parent_ = this;
+    if (added.Windowless_) ++PartCount;
     Children_.push_back(std::move(child));
     if (!added.TopLevel && added.Align_ != TAlign::None && added.Visible_) Realign();
 }
@@ -119,6 +158,10 @@ std::unique_ptr<TControl> TControl::RemoveChild(TControl& child) {
     if (it == Children_.end()) return nullptr;
     std::unique_ptr<TControl> result = std::move(*it);
     Children_.erase(it);
+    if (child.Windowless_) {
+        --PartCount;
+        if (!Destroying) InvalidateInHost(child.Bounds_);
+    }
     if (!Destroying && !child.TopLevel && child.Align_ != TAlign::None && child.Visible_) Realign();
     return result;
 }
@@ -155,7 +198,10 @@ void TControl::DestroyLater() {
     if (!Parent_) return;
     Hide();
     std::unique_ptr<TControl> self = Parent_->RemoveChild(*this);
-    if (self) TDeferredDestruction::Instance().Add(std::move(self));
+    if (!self) return;
+    // The old parent may be gone by the time this goes.
+    Parent_ = nullptr;
+    TDeferredDestruction::Instance().Add(std::move(self));
 }
 
 void DestroyLater(std::unique_ptr<TControl> control) {
@@ -170,6 +216,85 @@ HWND TControl::ParentWindowOfChildren() const {
     for (const TControl* c = this; c; c = c->Parent_)
         if (c->Wnd) return c->Wnd;
     return nullptr;
+}
+
+TControl* TControl::Host() const {
+    for (TControl* c = Parent_; c; c = c->Parent_)
+        if (c->Wnd) return c;
+    return nullptr;
+}
+
+HWND TControl::HostHandle() const {
+    if (Wnd) return Wnd;
+    TControl* host = Host();
+    return host ? host->Wnd : nullptr;
+}
+
+POINT TControl::OriginInHost() const {
+    POINT origin{0, 0};
+    if (Wnd) return origin;
+    for (const TControl* c = this; c && !c->Wnd; c = c->Parent_) {
+        origin.x += c->Bounds_.Left;
+        origin.y += c->Bounds_.Top;
+    }
+    return origin;
+}
+
+POINT TControl::ClientToScreenPoint(POINT client) const {
+    const POINT origin = OriginInHost();
+    POINT p{client.x + origin.x, client.y + origin.y};
+    if (HWND host = HostHandle()) ClientToScreen(host, &p);
+    return p;
+}
+
+void TControl::CaptureMouse() {
+    if (Wnd) {
+        SetCapture(Wnd);
+        return;
+    }
+    if (TControl* host = Host()) {
+        SetCapture(host->Wnd);
+        host->CapturedPart = this;
+    }
+}
+
+void TControl::ReleaseMouse() {
+    if (HasMouseCapture()) ReleaseCapture();
+}
+
+bool TControl::HasMouseCapture() const {
+    if (Wnd) return GetCapture() == Wnd;
+    TControl* host = Host();
+    return host && host->CapturedPart == this && GetCapture() == host->Wnd;
+}
+
+// The deepest visible part under a point of this control's client area, or null.
+TControl* TControl::PartAt(POINT p) const {
+    for (auto it = Children_.rbegin(); it != Children_.rend(); ++it) {
+        TControl* child = it->get();
+        if (!child->Windowless_ || !child->Visible_ || !Contains(child->Bounds_, p)) continue;
+        if (child->PartCount > 0) {
+            if (TControl* inner = child->PartAt(POINT{p.x - child->Bounds_.Left, p.y - child->Bounds_.Top}))
+                return inner;
+        }
+        return child;
+    }
+    return nullptr;
+}
+
+// Invalidates a rectangle given in this control's client coordinates (a child's bounds) in the
+// window that shows it; nothing while that window waits for its batch (it is painted whole).
+void TControl::InvalidateInHost(const TRect& r) {
+    POINT origin{0, 0};
+    const TControl* c = this;
+    for (; c && !c->Wnd; c = c->Parent_) {
+        if (!c->Windowless_) return;
+        origin.x += c->Bounds_.Left;
+        origin.y += c->Bounds_.Top;
+    }
+    if (!c) return;
+    RECT rect{r.Left + origin.x, r.Top + origin.y, r.Right + origin.x, r.Bottom + origin.y};
+    InvalidateRect(c->Wnd, &rect, TRUE);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -197,8 +322,36 @@ const char* TControl::OwnClass(const char* name, UINT classStyle, LPCSTR cursor)
     return name;
 }
 
+// True when a window made now has to wait: a batch is open on an ancestor, or an ancestor's
+// own window waits for one.
+bool TControl::DefersWindows() const {
+    for (const TControl* p = this; p; p = p->Parent_) {
+        if (p->BatchDepth > 0 || p->Pending_) return true;
+        if (p->TopLevel) return false;
+    }
+    return false;
+}
+
 void TControl::CreateHandle(const char* className, DWORD style, DWORD exStyle) {
-    if (Wnd) return;
+    if (Wnd || Pending_ || Windowless_) return;
+    if (!TopLevel) {
+        style |= WS_CHILD;
+        Id = NextControlId();
+    }
+    OwnClassWindow = OwnClasses().count(className) != 0;
+    if (!TopLevel && Parent_ && Parent_->DefersWindows()) {
+        Pending_ = true;
+        PendingClass = className;
+        PendingStyle = style & ~(WS_VISIBLE | WS_DISABLED);
+        PendingExStyle = exStyle;
+        return;
+    }
+    if (MakeWindow(className, style, exStyle)) StoreBounds(WindowBounds());
+}
+
+// Makes the native window at the stored bounds, visible and enabled as the control is, with its
+// font set (no repaint: a new window paints whole anyway). False when the system refused it.
+bool TControl::MakeWindow(const char* className, DWORD style, DWORD exStyle) {
     HWND parentWnd = nullptr;
     if (Parent_) {
         parentWnd = Parent_->ParentWindowOfChildren();
@@ -206,9 +359,7 @@ void TControl::CreateHandle(const char* className, DWORD style, DWORD exStyle) {
     }
     HMENU menu = nullptr;
     if (!TopLevel) {
-        if (!parentWnd) return;
-        style |= WS_CHILD;
-        Id = NextControlId();
+        if (!parentWnd) return false;
         menu = reinterpret_cast<HMENU>(static_cast<INT_PTR>(Id));
     }
     if (Visible_)
@@ -217,18 +368,55 @@ void TControl::CreateHandle(const char* className, DWORD style, DWORD exStyle) {
         style &= ~WS_VISIBLE;
     if (!Enabled_) style |= WS_DISABLED;
 
-    OwnClassWindow = OwnClasses().count(className) != 0;
-
+    if (g_WindowsBeforeFault > 0 && --g_WindowsBeforeFault == 0) return false;
     TControl* outer = std::exchange(g_Creating, this);
     HWND wnd = CreateWindowExA(exStyle, className, Text_.c_str(), style, Bounds_.Left, Bounds_.Top,
                                Bounds_.Width(), Bounds_.Height(), parentWnd, menu,
                                GetModuleHandleA(nullptr), nullptr);
     g_Creating = outer;
-    if (!wnd) return;
+    if (!wnd) return false;
     Wnd = wnd;
     TWindowDispatch::Attach(Wnd, this);
-    ApplyFont();
-    StoreBounds(WindowBounds());
+    if (!OwnClassWindow) SendMessageA(Wnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
+    return true;
+}
+
+// Makes the waiting windows of this control's subtree, parents before children, in creation
+// order; stops at the first one the system refuses.
+bool TControl::MakePendingWindows() {
+    for (const auto& child : Children_) {
+        TControl& c = *child;
+        if (c.Pending_) {
+            c.Pending_ = false;
+            if (!c.MakeWindow(c.PendingClass, c.PendingStyle, c.PendingExStyle)) return false;
+        }
+        if (!c.Windowless_ && !c.Wnd) continue;
+        if (!c.MakePendingWindows()) return false;
+    }
+    return true;
+}
+
+TControl::TWindowBatch::TWindowBatch(TControl& container) : Container(container) {
+    Inert = container.DefersWindows();
+    if (!Inert) ++container.BatchDepth;
+}
+
+bool TControl::TWindowBatch::Finish() {
+    if (Done) return Made;
+    Done = true;
+    TControl* container = Container.Get();
+    if (Inert || !container) return Made;
+    if (--container->BatchDepth > 0) return Made;
+    Made = container->MakePendingWindows();
+    return Made;
+}
+
+TControl::TBulkTeardown::TBulkTeardown(TControl& container) : Container(container) {
+    ++container.TeardownDepth;
+}
+
+TControl::TBulkTeardown::~TBulkTeardown() {
+    if (TControl* c = Container.Get()) --c->TeardownDepth;
 }
 
 void TControl::BorrowHandle(HWND wnd) {
@@ -253,14 +441,24 @@ void TControl::WindowDestroyed() {
 }
 
 DWORD TControl::Style() const {
+    if (Pending_)
+        return PendingStyle | (Visible_ ? WS_VISIBLE : 0) | (Enabled_ ? 0 : WS_DISABLED);
     return Wnd ? static_cast<DWORD>(GetWindowLongPtrA(Wnd, GWL_STYLE)) : 0;
 }
 
 DWORD TControl::ExStyle() const {
+    if (Pending_) return PendingExStyle;
     return Wnd ? static_cast<DWORD>(GetWindowLongPtrA(Wnd, GWL_EXSTYLE)) : 0;
 }
 
 void TControl::SetStyle(DWORD style) {
+    if (Pending_) {
+        // The window is made with it: no frame to recalculate.
+        PendingStyle = style & ~(WS_VISIBLE | WS_DISABLED);
+        Enabled_ = (style & WS_DISABLED) == 0;
+        VisibilityChanged((style & WS_VISIBLE) != 0);
+        return;
+    }
     if (!Wnd) return;
     SetWindowLongPtrA(Wnd, GWL_STYLE, static_cast<LONG_PTR>(style));
     SetWindowPos(Wnd, nullptr, 0, 0, 0, 0,
@@ -271,6 +469,10 @@ void TControl::SetStyle(DWORD style) {
 }
 
 void TControl::SetExStyle(DWORD exStyle) {
+    if (Pending_) {
+        PendingExStyle = exStyle;
+        return;
+    }
     if (!Wnd) return;
     SetWindowLongPtrA(Wnd, GWL_EXSTYLE, static_cast<LONG_PTR>(exStyle));
     SetWindowPos(Wnd, nullptr, 0, 0, 0, 0,
@@ -279,7 +481,7 @@ void TControl::SetExStyle(DWORD exStyle) {
 }
 
 void TControl::ChangeStyle(DWORD add, DWORD remove) {
-    if (!Wnd) return;
+    if (!Wnd && !Pending_) return;
     DWORD old = Style();
     DWORD style = (old & ~remove) | add;
     if (style != old) SetStyle(style);
@@ -302,6 +504,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
         StoreBounds(wanted);
         return;
     }
+    if (wanted == Bounds_) return;
     ApplyBounds(wanted);
     WindowBoundsChanged();
 }
@@ -315,6 +518,10 @@ void TControl::StoreBounds(const TRect& bounds) {
     if (bounds == Bounds_) return;
     TRect old = Bounds_;
     Bounds_ = bounds;
+    if (Windowless_ && Visible_ && Parent_) {
+        Parent_->InvalidateInHost(old);
+        Parent_->InvalidateInHost(Bounds_);
+    }
     BoundsChanged(old);
 }
 
@@ -339,7 +546,11 @@ TRect TControl::ClientRect() const {
 }
 
 TRect TControl::ScreenRect() const {
-    if (!Wnd) return Bounds_;
+    if (!Wnd) {
+        if (!HostHandle()) return Bounds_;
+        const POINT p = ClientToScreenPoint(POINT{0, 0});
+        return TRect::FromSize(p.x, p.y, Width(), Height());
+    }
     RECT r{};
     GetWindowRect(Wnd, &r);
     return TRect{r.left, r.top, r.right, r.bottom};
@@ -375,6 +586,9 @@ TRect TControl::LayoutArea() const { return ClientRect(); }
 
 void TControl::Realign() {
     if (Destroying) return;
+    // Inside a bulk teardown nothing is laid out again: all of it goes.
+    for (const TControl* p = this; p; p = p->Parent_)
+        if (p->TeardownDepth > 0) return;
     if (SuspendDepth > 0 || LayoutDepth > 0) {
         LayoutDue = true;
         return;
@@ -428,6 +642,7 @@ TControl::TLayoutSuspension::~TLayoutSuspension() {
 void TControl::VisibilityChanged(bool visible) {
     if (visible == Visible_) return;
     Visible_ = visible;
+    if (Windowless_ && Parent_) Parent_->InvalidateInHost(Bounds_);
     NotifyParent();
 }
 
@@ -442,6 +657,7 @@ void TControl::SetVisible(bool visible) {
 void TControl::SetEnabled(bool enabled) {
     Enabled_ = enabled;
     if (Wnd) EnableWindow(Wnd, enabled ? TRUE : FALSE);
+    if (Windowless_) Invalidate();
 }
 
 std::string TControl::Text() const {
@@ -455,6 +671,7 @@ std::string TControl::Text() const {
 
 void TControl::SetText(const std::string& text) {
     Text_ = text;
+    if (Windowless_) Invalidate();
     if (!Wnd) return;
     SetWindowTextA(Wnd, text.c_str());
     // NOTE: a static control paints its new text at once, past WM_PAINT; replaced or
@@ -478,7 +695,10 @@ bool TControl::Showing() const { return Wnd && IsWindowVisible(Wnd); }
 bool TControl::FocusNowhere() { return GetFocus() == nullptr; }
 
 void TControl::Invalidate() {
-    if (Wnd) InvalidateRect(Wnd, nullptr, TRUE);
+    if (Wnd)
+        InvalidateRect(Wnd, nullptr, TRUE);
+    else if (Windowless_ && Visible_ && Parent_)
+        Parent_->InvalidateInHost(Bounds_);
 }
 
 void TControl::InvalidateAll() {
@@ -562,12 +782,21 @@ void TControl::SetFontPixelHeight(int pixels) {
 
 HFONT TControl::FontHandle() const { return FontObject ? FontObject->Get() : nullptr; }
 
+// No repaint here: the font setters invalidate once after it.
 void TControl::ApplyFont() {
-    if (Wnd && !OwnClassWindow) SendMessageA(Wnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
+    if (Wnd && !OwnClassWindow) SendMessageA(Wnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
 }
 
+// The system cursors are shared handles: each is loaded once (thousands of splitters ask).
 void TControl::SetCursor(LPCSTR systemCursorId) {
-    Cursor = systemCursorId ? LoadCursorA(nullptr, systemCursorId) : nullptr;
+    static std::map<LPCSTR, HCURSOR> loaded;
+    if (!systemCursorId) {
+        Cursor = nullptr;
+        return;
+    }
+    HCURSOR& cursor = loaded[systemCursorId];
+    if (!cursor) cursor = LoadCursorA(nullptr, systemCursorId);
+    Cursor = cursor;
 }
 
 void TControl::SetCursorHandle(HCURSOR cursor) { Cursor = cursor; }
@@ -597,9 +826,23 @@ void TControl::PaintClient(HDC dc) {
     if (OnPaint) {
         TCanvas canvas(dc);
         Fire(OnPaint, *this, canvas);
-        return;
+    } else {
+        PaintDefault(dc);
     }
-    PaintDefault(dc);
+    if (PartCount > 0) PaintParts(dc);
+}
+
+// The windowless parts over the control's own painting, each clipped to its rectangle.
+void TControl::PaintParts(HDC dc) {
+    for (const auto& child : Children_) {
+        TControl& part = *child;
+        if (!part.Windowless_ || !part.Visible_ || part.Width() <= 0 || part.Height() <= 0) continue;
+        const int saved = SaveDC(dc);
+        OffsetViewportOrgEx(dc, part.Left(), part.Top(), nullptr);
+        IntersectClipRect(dc, 0, 0, part.Width(), part.Height());
+        part.PaintClient(dc);
+        RestoreDC(dc, saved);
+    }
 }
 
 void TControl::PaintDefault(HDC dc) {
@@ -617,9 +860,11 @@ void TControl::PaintDefault(HDC dc) {
 bool TControl::DispatchPaint(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     (void)lp;
     const bool replaced = static_cast<bool>(OnPaint);
+    // A host paints its parts after itself, so it paints in WM_PAINT whole.
+    const bool ownPaint = replaced || DoubleBuffered_ || PartCount > 0;
     switch (msg) {
     case WM_ERASEBKGND:
-        if (replaced || DoubleBuffered_) {
+        if (ownPaint) {
             result = 1;
             return true;
         }
@@ -633,7 +878,7 @@ bool TControl::DispatchPaint(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
         }
         return false;
     case WM_PAINT: {
-        if (!replaced && !DoubleBuffered_) return false;
+        if (!ownPaint) return false;
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(Wnd, &ps);
         if (DoubleBuffered_) {
@@ -649,7 +894,7 @@ bool TControl::DispatchPaint(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
         return true;
     }
     case WM_PRINTCLIENT:
-        if (!replaced && !OwnClassWindow) return false;
+        if (!replaced && !OwnClassWindow && PartCount == 0) return false;
         PaintClient(reinterpret_cast<HDC>(wp));
         result = 0;
         return true;
@@ -669,8 +914,49 @@ LRESULT TControl::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
         if (hook(*this, msg, wp, lp, result)) return result;
         if (!Wnd) return result;
     }
+    if ((PartCount > 0 || CapturedPart) && RouteToPart(msg, wp, lp, result)) return result;
     if (HandleMessage(msg, wp, lp, result)) return result;
     return CallPrevious(msg, wp, lp);
+}
+
+// The mouse over a part (or while a part holds the capture) goes to the part, in its own client
+// coordinates, as it would go to a child window; the host sees none of it. A disabled part takes
+// the mouse and does nothing with it. A part reports a click at the left button press, as a
+// static control does.
+bool TControl::RouteToPart(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (msg == WM_CAPTURECHANGED) {
+        if (TControl* part = std::exchange(CapturedPart, nullptr)) {
+            LRESULT ignored = 0;
+            part->HandleMessage(msg, wp, lp, ignored);
+        }
+        return false;
+    }
+    if (msg == WM_SETCURSOR) {
+        if (reinterpret_cast<HWND>(wp) != Wnd || LOWORD(lp) != HTCLIENT) return false;
+        POINT p{};
+        GetCursorPos(&p);
+        ScreenToClient(Wnd, &p);
+        TControl* part = PartAt(p);
+        if (!part || !part->Enabled_ || !part->Cursor) return false;
+        ::SetCursor(part->Cursor);
+        result = TRUE;
+        return true;
+    }
+    if (!IsPartMouseMessage(msg)) return false;
+    const POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+    TControl* part = CapturedPart;
+    if (part && GetCapture() != Wnd) part = CapturedPart = nullptr;
+    if (!part) part = PartAt(p);
+    if (!part) return false;
+    result = 0;
+    if (!part->Enabled_) return true;
+    const POINT origin = part->OriginInHost();
+    const LPARAM local = MAKELPARAM(static_cast<WORD>(p.x - origin.x), static_cast<WORD>(p.y - origin.y));
+    TControlRef<TControl> alive(part);
+    LRESULT ignored = 0;
+    part->HandleMessage(msg, wp, local, ignored);
+    if (msg == WM_LBUTTONDOWN && alive) Fire(part->OnClick, *part);
+    return true;
 }
 
 bool TControl::DispatchMouse(UINT msg, WPARAM wp, LPARAM lp) {
@@ -688,7 +974,7 @@ bool TControl::DispatchMouse(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_RBUTTONDBLCLK: fire(OnDblClick, TMouseButton::Right); return true;
     case WM_MBUTTONDBLCLK: fire(OnDblClick, TMouseButton::Middle); return true;
     case WM_MOUSEMOVE:
-        if (!MouseInside) {
+        if (!MouseInside && Wnd) {
             MouseInside = true;
             TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, Wnd, 0};
             TrackMouseEvent(&track);

@@ -1,8 +1,12 @@
 #pragma once
 // TControl: the base of every control object. One object per native window (or none, for a
-// windowless control that keeps only its geometry); the object owns its children, lays out the
-// aligned ones, and turns window messages and the notifications its parent receives into
-// std::function events.
+// windowless part that its nearest windowed ancestor paints and hands the mouse to); the object
+// owns its children, lays out the aligned ones, and turns window messages and the notifications
+// its parent receives into std::function events.
+//
+// Windows can be made in batches: while a TWindowBatch is open on a container, the controls
+// created inside it keep their window's class, style, text, font and bounds, and the batch makes
+// all the windows at once when it ends, each at its final rectangle with its final style.
 //
 // Ownership follows the window tree: a parent owns its children; destroying a control
 // destroys its children first, then the native window it created. TControlRef is the weak
@@ -68,6 +72,12 @@ using TMessageHook =
     std::function<bool(TControl& sender, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result)>;
 
 enum class TVisibility : uint8_t { Hidden, Visible };
+// A control with a native window of its own, or a part drawn and hit-tested by its host.
+enum class TWindowKind : uint8_t { Windowed, Windowless };
+
+// Test seam: the Nth native window the library creates from now on fails to be made, as when
+// the system refuses one more window (1: the next one; 0: none fails).
+void FailNthWindowCreation(int nth);
 
 // Weak reference to a control: Get() is null once the control is being destroyed. Editors and
 // anything else that uses a control it does not own hold one of these.
@@ -151,6 +161,20 @@ public:
     // ---- native window
     HWND Handle() const { return Wnd; }
     bool HasWindow() const { return Wnd != nullptr; }
+    // A windowless part: no window ever; its host paints it and routes the mouse to it.
+    bool IsWindowless() const { return Windowless_; }
+    // A window kept for the end of the batch it was made in.
+    bool WindowPending() const { return Pending_; }
+    // The window that shows this control: its own, or for a part its nearest windowed ancestor's.
+    HWND HostHandle() const;
+    // The control's top-left corner in the client coordinates of HostHandle().
+    POINT OriginInHost() const;
+    // A point of this control's client area on the screen (parts included).
+    POINT ClientToScreenPoint(POINT client) const;
+    // Mouse capture for windowed controls and parts alike: a part captures through its host.
+    void CaptureMouse();
+    void ReleaseMouse();
+    bool HasMouseCapture() const;
     // The window that the children's windows belong to (this one's, or the nearest ancestor's).
     // NOTE: a windowed child of a windowless control is not yet offset by that control's
     // position; today every control that holds windowed children has a window of its own.
@@ -202,6 +226,41 @@ public:
         TLayoutSuspension(const TLayoutSuspension&) = delete;
         TLayoutSuspension& operator=(const TLayoutSuspension&) = delete;
         ~TLayoutSuspension();
+
+    private:
+        TControlRef<TControl> Container;
+    };
+
+    // Defers the windows of the controls created inside a container until the batch ends; then
+    // they are made in creation order, parents first, at the bounds and with the styles they
+    // have by then, fonts set without a repaint. A batch inside another one (or inside a
+    // control whose own window waits) does nothing itself.
+    class TWindowBatch {
+    public:
+        explicit TWindowBatch(TControl& container);
+        TWindowBatch(const TWindowBatch&) = delete;
+        TWindowBatch& operator=(const TWindowBatch&) = delete;
+        ~TWindowBatch() { Finish(); }
+        // Ends the batch now; false when a window could not be made (the later ones stay
+        // pending, the caller removes what was built).
+        bool Finish();
+
+    private:
+        TControlRef<TControl> Container;
+        bool Inert = false;
+        bool Done = false;
+        bool Made = true;
+    };
+    // While it lives, controls destroyed inside the container leave their windows to it: the
+    // container's own destruction then takes them all with one call; and nothing inside it is
+    // laid out again meanwhile. Hold it only over a container that goes right after (its
+    // leftover windows have no object any more).
+    class TBulkTeardown {
+    public:
+        explicit TBulkTeardown(TControl& container);
+        TBulkTeardown(const TBulkTeardown&) = delete;
+        TBulkTeardown& operator=(const TBulkTeardown&) = delete;
+        ~TBulkTeardown();
 
     private:
         TControlRef<TControl> Container;
@@ -299,6 +358,8 @@ protected:
     // Registers (once) a window class of this library whose procedure is DefWindowProcA;
     // objects subclass its windows like any native control.
     static const char* OwnClass(const char* name, UINT classStyle, LPCSTR cursor = IDC_ARROW);
+    // Makes this control a windowless part; call from a constructor instead of CreateHandle.
+    void MakeWindowless() { Windowless_ = true; }
 
     // Message handling of the control itself. Return true when handled (Result set).
     virtual bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
@@ -334,6 +395,15 @@ private:
     friend class TControlRef;
 
     void AdoptChild(std::unique_ptr<TControl> child);
+    bool DefersWindows() const;
+    bool MakeWindow(const char* className, DWORD style, DWORD exStyle);
+    bool MakePendingWindows();
+    bool WindowGoesWithAncestor() const;
+    TControl* Host() const;
+    TControl* PartAt(POINT p) const;
+    bool RouteToPart(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    void PaintParts(HDC dc);
+    void InvalidateInHost(const TRect& boundsInParent);
     std::unique_ptr<TControl> RemoveChild(TControl& child);
     LRESULT Dispatch(UINT msg, WPARAM wp, LPARAM lp);
     bool DispatchMouse(UINT msg, WPARAM wp, LPARAM lp);
@@ -384,6 +454,15 @@ private:
     uint32_t BrushColor = clNone;
     HCURSOR Cursor = nullptr;
     std::string Text_;
+    bool Windowless_ = false;
+    size_t PartCount = 0;              // windowless children
+    TControl* CapturedPart = nullptr;  // the part that holds this host's mouse capture
+    int BatchDepth = 0;
+    int TeardownDepth = 0;
+    bool Pending_ = false;             // the window waits for the end of a batch
+    const char* PendingClass = nullptr;
+    DWORD PendingStyle = 0;            // without WS_VISIBLE and WS_DISABLED: those follow the state
+    DWORD PendingExStyle = 0;
 };
 
 // Hides a control the caller owns (a top-level form, say) and destroys it when the message loop

@@ -1,4 +1,4 @@
 #include "ui/label.h"
 
-TLabel::TLabel(TControl* parent, const std::string& text)
-    : TStaticControl(parent, TEdge::None, text, 64, 22) {}
+TLabel::TLabel(TControl* parent, const std::string& text, TWindowKind kind)
+    : TStaticControl(parent, TEdge::None, text, 64, 22, kind) {}

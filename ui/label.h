@@ -7,5 +7,6 @@
 
 class TLabel : public TStaticControl {
 public:
-    explicit TLabel(TControl* parent, const std::string& text = "");
+    explicit TLabel(TControl* parent, const std::string& text = "",
+                    TWindowKind kind = TWindowKind::Windowed);
 };

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 
-TSplitter::TSplitter(TControl* parent, TAlign align) : TControl(parent) {
+TSplitter::TSplitter(TControl* parent, TAlign align, TWindowKind kind) : TControl(parent) {
     SetBounds(0, 0, 4, 4);
     SetAlign(align);
     SetCursor(Vertical() ? IDC_SIZEWE : IDC_SIZENS);
-    CreateHandle(OwnClass("PDSplitter", CS_DBLCLKS), WS_CHILD | WS_CLIPSIBLINGS, 0);
+    if (kind == TWindowKind::Windowless)
+        MakeWindowless();
+    else
+        CreateHandle(OwnClass("PDSplitter", CS_DBLCLKS), WS_CHILD | WS_CLIPSIBLINGS, 0);
 }
 
 void TSplitter::SetMinSizes(int neighbour, int rest) {
@@ -83,29 +86,22 @@ bool TSplitter::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     case WM_LBUTTONDOWN:
         if (Enabled()) {
             if (TControl* neighbour = Neighbour()) {
-                Start = POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-                ClientToScreen(Handle(), &Start);
+                Start = ClientToScreenPoint(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
                 StartSize = Vertical() ? neighbour->Width() : neighbour->Height();
                 StartRest = RestSize();
                 Dragging_ = true;
-                SetCapture(Handle());
+                CaptureMouse();
             }
         }
         break;
     case WM_MOUSEMOVE:
-        if (Dragging_) {
-            POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-            ClientToScreen(Handle(), &p);
-            DragTo(p);
-        }
+        if (Dragging_) DragTo(ClientToScreenPoint(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}));
         break;
     case WM_LBUTTONUP:
         if (Dragging_) {
-            POINT p{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
-            ClientToScreen(Handle(), &p);
-            DragTo(p);
+            DragTo(ClientToScreenPoint(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}));
             Dragging_ = false;
-            if (GetCapture() == Handle()) ReleaseCapture();
+            ReleaseMouse();
         }
         break;
     case WM_CAPTURECHANGED:

@@ -9,7 +9,10 @@
 
 class TSplitter : public TControl {
 public:
-    explicit TSplitter(TControl* parent, TAlign align = TAlign::Left);
+    // A windowless splitter is drawn and hit-tested by its host (the rows of the panel have one
+    // each and no window to spare for it).
+    explicit TSplitter(TControl* parent, TAlign align = TAlign::Left,
+                       TWindowKind kind = TWindowKind::Windowed);
 
     int MinSizeNeighbour() const { return MinNeighbour; }
     int MinSizeRest() const { return MinRest; }

@@ -34,10 +34,14 @@ DWORD EdgeStyle(TEdge edge) {
 }  // namespace
 
 TStaticControl::TStaticControl(TControl* parent, TEdge edge, const std::string& text, int width,
-                               int height)
+                               int height, TWindowKind kind)
     : TControl(parent), Edge_(edge) {
     SetBounds(0, 0, width, height);
     SetText(text);
+    if (kind == TWindowKind::Windowless) {
+        MakeWindowless();
+        return;
+    }
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | SS_NOTIFY | SS_NOPREFIX |
                   SS_LEFTNOWORDWRAP | EdgeStyle(edge);
     CreateHandle(StaticClass(), style, 0);

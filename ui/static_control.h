@@ -17,8 +17,10 @@ enum class TEdge : uint8_t { None, Sunken, Raised };
 class TStaticControl : public TControl {
 public:
     // The window is made with this size and text at once (no second call per control: rows
-    // create thousands of these).
-    TStaticControl(TControl* parent, TEdge edge, const std::string& text, int width, int height);
+    // create thousands of these). A windowless one is painted by its host (background, or its
+    // OnPaint) and gets the mouse from it.
+    TStaticControl(TControl* parent, TEdge edge, const std::string& text, int width, int height,
+                   TWindowKind kind = TWindowKind::Windowed);
 
     THorzAlign TextAlign() const { return HorzAlign; }
     void SetTextAlign(THorzAlign align);

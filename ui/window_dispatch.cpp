@@ -45,6 +45,12 @@ void TWindowDispatch::Detach(HWND wnd) {
     }
 }
 
+void TWindowDispatch::Release(HWND wnd) {
+    auto& map = Subclasses();
+    auto it = map.find(wnd);
+    if (it != map.end()) it->second.Owner = nullptr;
+}
+
 TControl* TWindowDispatch::Lookup(HWND wnd) {
     if (!wnd) return nullptr;
     auto& map = Subclasses();
@@ -68,8 +74,7 @@ LRESULT CALLBACK TWindowDispatch::Procedure(HWND wnd, UINT msg, WPARAM wp, LPARA
     WNDPROC previous = it->second.Previous;
     TControl* owner = it->second.Owner;
     if (msg == WM_NCDESTROY) {
-        if (reinterpret_cast<WNDPROC>(GetWindowLongPtrA(wnd, GWLP_WNDPROC)) == &Procedure)
-            SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+        // The window is gone after this message: nothing to put back.
         map.erase(it);
         if (owner) owner->WindowDestroyed();
         return CallWindowProcA(previous, wnd, msg, wp, lp);

@@ -14,6 +14,9 @@ public:
     static void Attach(HWND wnd, TControl* owner);
     // The object no longer receives the window's messages.
     static void Detach(HWND wnd);
+    // The same for a window about to be destroyed with its parent: our procedure stays and
+    // forwards to the previous one until the window is gone (nothing to put back per window).
+    static void Release(HWND wnd);
     static TControl* Lookup(HWND wnd);
     static LRESULT CallPrevious(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
     // The number of windows currently attached (for leak checks in tests).

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/form.h"
@@ -84,12 +85,26 @@ inline void DoubleClick(HWND wnd, UINT message = WM_LBUTTONDBLCLK) {
     SendMessageA(wnd, message, 0, Point(3, 3));
 }
 
+// The window a control's mouse messages go to and the control's origin in it: its own window,
+// or for a windowless part the window of its host, which hands the part what falls on it.
+template <class C>
+auto MouseTarget(const C& control, int) -> decltype(control.HostHandle(), std::pair<HWND, POINT>()) {
+    return {control.HostHandle(), control.OriginInHost()};
+}
+template <class C>
+std::pair<HWND, POINT> MouseTarget(const C& control, long) {
+    return {control.Handle(), POINT{0, 0}};
+}
+
 // The same for a control of the library (anything with a Handle()).
 template <class C>
 auto Click(const C& control) -> decltype(control.Handle(), void()) {
-    Click(control.Handle());
+    const auto [wnd, at] = MouseTarget(control, 0);
+    SendMessageA(wnd, WM_LBUTTONDOWN, MK_LBUTTON, Point(at.x + 2, at.y + 2));
+    SendMessageA(wnd, WM_LBUTTONUP, 0, Point(at.x + 2, at.y + 2));
 }
 template <class C>
 auto DoubleClick(const C& control, UINT message = WM_LBUTTONDBLCLK) -> decltype(control.Handle(), void()) {
-    DoubleClick(control.Handle(), message);
+    const auto [wnd, at] = MouseTarget(control, 0);
+    SendMessageA(wnd, message, 0, Point(at.x + 3, at.y + 3));
 }

@@ -24,25 +24,23 @@
 
 namespace pref_deck_test {
 
-inline POINT ClientOrigin(const TControl& control) {
-    POINT origin{0, 0};
-    ClientToScreen(control.Handle(), &origin);
-    return origin;
-}
+inline POINT ClientOrigin(const TControl& control) { return control.ClientToScreenPoint(POINT{0, 0}); }
 
 // Drags with the left button by (dx, dy) screen pixels in a few moves. Each message carries the
-// cursor in the control's client coordinates of that moment, as a real mouse would while the
-// control moves under it.
+// cursor in the client coordinates of the window that gets it (the control's own, or its host's
+// for a windowless part) at that moment, as a real mouse would while the control moves under it.
 inline void Drag(const TControl& control, int dx, int dy) {
     const POINT start = ClientOrigin(control);
+    const HWND target = control.HostHandle();
     auto at = [&](int step, int steps) {
-        const POINT origin = ClientOrigin(control);
-        return Point(start.x + dx * step / steps - origin.x, start.y + dy * step / steps - origin.y);
+        POINT p{start.x + dx * step / steps, start.y + dy * step / steps};
+        ScreenToClient(target, &p);
+        return Point(p.x, p.y);
     };
-    SendMessageA(control.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at(0, 3));
+    SendMessageA(target, WM_LBUTTONDOWN, MK_LBUTTON, at(0, 3));
     for (int step = 1; step <= 3; ++step)
-        SendMessageA(control.Handle(), WM_MOUSEMOVE, MK_LBUTTON, at(step, 3));
-    SendMessageA(control.Handle(), WM_LBUTTONUP, 0, at(3, 3));
+        SendMessageA(target, WM_MOUSEMOVE, MK_LBUTTON, at(step, 3));
+    SendMessageA(target, WM_LBUTTONUP, 0, at(3, 3));
 }
 
 inline void Wheel(HWND target, int delta) {

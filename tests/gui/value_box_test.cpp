@@ -13,6 +13,7 @@
 
 #include "panel/row_plan.h"
 #include "rows/row_glyph.h"
+#include "rows/row_windows.h"
 #include "rows/scramble.h"
 #include "tests/gui/row_fixture.h"
 #include "ui/canvas.h"
@@ -54,9 +55,18 @@ TEST_F(ValueBoxTest, BuildsItsCellsInCreationOrder) {
     EXPECT_EQ(row->Rec.RowExStyle, panel.ExStyle());
     EXPECT_EQ(panel.Style() & SS_SUNKEN, 0u);
 
+    // Name, value and glyph cell are windows in the row panel; grid line, marker and splitter
+    // are windowless parts of it: the row is four windows.
     ASSERT_EQ(panel.ChildCount(), 6u);
-    for (size_t i = 0; i < panel.ChildCount(); ++i)
-        EXPECT_EQ(GetParent(panel.Child(i)->Handle()), panel.Handle()) << i;
+    for (size_t i = 0; i < panel.ChildCount(); ++i) {
+        const bool part = i == 0 || i == 1 || i == 3;
+        EXPECT_EQ(panel.Child(i)->IsWindowless(), part) << i;
+        if (!part) EXPECT_EQ(GetParent(panel.Child(i)->Handle()), panel.Handle()) << i;
+    }
+    int windows = 1;
+    EnumChildWindows(panel.Handle(), [](HWND, LPARAM n) { return ++*reinterpret_cast<int*>(n), TRUE; },
+                     reinterpret_cast<LPARAM>(&windows));
+    EXPECT_EQ(windows, kPropertyRowWindows);
 
     TControl& grid = *panel.Child(0);
     EXPECT_EQ(grid.Align(), TAlign::Bottom);
@@ -96,7 +106,7 @@ TEST_F(ValueBoxTest, BuildsItsCellsInCreationOrder) {
     EXPECT_EQ(splitter.MinSizeRest(), 80);
     EXPECT_EQ(splitter.Neighbour(), &name);
     EXPECT_TRUE(splitter.DoubleBuffered());
-    EXPECT_TRUE(IsWindowEnabled(splitter.Handle()));
+    EXPECT_TRUE(splitter.Enabled());
 
     TPanel& value = *row->ValueCell;
     TLabel& glyph = *row->GlyphCell;
@@ -122,14 +132,14 @@ TEST_F(ValueBoxTest, BuildsItsCellsInCreationOrder) {
     EXPECT_EQ(value.Bounds(), R(176, 0, 224, 19));
 
     row->SetMarker(std::string(1, kMarkerMember));
-    EXPECT_EQ(WindowText(marker), "\xC3");
+    EXPECT_EQ(marker.Text(), "\xC3");
     EXPECT_EQ(row->Marker(), "\xC3");
 
     // The next row stacks below; without Resizable its splitter cannot be dragged.
     Rec.Resizable = false;
     auto second = Make("Other=Help|2|x");
     EXPECT_EQ(second->RowPanel->Bounds(), R(0, 20, 400, 20));
-    EXPECT_FALSE(IsWindowEnabled(second->Splitter->Handle()));
+    EXPECT_FALSE(second->Splitter->Enabled());
 }
 
 TEST_F(ValueBoxTest, FillsTheCellsByType) {
@@ -227,6 +237,10 @@ TEST_F(ValueBoxTest, GroupTitleRowHasBoldCaptionAndNoSplitterOrGlyph) {
 
     TPanel& panel = *row->RowPanel;
     ASSERT_EQ(panel.ChildCount(), 4u);
+    int windows = 1;
+    EnumChildWindows(panel.Handle(), [](HWND, LPARAM n) { return ++*reinterpret_cast<int*>(n), TRUE; },
+                     reinterpret_cast<LPARAM>(&windows));
+    EXPECT_EQ(windows, kGroupTitleRowWindows);
     EXPECT_EQ(panel.Child(1), row->MarkerCell.Get());
     EXPECT_EQ(panel.Child(2), row->NameCell.Get());
     EXPECT_EQ(panel.Child(3), row->ValueCell.Get());

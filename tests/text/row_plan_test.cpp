@@ -59,3 +59,20 @@ TEST(RowPlan, SkippedLinesAndUnclosedGroups) {
     EXPECT_EQ(plan.Rows[3].GroupLines, 2);  // no closing line: the rest of the section
     EXPECT_EQ(plan.GroupCount, 2);
 }
+
+// Four windows per property row, three per group title, one per group container; lines that
+// make no row need none. A section of 2,000 rows in groups of ten fits the default budget.
+TEST(RowPlan, WindowCount) {
+    EXPECT_EQ(PlanWindowCount(PlanRows({})), 0);
+    EXPECT_EQ(PlanWindowCount(PlanRows({"A=a|1|1", "#comment", "x", "###", "B=b|2|b"})), 8);
+    EXPECT_EQ(PlanWindowCount(PlanRows({"##G=g", "A=a|1|1", "B=b|1|2", "##", "C=c|1|3"})), 1 + 3 + 4 + 4 + 4);
+
+    std::vector<std::string> lines;
+    for (int i = 0; i < 2000; ++i) {
+        if (i % 10 == 0) lines.push_back("##G" + std::to_string(i) + "=g");
+        lines.push_back("P" + std::to_string(i) + "=h|1|1");
+        if (i % 10 == 9) lines.push_back("##");
+    }
+    EXPECT_EQ(PlanWindowCount(PlanRows(lines)), 2000 * 4 + 200 * (3 + 1));
+    EXPECT_LT(PlanWindowCount(PlanRows(lines)), kDefaultWindowBudget);
+}
