@@ -12,6 +12,7 @@
 
 #include "panel/pref_deck.h"
 #include "runtime/main_form.h"
+#include "ui/app_utils.h"
 #include "ui/gdi.h"
 #include "ui/list_view.h"
 
@@ -22,20 +23,6 @@ double Now() {
     QueryPerformanceFrequency(&f);
     QueryPerformanceCounter(&t);
     return static_cast<double>(t.QuadPart) * 1000.0 / static_cast<double>(f.QuadPart);
-}
-
-int ThreadWindows() {
-    int count = 0;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND window, LPARAM counter) -> BOOL {
-            ++*reinterpret_cast<int*>(counter);
-            EnumChildWindows(
-                window, [](HWND, LPARAM c) -> BOOL { return ++*reinterpret_cast<int*>(c), TRUE; }, counter);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
-    return count;
 }
 
 size_t PrivateBytes() {
@@ -68,7 +55,7 @@ std::string WriteSettings(int rows) {
 }
 
 void Report(int done, double ms) {
-    std::printf("%9d %10d %12d %14zu %12.1f\n", done, ThreadWindows(), HeldGdiObjects(), PrivateBytes() / 1024,
+    std::printf("%9d %10d %12d %14zu %12.1f\n", done, CountThreadWindows(), HeldGdiObjects(), PrivateBytes() / 1024,
                 done ? ms / done : 0.0);
 }
 

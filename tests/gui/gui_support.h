@@ -67,8 +67,6 @@ bool PumpUntil(F done, DWORD ms = 2000) {
 // Runs the message loop for about Ms milliseconds.
 void PumpFor(DWORD ms);
 
-// The windows of the calling thread, top-level and child windows alike.
-int CountThreadWindows();
 // The process's private bytes (which Wine reports, unlike GetGuiResources).
 size_t PrivateBytes();
 // The lParam of a mouse message at client point (X, Y).

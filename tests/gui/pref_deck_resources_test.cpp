@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/gui/pref_deck_fixture.h"
+#include "ui/app_utils.h"
 #include "ui/gdi.h"
 #include "ui/list_view.h"
 
