@@ -13,6 +13,7 @@ set(PD_PORTABLE_SOURCES
     panel/filter_text.cpp
     ui/dock_layout.cpp
     ui/str_list.cpp
+    ui/ini_text.cpp
     ui/numbers.cpp
     ui/date_time_text.cpp
     panel/path_rule.cpp

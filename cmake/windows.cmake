@@ -85,6 +85,8 @@ add_executable(panel_tests ${PD_PANEL_TESTS} ${PD_GUI_COMMON} ${prefdeck_demo_RC
 target_link_libraries(panel_tests PRIVATE prefdeck_demo_scheme prefdeck_iniview_scheme settings_editor gtest)
 target_compile_definitions(panel_tests PRIVATE PD_SOURCE_DIR="${PD_ROOT}")
 add_dependencies(panel_tests pd_text_resources)
+# The sample settings files, as Wine sees the source tree (drive Z: is /).
+target_compile_definitions(panel_tests PRIVATE PD_SAMPLES_FOLDER="Z:${PD_ROOT}/samples/")
 
 set(PD_GUI_SHARDS 4 CACHE STRING "Number of Wine processes each GUI test program is split over")
 math(EXPR last_shard "${PD_GUI_SHARDS} - 1")
@@ -117,6 +119,9 @@ add_executable(empty_program_cc WIN32 ${PD_ROOT}/bench/empty_program.cpp)
 target_compile_definitions(empty_program_cc PRIVATE PD_EMPTY_SYSTEM_DLLS)
 target_link_libraries(empty_program_cc PRIVATE comctl32 comdlg32 ole32 shell32)
 set_target_properties(load_bench empty_program empty_program_cc PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+add_executable(switch_bench ${PD_ROOT}/bench/switch_bench.cpp)
+target_link_libraries(switch_bench PRIVATE prefdeck_panel)
+set_target_properties(switch_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # The end-to-end checks read what a program shows through this small probe.
 add_executable(window_texts ${PD_ROOT}/tests/e2e/window_texts.cpp)

@@ -49,25 +49,33 @@ TData PublishedValue(const TValRec& rec) {
 }  // namespace
 
 // NOTE: unlike the load, the save writes the section named by the Section data point also in
-// flat mode. A write that fails keeps the changed flag and says so; a good one is silent.
+// flat mode. Every line read makes its line of the section again: a row its written form, a
+// line without row (comments, closing lines, short lines) itself, where it stood. A write that
+// fails keeps the changed flag and says so; a good one is silent.
 void THIPrefDeck::Save(TData& data) {
     // A refused section has rows in the file that never loaded: writing would erase them.
     if (!RightPane || SectionRefused) return;
-    TStrList lines;
     const std::string path = SettingsPath(data);
     const TNameMode mode = FlatMode ? TNameMode::Flat : TNameMode::Split;
+    std::vector<std::string> written = Lines.Lines();
     for (const auto& row : Rows) {
-        lines.Add(row->WrittenLine(mode));
-        if (row->Rec.GroupEnd) lines.Add(std::string(kGroupMark));
+        const size_t index = static_cast<size_t>(row->Rec.Index);
+        if (index < written.size()) written[index] = row->WrittenLine(mode);
     }
     const std::string section = ReadSection(data);
 
-    const bool written = TIniFile(path).ReplaceSection(section, lines);
-    if (!written) {
-        ShowStringDebug("The settings could not be saved to " + path);
+    switch (TIniFile(path).RewriteSection(section, Lines, TStrList(std::move(written)))) {
+    case TIniWrite::Written: Changed = false; return;
+    case TIniWrite::Failed: ShowStringDebug("The settings could not be saved to " + path); return;
+    case TIniWrite::Unicode:
+        ShowStringDebug("The settings could not be saved to " + path +
+                        ": the file is in Unicode, which the panel cannot write back without loss");
+        return;
+    case TIniWrite::NulBytes:
+        ShowStringDebug("The settings could not be saved to " + path +
+                        ": the section holds NUL bytes, which the panel cannot write back without loss");
         return;
     }
-    Changed = false;
 }
 
 void THIPrefDeck::SavePrompt() {

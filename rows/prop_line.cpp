@@ -3,6 +3,7 @@
 #include "rows/font_text.h"
 #include "rows/scramble.h"
 #include "rows/value_text.h"
+#include "ui/ini_text.h"
 
 TLineKind ClassifyLine(std::string_view line) {
     if (line.size() < 2)
@@ -47,9 +48,11 @@ TPropLine ParsePropLine(std::string_view line, TNameMode mode, std::string_view 
     }
     CutNameAndCaption(w, mode, prop);
     prop.Description = Cut(w, '|');
+    const std::string afterDescription = w;
     prop.TypeRead = ReadInt(Cut(w, '|'));
     prop.ValueType = static_cast<uint8_t>(prop.TypeRead);
     const TValueTypeInfo* type = FindValueType(prop.TypeRead);
+    if (!type) prop.KeptPart = afterDescription;
     if (type && type->HasChoiceIndex)
         prop.ChoiceIndex = static_cast<uint8_t>(ReadInt(Cut(w, '|')));
 
@@ -90,30 +93,59 @@ std::string ValueCellText(const TPropLine& prop) {
     return {};
 }
 
-std::string FormatPropLine(const TPropLine& prop, const TRowText& text, TNameMode mode,
-                           std::string_view scrambleKey) {
-    std::string line = prop.Linked ? "@" : "";
-    line += prop.Name;
-    if (mode == TNameMode::Split)
-        line += ";" + text.Caption;
-    line += "=" + prop.Description + "|" + WriteDecByte(prop.ValueType) + "|";
-    const TValueTypeInfo* type = FindValueType(prop.ValueType);
-    switch (type ? type->Write : TValueWrite::None) {
-    case TValueWrite::None: break;
-    case TValueWrite::Choice: line += WriteDecByte(prop.ChoiceIndex) + "|" + prop.Value; break;
-    case TValueWrite::ColorText: line += text.ColorText; break;
-    case TValueWrite::Font: line += FormatFontText(prop.FontValue); break;
-    case TValueWrite::Password: line += Scramble(prop.Value, scrambleKey); break;
-    case TValueWrite::Text:
-        line = EscapeLineBreaks(line + prop.Value, TLineBreakForms::WithBackslashPairs);
-        break;
-    case TValueWrite::Path:
-        line = EscapeLineBreaks(line + prop.Value, TLineBreakForms::RealOnly);
-        break;
-    }
-    return line;
+namespace {
+
+// A line that starts with one of these would not read back as the row it was written for: '@'
+// and '+' are prefixes, '#' starts comments and group lines, and to the INI file ';' starts a
+// comment, '[' a section header, '=' a line without key, and blanks are trimmed away.
+bool NeedsDroppedPrefix(std::string_view line) {
+    if (line.empty()) return false;
+    const char c = line[0];
+    return c == '@' || c == '+' || c == '#' || c == ';' || c == '[' || c == '=' || IsIniBlank(c);
 }
 
-std::string FormatGroupLine(std::string_view name, std::string_view description) {
-    return std::string(kGroupMark) + std::string(name) + "=" + std::string(description);
+// The font text of FontValue, long enough to be parsed again: a shorter text would stand for
+// the default font. The blanks that lengthen it follow the face, which is read trimmed.
+std::string FontValueText(const TFontRec& font) {
+    std::string text = FormatFontText(font);
+    if (text.size() < kMinFontTextLength)
+        text.insert(font.Name.size(), kMinFontTextLength - text.size(), ' ');
+    return text;
+}
+
+}  // namespace
+
+std::string FormatPropLine(const TPropLine& prop, const TRowText& text, TNameMode mode,
+                           std::string_view scrambleKey) {
+    std::string head = prop.Name;
+    if (mode == TNameMode::Split)
+        head += ";" + text.Caption;
+    std::string line = prop.Linked ? "@" : NeedsDroppedPrefix(head) ? "+" : "";
+    line += head + "=" + prop.Description + "|";
+    if (prop.KeptPart) {
+        line += *prop.KeptPart;
+    } else {
+        line += WriteDecByte(prop.ValueType) + "|";
+        const TValueTypeInfo* type = FindValueType(prop.ValueType);
+        switch (type ? type->Write : TValueWrite::Text) {
+        case TValueWrite::Choice: line += WriteDecByte(prop.ChoiceIndex) + "|" + prop.Value; break;
+        case TValueWrite::ColorText: line += text.ColorText; break;
+        case TValueWrite::Font: line += FontValueText(prop.FontValue); break;
+        case TValueWrite::Password: line += Scramble(prop.Value, scrambleKey); break;
+        case TValueWrite::Text: line += prop.Value; break;
+        }
+    }
+    // "\r\n" stays: a reader keeps it as it stands, in file names and in texts alike.
+    return EscapeLineBreaks(line, TLineBreakForms::RealOnly);
+}
+
+std::string FormatGroupLine(const TPropLine& prop, TNameMode mode) {
+    std::string line = std::string(kGroupMark) + prop.Name;
+    if (mode == TNameMode::Split) line += ";" + prop.Caption;
+    line += "=" + prop.Description;
+    // A '|' ends the description: it keeps a line of four characters at least (a group title
+    // line) and the blanks at the description's end, which the INI file would trim.
+    if (line.size() < 4 || (!prop.Description.empty() && IsIniBlank(prop.Description.back())))
+        line += '|';
+    return EscapeLineBreaks(line, TLineBreakForms::RealOnly);
 }

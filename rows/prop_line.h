@@ -4,6 +4,7 @@
 // Readers are lenient: no line is ever rejected.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,11 @@ struct TPropLine {
     uint8_t ChoiceIndex = 0;
     std::string Value;      // see the type table: escaped text, comma list, plain password...
     TFontRec FontValue;     // Font rows
+    // Rows of a type code without meaning (any code the type table lacks, the codes read
+    // outside 0-255 included): everything after the description's '|' as read, the type field
+    // with it. Such a row is written back with it unchanged, so a file of a newer program
+    // loses nothing.
+    std::optional<std::string> KeptPart;
 };
 
 // Parses a property line, or a group title line (with its "##"), the way a row reads it. The
@@ -59,7 +65,11 @@ struct TRowText {
     std::string ColorText;
 };
 
-// The written form of a property row. Text types escape line breaks over the whole line.
+// The written form of a property row. Whatever was read from a line, the line written reads
+// back as the same row: the same fields, through the grammar here and through an INI file
+// (whose reader trims blanks, skips ';' comments and takes '[' lines for section headers).
+// Line breaks are escaped over the whole line, so a written line never holds one.
 std::string FormatPropLine(const TPropLine& prop, const TRowText& text, TNameMode mode,
                            std::string_view scrambleKey);
-std::string FormatGroupLine(std::string_view name, std::string_view description);
+// The written form of a group title row, its caption included (prop.Caption, unless flat).
+std::string FormatGroupLine(const TPropLine& prop, TNameMode mode);

@@ -105,6 +105,7 @@ TValueBox::TValueBox(TValRec rec) : Rec(std::move(rec)) {
     Rec.Value = prop.Value;
     Rec.FontValue = prop.FontValue;
     Rec.Linked = prop.Linked;
+    Rec.KeptPart = prop.KeptPart;
 
     TControl* parent = Rec.Parent.Get();
     if (!parent) return;
@@ -299,12 +300,13 @@ TPropLine TValueBox::PropLine() const {
     prop.ChoiceIndex = Rec.ChoiceIndex;
     prop.Value = Rec.Value;
     prop.FontValue = Rec.FontValue;
+    prop.KeptPart = Rec.KeptPart;
     return prop;
 }
 
 std::string TValueBox::WrittenLine(TNameMode mode) const {
-    if (Rec.IsGroup) return FormatGroupLine(Rec.Name, Rec.Description);
     TPropLine prop = PropLine();
+    if (Rec.IsGroup) return FormatGroupLine(prop, mode);
     TRowText text{prop.Caption, ValueText()};
     return FormatPropLine(prop, text, mode, Rec.ScrambleKey);
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ui/font_rec.h"
@@ -56,6 +57,9 @@ struct TValRec {
     TControlRef<TLabel> GlyphCell;     // property rows only
     uint8_t ChoiceIndex = 0;           // Combo and ComboEx: selected item, 0 first
     std::string Value;                 // value text as the type table keeps it
+    // Rows of a type code without meaning: the rest of the line after the description, as read
+    // and as written back (see TPropLine).
+    std::optional<std::string> KeptPart;
     TRowEvent OnSelect;                // the row asks to become the current row
     TRowEvent OnGroupClick;            // click on a group title row's marker
     TRowEvent OnGroupToggle;           // double-click on a group title row's name or value

@@ -34,15 +34,13 @@ enum class TValueRead : uint8_t {
     Font,      // parsed into FontValue
 };
 
-// How the value part is written back.
+// How the value part is written back. Every written line has its line breaks escaped.
 enum class TValueWrite : uint8_t {
-    None,       // nothing after the type field
     Choice,     // choice index, '|', the comma list
     ColorText,  // the value cell's colour text
     Font,       // the font text of FontValue
     Password,   // scrambled with the panel's key
-    Text,       // line breaks escaped over the whole line, "\r\n" pairs included
-    Path,       // line breaks escaped, but "\r\n" is part of a file or folder name
+    Text,       // Value as the row holds it
 };
 
 // What the value cell shows.

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on a Debian machine, and does nothing when all of it
-# is already there. Every other script sources this one first.
+# is already there. Every other script sources this one first. The fuzz targets need clang and
+# its fuzzer runtime, libclang-rt-14-dev, which an install without recommended packages leaves
+# out.
 set -euo pipefail
 
 pd_packages=(cmake make g++ g++-mingw-w64-x86-64-posix wine64 fonts-wine xvfb xauth xdotool
-             x11-utils imagemagick locales googletest)
+             x11-utils imagemagick locales googletest clang libclang-rt-14-dev)
 
 pd_missing() {
     local p

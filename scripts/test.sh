@@ -17,6 +17,9 @@ echo "== include direction"
 echo "== native tests"
 ctest --test-dir "$root/build/native" --output-on-failure -j "$(nproc)" || status=1
 
+echo "== fuzz targets: the committed corpus, then a few seconds each"
+"$root/scripts/fuzz.sh" 3 || status=1
+
 echo "== Windows tests under Wine"
 pd_wine_start "$root"
 trap pd_wine_stop EXIT

@@ -3,8 +3,17 @@
 // an edge take strips from the container's client area, in creation order, and the fill child
 // takes what is left. Portable: the control library only applies the result to its windows.
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
+
+// Coordinates near the ends of the int range must not overflow: sums and differences are taken
+// in 64 bits and brought back to the nearest int.
+inline int SaturatedInt(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
 
 enum class TAlign : uint8_t {
     None,
@@ -23,10 +32,10 @@ struct TRect {
     int Bottom = 0;
 
     static TRect FromSize(int left, int top, int width, int height) {
-        return TRect{left, top, left + width, top + height};
+        return TRect{left, top, SaturatedInt(int64_t{left} + width), SaturatedInt(int64_t{top} + height)};
     }
-    int Width() const { return Right - Left; }
-    int Height() const { return Bottom - Top; }
+    int Width() const { return SaturatedInt(int64_t{Right} - Left); }
+    int Height() const { return SaturatedInt(int64_t{Bottom} - Top); }
 
     bool operator==(const TRect&) const = default;
 };

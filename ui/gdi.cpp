@@ -4,6 +4,16 @@
 
 #include "ui/colors.h"
 
+namespace {
+
+int HeldObjects = 0;
+
+}  // namespace
+
+int HeldGdiObjects() { return HeldObjects; }
+
+void CountHeldGdiObject(int change) { HeldObjects += change; }
+
 std::shared_ptr<const TOwnedBrush> SharedSolidBrush(uint32_t color) {
     static std::map<uint32_t, std::weak_ptr<const TOwnedBrush>> cache;
     const uint32_t rgb = ColorToRGB(color);

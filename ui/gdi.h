@@ -9,17 +9,27 @@
 #include <memory>
 #include <utility>
 
+// How many GDI objects the owning handles hold right now: what the code made and has not yet
+// deleted. Wine does not implement GetGuiResources, so tests and benchmarks watch this count.
+int HeldGdiObjects();
+void CountHeldGdiObject(int change);
+
 // Owns one GDI object (font, brush, pen, bitmap) and deletes it; move-only.
 template <class H>
 class TOwnedGdi {
 public:
     TOwnedGdi() = default;
-    explicit TOwnedGdi(H handle) : Handle_(handle) {}
+    explicit TOwnedGdi(H handle) : Handle_(handle) {
+        if (Handle_) CountHeldGdiObject(1);
+    }
     TOwnedGdi(const TOwnedGdi&) = delete;
     TOwnedGdi& operator=(const TOwnedGdi&) = delete;
     TOwnedGdi(TOwnedGdi&& other) noexcept : Handle_(std::exchange(other.Handle_, nullptr)) {}
     TOwnedGdi& operator=(TOwnedGdi&& other) noexcept {
-        if (this != &other) Reset(std::exchange(other.Handle_, nullptr));
+        if (this != &other) {
+            Reset();
+            Handle_ = std::exchange(other.Handle_, nullptr);
+        }
         return *this;
     }
     ~TOwnedGdi() { Reset(); }
@@ -27,10 +37,17 @@ public:
     H Get() const { return Handle_; }
     explicit operator bool() const { return Handle_ != nullptr; }
     void Reset(H handle = nullptr) {
-        if (Handle_) DeleteObject(Handle_);
+        if (Handle_) {
+            DeleteObject(Handle_);
+            CountHeldGdiObject(-1);
+        }
         Handle_ = handle;
+        if (Handle_) CountHeldGdiObject(1);
     }
-    H Release() { return std::exchange(Handle_, nullptr); }
+    H Release() {
+        if (Handle_) CountHeldGdiObject(-1);
+        return std::exchange(Handle_, nullptr);
+    }
 
 private:
     H Handle_ = nullptr;

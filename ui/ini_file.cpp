@@ -2,7 +2,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
 #include <vector>
+
+#include "ui/ini_text.h"
 
 namespace {
 
@@ -42,11 +47,18 @@ TReadResult ReadWholeFile(const std::string& path, std::string& bytes) {
     return ok ? TReadResult::Read : TReadResult::Failed;
 }
 
-bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    bool ok = true;
+// Writes the new file beside the old one and moves it over the old one: a crash or a full disk
+// leaves the old file or the new one, never a cut one.
+bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
+    size_t slash = path.find_last_of("\\/");
+    std::string folder = slash != std::string::npos            ? path.substr(0, slash + 1)
+                         : path.size() > 1 && path[1] == ':' ? path.substr(0, 2)
+                                                             : std::string(".");
+    char temp[MAX_PATH]{};
+    if (GetTempFileNameA(folder.c_str(), "pdk", 0, temp) == 0) return false;
+    HANDLE file = CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+    bool ok = file != INVALID_HANDLE_VALUE;
     size_t done = 0;
     while (ok && done < bytes.size()) {
         DWORD wrote = 0;
@@ -54,86 +66,26 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
         ok = WriteFile(file, bytes.data() + done, size, &wrote, nullptr) != FALSE && wrote > 0;
         done += wrote;
     }
-    ok = ok && SetEndOfFile(file) != FALSE;
-    CloseHandle(file);
+    if (file != INVALID_HANDLE_VALUE) {
+        ok = FlushFileBuffers(file) != FALSE && ok;
+        CloseHandle(file);
+    }
+    ok = ok && MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    if (!ok) DeleteFileA(temp);
     return ok;
 }
 
-bool HasByteOrderMark(const std::string& bytes) {
-    return bytes.rfind("\xEF\xBB\xBF", 0) == 0 || bytes.rfind("\xFF\xFE", 0) == 0 ||
-           bytes.rfind("\xFE\xFF", 0) == 0;
-}
-
-std::string Trimmed(std::string_view text) {
-    size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return std::string();
-    size_t last = text.find_last_not_of(" \t\r");
-    return std::string(text.substr(first, last - first + 1));
-}
-
-// Section names as the profile functions of Wine compare them: ASCII letters without regard
-// to case, every other byte exactly ("Настройки" and "НАСТРОЙКИ" are two sections).
-std::string Folded(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
-// The name of the section that a line of the file opens, if it is a "[name]" line.
-bool SectionHeader(std::string_view line, std::string& name) {
-    std::string text = Trimmed(line);
-    if (text.empty() || text[0] != '[') return false;
-    size_t close = text.rfind(']');
-    if (close == std::string::npos) return false;
-    name = Trimmed(std::string_view(text).substr(1, close - 1));
-    return true;
-}
-
-// The file's bytes with Section's content replaced by Lines; a missing section is added at the
-// end. Everything outside the section stays byte for byte.
-std::string WithSection(const std::string& bytes, std::string_view section,
-                        const TStrList& lines) {
-    std::string wanted = Folded(Trimmed(section));
-    std::string body;
-    for (const std::string& line : lines) {
-        if (line.empty()) continue;
-        body += line;
-        body += "\r\n";
-    }
-
-    size_t bodyStart = std::string::npos;
-    size_t bodyEnd = bytes.size();
-    size_t pos = 0;
-    std::string name;
-    while (pos < bytes.size()) {
-        size_t lf = bytes.find('\n', pos);
-        size_t next = lf == std::string::npos ? bytes.size() : lf + 1;
-        std::string_view line(bytes.data() + pos, next - pos);
-        if (SectionHeader(line.substr(0, line.find('\n')), name)) {
-            if (bodyStart != std::string::npos) {
-                bodyEnd = pos;
-                break;
-            }
-            if (Folded(name) == wanted) bodyStart = next;
-        }
-        pos = next;
-    }
-
-    if (bodyStart == std::string::npos) {
-        std::string result = bytes;
-        if (!result.empty() && result.back() != '\n') result += "\r\n";
-        result += '[';
-        result += Trimmed(section);
-        result += "]\r\n";
-        result += body;
-        return result;
-    }
-    std::string result = bytes.substr(0, bodyStart);
-    // A header on the file's last line, without a line break after it.
-    if (result.back() != '\n') result += "\r\n";
-    result += body;
-    result += bytes.substr(bodyEnd);
-    return result;
+// A text of one code page in another, through UTF-16; a character the other lacks becomes its
+// default character.
+std::string Recoded(std::string_view text, UINT from, UINT to) {
+    if (text.empty()) return std::string();
+    std::wstring wide(text.size(), L'\0');
+    wide.resize(MultiByteToWideChar(from, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                                    static_cast<int>(wide.size())));
+    std::string out(wide.size() * 4, '\0');
+    out.resize(WideCharToMultiByte(to, 0, wide.data(), static_cast<int>(wide.size()), out.data(),
+                                   static_cast<int>(out.size()), nullptr, nullptr));
+    return out;
 }
 
 }  // namespace
@@ -168,35 +120,33 @@ bool TIniFile::EraseSection(std::string_view section) {
     return WritePrivateProfileStringA(name.c_str(), nullptr, nullptr, Path_.c_str()) != FALSE;
 }
 
-// NOTE: WritePrivateProfileSectionA of Wine silently drops every line without '=', and the
-// closing lines "##" of groups are such lines. So the section is written into the file here,
-// in the form the profile functions read back.
-bool TIniFile::WriteSection(std::string_view section, const TStrList& lines) {
+// NOTE: WritePrivateProfileSectionA of Wine silently drops every line without '=' (the closing
+// lines "##" of groups are such lines) and rewrites the whole file without its blank lines. So
+// the section is written into the file's text here, in the form the profile functions read back.
+TIniWrite TIniFile::RewriteSection(std::string_view section, const TStrList& read,
+                                   const TStrList& written) {
     std::string path = ProfilePath(Path_);
-    if (IsReadOnlyFile(path)) return false;
+    if (IsReadOnlyFile(path)) return TIniWrite::Failed;
     std::string bytes;
-    TReadResult read = ReadWholeFile(path, bytes);
-    if (read == TReadResult::Failed) return false;
-
-    bool ok;
-    if (HasByteOrderMark(bytes)) {
-        // A Unicode file is left to the profile functions, which convert the text.
-        std::string block;
-        for (const std::string& line : lines) {
-            if (line.empty()) continue;
-            block += line;
-            block += '\0';
-        }
-        block += '\0';
-        block += '\0';
-        std::string name(section);
-        ok = WritePrivateProfileSectionA(name.c_str(), block.data(), Path_.c_str()) != FALSE;
+    TReadResult result = ReadWholeFile(path, bytes);
+    if (result == TReadResult::Failed) return TIniWrite::Failed;
+    const TIniEncoding encoding = DetectIniEncoding(bytes);
+    if (encoding == TIniEncoding::Utf16) return TIniWrite::Unicode;
+    if (IniSectionHoldsNul(std::string_view(bytes).substr(encoding == TIniEncoding::Utf8 ? 3 : 0), section))
+        return TIniWrite::NulBytes;
+    std::string text;
+    if (encoding == TIniEncoding::Utf8) {
+        const TIniLineCodec codec{[](std::string_view line) { return Recoded(line, CP_UTF8, CP_ACP); },
+                                  [](std::string_view line) { return Recoded(line, CP_ACP, CP_UTF8); }};
+        std::optional<std::string> recoded = RewriteIniSection(bytes, section, read.Lines(), written.Lines(), codec);
+        if (!recoded) return TIniWrite::Unicode;
+        text = std::move(*recoded);
     } else {
-        ok = WriteWholeFile(path, WithSection(bytes, section, lines));
+        text = RewriteIniSection(bytes, section, read.Lines(), written.Lines());
     }
-    return ok;
+    return WriteFileAtomically(path, text) ? TIniWrite::Written : TIniWrite::Failed;
 }
 
-bool TIniFile::ReplaceSection(std::string_view section, const TStrList& lines) {
-    return EraseSection(section) && WriteSection(section, lines);
+bool TIniFile::WriteSection(std::string_view section, const TStrList& lines) {
+    return RewriteSection(section, TStrList(), lines) == TIniWrite::Written;
 }

@@ -8,6 +8,13 @@
 
 #include "ui/str_list.h"
 
+enum class TIniWrite {
+    Written,
+    Failed,      // not written: read-only file, missing folder, disk full...
+    Unicode,     // not written: UTF-16, or UTF-8 with characters the ANSI code page has not
+    NulBytes,    // not written: the section holds NUL bytes, which its lines cannot keep
+};
+
 class TIniFile {
 public:
     explicit TIniFile(std::string path) : Path_(std::move(path)) {}
@@ -23,14 +30,21 @@ public:
     // Removes Section with all its lines. Erasing a section that is not there succeeds.
     bool EraseSection(std::string_view section);
 
-    // Writes Lines, in order, as the content of Section; the file and the section are created
-    // when missing. Empty lines are left out: the profile block they travel in ends at an
-    // empty string. Returns false when the file could not be written (read-only file, missing
-    // folder); the file is then left as it was.
-    bool WriteSection(std::string_view section, const TStrList& lines);
+    // Rewrites Section where it stands; every other byte of the file stays (see
+    // RewriteIniSection in ui/ini_text.h for what Read and Written are). The file and the
+    // section are created when missing. The new file is written beside the old one and moved
+    // over it, so the file is always either the old or the new one. A read-only file, a
+    // missing folder or a failed write give Failed and leave the file as it was. A file in
+    // UTF-8 with a byte-order mark, which the profile functions read in the ANSI code page, is
+    // written back in UTF-8. A file the panel cannot write back faithfully is not touched: one
+    // in UTF-16, or in UTF-8 where a line the save replaces holds a character the ANSI code page
+    // has not (Unicode), and one whose section holds NUL bytes, where the profile functions cut
+    // the lines (NulBytes).
+    TIniWrite RewriteSection(std::string_view section, const TStrList& read, const TStrList& written);
 
-    // EraseSection followed by WriteSection: the section holds exactly Lines afterwards.
-    bool ReplaceSection(std::string_view section, const TStrList& lines);
+    // The section holds exactly Lines afterwards, where it stood (RewriteSection with nothing
+    // read). Empty lines are left out. False when the file was not written.
+    bool WriteSection(std::string_view section, const TStrList& lines);
 
 private:
     std::string Path_;

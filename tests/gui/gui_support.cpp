@@ -1,5 +1,7 @@
 #include "tests/gui/gui_support.h"
 
+#include <psapi.h>
+
 #include <cstdio>
 
 TTempFolder::TTempFolder() {
@@ -58,4 +60,11 @@ std::string TTempFolder::Read(const std::string& name) const {
 
 void PumpFor(DWORD ms) {
     PumpUntil([] { return false; }, ms);
+}
+
+size_t PrivateBytes() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters.PagefileUsage;
 }

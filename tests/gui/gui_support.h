@@ -67,6 +67,8 @@ bool PumpUntil(F done, DWORD ms = 2000) {
 // Runs the message loop for about Ms milliseconds.
 void PumpFor(DWORD ms);
 
+// The process's private bytes (which Wine reports, unlike GetGuiResources).
+size_t PrivateBytes();
 // The lParam of a mouse message at client point (X, Y).
 inline LPARAM Point(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
 

@@ -105,11 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "[A]\r\na=1\r\n[S]\r\nx=1\r\n"},
         TWriteCase{"ReplacesInPlaceKeepingHeaderAndNeighbours",
                    "; top\r\n[A]\r\na=1\r\n [s] \r\nold=1\r\n;c\r\n\r\n[B]\r\nb=2\r\n", "S",
-                   {"x=1"}, "; top\r\n[A]\r\na=1\r\n [s] \r\nx=1\r\n[B]\r\nb=2\r\n"},
+                   {"x=1"}, "; top\r\n[A]\r\na=1\r\n [s] \r\nx=1\r\n;c\r\n\r\n[B]\r\nb=2\r\n"},
         TWriteCase{"HeaderOnLastLineWithoutBreak", "[A]\r\na=1\r\n[S]", "S", {"x=1"},
                    "[A]\r\na=1\r\n[S]\r\nx=1\r\n"},
-        TWriteCase{"LfOnlyFileKeepsItsOtherLines", "[S]\nold\n[B]\nb\n", "S", {"x=1"},
-                   "[S]\nx=1\r\n[B]\nb\n"},
+        TWriteCase{"LfOnlyFileKeepsItsLineBreaks", "[S]\nold\n[B]\nb\n", "S", {"x=1"},
+                   "[S]\nx=1\n[B]\nb\n"},
         TWriteCase{"AsciiNameIgnoringCase", "[Colours]\r\nold=1\r\n", "COLOURS", {"x=1"},
                    "[Colours]\r\nx=1\r\n"},
         TWriteCase{"CyrillicCaseIsAnotherSection", "[Настройки]\r\nold=1\r\n", "НАСТРОЙКИ",
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         TWriteCase{"EmptyLinesLeftOut", nullptr, "S", {"a=1", "", "##"}, "[S]\r\na=1\r\n##\r\n"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-// The panel's save: erase, then write. Lines without '=' ("##") must survive the round trip.
+// Erase, then write: lines without '=' ("##") survive the round trip.
 TEST(IniFile, EraseThenWriteRoundTripsEveryLine) {
     TTempFolder folder;
     std::string path = folder.Write("s.ini", {"[Colours]", "old=1", "[Other]", "o=1"});
@@ -132,7 +132,7 @@ TEST(IniFile, EraseThenWriteRoundTripsEveryLine) {
     EXPECT_EQ(ini.ReadSection("COLOURS").Lines(), saved);
     EXPECT_EQ(ini.ReadSection("Other").Lines(), Lines{"o=1"});
     // A second save over the first replaces it rather than adding to it.
-    ASSERT_TRUE(ini.ReplaceSection("Colours", TStrList(Lines{"a=1"})));
+    ASSERT_TRUE(ini.WriteSection("Colours", TStrList(Lines{"a=1"})));
     EXPECT_EQ(ini.ReadSection("Colours").Lines(), Lines{"a=1"});
 }
 
@@ -159,17 +159,84 @@ TEST(IniFile, SectionsFarOver32KRoundTrip) {
     EXPECT_EQ(ini.ReadSection("After").Lines(), Lines{"a=1"});
 }
 
-// A file with a byte order mark is Unicode to the profile functions: they write the section
-// and keep the encoding (and, being Wine's, drop lines without '=').
-TEST(IniFile, UnicodeFileIsWrittenByTheProfileFunctions) {
+// The profile functions read a file with a byte-order mark as Unicode and convert it. UTF-16 is
+// never written; UTF-8 is written back in UTF-8, unless a line to be replaced holds a character
+// that code page 1251 has not.
+TEST(IniFile, UnicodeFilesAreWrittenOnlyWhereNothingIsLost) {
     TTempFolder folder;
-    std::string path = WriteBytes(folder, "u.ini", "\xEF\xBB\xBF[S]\r\nold=1\r\n");
+    const std::string utf16("\xFF\xFE[\0S\0]\0\r\0\n\0o\0=\0\x31\0", 18);
+    std::string path = WriteBytes(folder, "u.ini", utf16);
     TIniFile ini(path);
-    ASSERT_TRUE(ini.WriteSection("S", TStrList(Lines{"Имя=Значение", "##"})));
-    EXPECT_EQ(ini.ReadSection("S").Lines(), Lines{"Имя=Значение"});
-    const std::string bytes = folder.Read("u.ini");
-    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF", 0), 0u);
-    EXPECT_NE(bytes.find("\xD0\x98\xD0\xBC\xD1\x8F="), std::string::npos);  // "Имя=" in UTF-8
+    EXPECT_EQ(ini.ReadSection("S").Lines(), Lines{"o=1"});
+    EXPECT_EQ(ini.RewriteSection("S", ini.ReadSection("S"), TStrList(Lines{"new=1"})), TIniWrite::Unicode);
+    EXPECT_FALSE(ini.WriteSection("S", TStrList(Lines{"new=1"})));
+    EXPECT_EQ(folder.Read("u.ini"), utf16);
+
+    // "Имя" in UTF-8; "\xC3\xBC" (u-umlaut) is not in code page 1251, which reads it as 'u'.
+    const std::string utf8 = "\xEF\xBB\xBF[S]\r\n#\xC3\xBC\r\n\xD0\x98\xD0\xBC\xD1\x8F=1\r\nu=\xC3\xBC\r\n";
+    path = WriteBytes(folder, "u.ini", utf8);
+    const TStrList read = ini.ReadSection("S");
+    ASSERT_EQ(read.Count(), 3);
+    EXPECT_EQ(read[1], "Имя=1");
+    Lines written = read.Lines();
+    written[1] = "Имя=2";
+    ASSERT_EQ(ini.RewriteSection("S", read, TStrList(written)), TIniWrite::Written);
+    EXPECT_EQ(folder.Read("u.ini"), "\xEF\xBB\xBF[S]\r\n#\xC3\xBC\r\n\xD0\x98\xD0\xBC\xD1\x8F=2\r\nu=\xC3\xBC\r\n");
+    const std::string saved = folder.Read("u.ini");
+    written[2] = "u=x";
+    EXPECT_EQ(ini.RewriteSection("S", ini.ReadSection("S"), TStrList(written)), TIniWrite::Unicode);
+    EXPECT_EQ(folder.Read("u.ini"), saved);
+}
+
+// The save of the panel: the section is rewritten where it stands, the lines that made no row
+// and the lines the profile functions do not show stay, and so does every byte around it.
+TEST(IniFile, RewriteKeepsEverythingOutsideTheRowsAndLeavesNoTemporaryFile) {
+    TTempFolder folder;
+    const std::string before =
+        "; settings\r\n\r\n[A]\r\na=1\r\n\r\n[Main]\r\n; note\r\n#c\r\n  k = v \r\n\r\n[B]\r\nb=2\r\n";
+    std::string path = WriteBytes(folder, "s.ini", before);
+    TIniFile ini(path);
+    const TStrList read = ini.ReadSection("Main");
+    ASSERT_EQ(read.Lines(), (Lines{"#c", "k=v"}));
+    ASSERT_EQ(ini.RewriteSection("main", read, TStrList(Lines{"#c", "k;k=v"})), TIniWrite::Written);
+    EXPECT_EQ(folder.Read("s.ini"),
+              "; settings\r\n\r\n[A]\r\na=1\r\n\r\n[Main]\r\n; note\r\n#c\r\nk;k=v\r\n\r\n[B]\r\nb=2\r\n");
+    EXPECT_EQ(ini.ReadSection("Main").Lines(), (Lines{"#c", "k;k=v"}));
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(folder.File("*").c_str(), &found);
+    int files = 0;
+    if (search != INVALID_HANDLE_VALUE) {
+        do files += !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+        while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    EXPECT_EQ(files, 1);
+}
+
+// A file that cannot be replaced (another program holds it open without sharing) stays as it
+// was, and the new file written beside it is removed again.
+TEST(IniFile, FileThatCannotBeReplacedStaysAndNoTemporaryFileRemains) {
+    TTempFolder folder;
+    std::string path = folder.Write("s.ini", {"[S]", "old=1"});
+    const std::string before = folder.Read("s.ini");
+    HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(TIniFile(path).RewriteSection("S", TStrList(), TStrList(Lines{"new=1"})), TIniWrite::Failed);
+    CloseHandle(held);
+    EXPECT_EQ(folder.Read("s.ini"), before);
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(folder.File("*.tmp").c_str(), &found);
+    EXPECT_EQ(search, INVALID_HANDLE_VALUE);
+    if (search != INVALID_HANDLE_VALUE) FindClose(search);
+}
+
+// A folder where the file should be.
+TEST(IniFile, FolderInsteadOfFileFails) {
+    TTempFolder folder;
+    CreateDirectoryA(folder.File("s.ini").c_str(), nullptr);
+    EXPECT_EQ(TIniFile(folder.File("s.ini")).RewriteSection("S", TStrList(), TStrList(Lines{"a=1"})),
+              TIniWrite::Failed);
+    RemoveDirectoryA(folder.File("s.ini").c_str());
 }
 
 TEST(IniFile, ReadOnlyFileReportsFailureAndStaysUnchanged) {
@@ -181,7 +248,7 @@ TEST(IniFile, ReadOnlyFileReportsFailureAndStaysUnchanged) {
     EXPECT_FALSE(ini.EraseSection("S"));
     EXPECT_FALSE(ini.WriteSection("S", TStrList(Lines{"new=1"})));
     EXPECT_FALSE(ini.WriteSection("New", TStrList(Lines{"n=1"})));
-    EXPECT_FALSE(ini.ReplaceSection("T", TStrList(Lines{"new=1"})));
+    EXPECT_FALSE(ini.WriteSection("T", TStrList(Lines{"new=1"})));
     EXPECT_EQ(folder.Read("s.ini"), before);
     EXPECT_EQ(ini.ReadSection("S").Lines(), Lines{"old=1"});
     EXPECT_EQ(ini.ReadSection("T").Lines(), Lines{"t=1"});

@@ -46,8 +46,8 @@ using PrefDeckSaveTest = PrefDeckTest;
 
 }  // namespace
 
-// Every type in the written form. The other sections stay byte for byte; the section itself is
-// erased and written anew, so it moves to the end of the file.
+// Every type in the written form; the lines that make no row stay where they stood, and the
+// section stays where it stands, the other sections byte for byte around it.
 TEST_F(PrefDeckSaveTest, WritesEveryTypeInTheWrittenForm) {
     const std::string password = Scramble("s3cret", kKey);
     const std::vector<std::string> before{
@@ -77,16 +77,18 @@ TEST_F(PrefDeckSaveTest, WritesEveryTypeInTheWrittenForm) {
         "Icon=Help|6|abc",
     };
     const std::vector<std::string> written{
-        "##Colours=Colour settings",
+        "##Colours;Colours=Colour settings",
         "Fore;Text colour=Colour of text|8|clBlack",
         "Back;Background=Colour of background|8|$FF0000",
         "##",
-        "##Empty=Nothing here",
+        "##Empty;Empty=Nothing here",
         "##",
         "Width;Width=Help|1|100",
         "@Size;Размер=Размер окна|1|640",
+        "#comment",
+        "x",
         "Ratio;Ratio=Real value|7|1.25",
-        "Note;Note=Line one#13#10line two|2|a#13#10b",
+        "Note;Note=Line one\\r\\nline two|2|a#13#10b",
         "List;List=Lines|5|one#13#10two",
         "Mode;Mode=Pick\\r\\none|4|1|low,mid,high",
         "Flag;Flag=Tick|14|0|Yes,No",
@@ -98,18 +100,18 @@ TEST_F(PrefDeckSaveTest, WritesEveryTypeInTheWrittenForm) {
         "Out;Out=Save to|35|C:\\out.txt",
         "In;In=Open|36|C:\\in.txt",
         "Dir;Dir=Folder|37|C:\\data",
-        "Icon;Icon=Help|6|",
+        "Icon;Icon=Help|6|abc",
     };
-    const std::string others = "[SectionList]\r\nOne=Help|1|Main\r\n[Other]\r\nkey=value\r\n";
     std::vector<std::string> file{"[SectionList]", "One=Help|1|Main", "[Main]"};
     file.insert(file.end(), before.begin(), before.end());
     file.insert(file.end(), {"[Other]", "key=value"});
     Folder.Write("Test.ini", file);
 
     THIPrefDeck& deck = MakeDeckWithoutFile([](THIPrefDeck& d) { d.ScrambleKey = kKey; });
-    ASSERT_EQ(Rows().size(), written.size() - 2);
+    ASSERT_EQ(Rows().size(), written.size() - 4);
     Save(deck);
-    EXPECT_EQ(Folder.Read("Test.ini"), others + "[Main]\r\n" + FileText(written));
+    EXPECT_EQ(Folder.Read("Test.ini"), "[SectionList]\r\nOne=Help|1|Main\r\n[Main]\r\n" +
+                                           FileText(written) + "[Other]\r\nkey=value\r\n");
     EXPECT_TRUE(Script.Calls.empty());
     EXPECT_FALSE(deck.IsChanged());
 }
@@ -168,6 +170,66 @@ TEST_F(PrefDeckSaveTest, ReadOnlyFileKeepsTheFlagAndShowsTheBox) {
     EXPECT_EQ(Script.Calls[0].Owner, Form->Handle());
     EXPECT_EQ(Folder.Read("Test.ini"), before);
     SetFileAttributesA(SettingsFile().c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// UTF-16 text with its byte-order mark, for ASCII text.
+std::string Utf16(const std::string& ascii) {
+    std::string bytes = "\xFF\xFE";
+    for (char c : ascii) bytes += std::string{c, '\0'};
+    return bytes;
+}
+
+// Files the panel cannot write back faithfully are not written: the box says why.
+TEST_F(PrefDeckSaveTest, UnicodeFileOrNulBytesKeepTheFlagAndSayWhy) {
+    struct Case {
+        std::string Bytes;
+        const char* Reason;
+    } cases[] = {
+        {Utf16("[Main]\r\nF;Flag=Tick|14|0|Yes,No\r\n"),
+         ": the file is in Unicode, which the panel cannot write back without loss"},
+        // UTF-8 whose row holds a letter that code page 1251 has not ("\xC3\xBC" is u-umlaut).
+        {"\xEF\xBB\xBF[Main]\r\nF;Flag=T\xC3\xBC|14|0|Yes,No\r\n",
+         ": the file is in Unicode, which the panel cannot write back without loss"},
+        {std::string("[Main]\r\nF;Flag=Tick|14|0|Yes,No\r\nG=x\0y|2|z\r\n[B]\r\n", 46),
+         ": the section holds NUL bytes, which the panel cannot write back without loss"},
+    };
+    for (const Case& c : cases) {
+        FILE* f = std::fopen(SettingsFile().c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(c.Bytes.data(), 1, c.Bytes.size(), f);
+        std::fclose(f);
+        Deck.reset();
+        Script.Calls.clear();
+        THIPrefDeck& deck = MakeDeckWithoutFile();
+        ASSERT_GE(Rows().size(), 1u);
+        Toggle(Row(0));
+        Script.Queue(TDialogAnswer::Press(IDOK));
+        Save(deck);
+        EXPECT_TRUE(deck.IsChanged());
+        ASSERT_EQ(Script.Calls.size(), 1u);
+        EXPECT_EQ(Script.Calls[0].Caption, "String-Debug");
+        EXPECT_EQ(Script.Calls[0].Text, "The settings could not be saved to " + SettingsFile() + c.Reason);
+        EXPECT_TRUE(Folder.Read("Test.ini") == c.Bytes);
+    }
+}
+
+// A UTF-8 file with its byte-order mark is read in code page 1251 and written back in UTF-8.
+TEST_F(PrefDeckSaveTest, Utf8FileIsWrittenBackInUtf8) {
+    const std::string before = "\xEF\xBB\xBF[Other]\r\n#\xC3\xBC\r\n[Main]\r\n#\xC3\xBC kept\r\n"
+                               "F;\xD0\x98\xD0\xBC\xD1\x8F=Tick|14|0|Yes,No\r\n";
+    FILE* f = std::fopen(SettingsFile().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(before.data(), 1, before.size(), f);
+    std::fclose(f);
+    THIPrefDeck& deck = MakeDeckWithoutFile();
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Row(0).Caption(), "Имя");
+    Toggle(Row(0));
+    Save(deck);
+    EXPECT_FALSE(deck.IsChanged());
+    EXPECT_TRUE(Script.Calls.empty());
+    EXPECT_EQ(Folder.Read("Test.ini"), "\xEF\xBB\xBF[Other]\r\n#\xC3\xBC\r\n[Main]\r\n#\xC3\xBC kept\r\n"
+                                        "F;\xD0\x98\xD0\xBC\xD1\x8F=Tick|14|1|Yes,No\r\n");
 }
 
 TEST_F(PrefDeckSaveTest, MissingFolderKeepsTheFlagAndShowsTheBox) {

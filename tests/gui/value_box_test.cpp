@@ -409,7 +409,7 @@ TEST_F(ValueBoxTest, LinkedPrefixAndWrittenForm) {
         {"+Width=Help|1|100", false, false, "Width;Width=Help|1|100"},
         {"Size=Width of the window|1|640", false, false, "Size;Size=Width of the window|1|640"},
         {"w;Breite=Help|2|a|b", false, false, "w;Breite=Help|2|a|b"},
-        {"Icon=Help|6|abc", false, false, "Icon;Icon=Help|6|"},
+        {"Icon=Help|6|abc", false, false, "Icon;Icon=Help|6|abc"},
         {"L=Help|5|a#13#10b", false, false, "L;L=Help|5|a#13#10b"},
         {"Align=Help|14|2|Left,Center,Right", true, false, "Align=Help|4|2|Left,Center,Right"},
         {"@F=Help|15|Arial,10,1,255,204", true, true, "@F=Help|15|Arial,10,1,255,204"},
@@ -426,7 +426,8 @@ TEST_F(ValueBoxTest, LinkedPrefixAndWrittenForm) {
 
     auto group = MakeGroup("##Colours=Colour settings|x");
     EXPECT_FALSE(group->Rec.Linked);
-    EXPECT_EQ(group->WrittenLine(TNameMode::Split), "##Colours=Colour settings");
+    EXPECT_EQ(group->WrittenLine(TNameMode::Split), "##Colours;Colours=Colour settings");
+    EXPECT_EQ(MakeGroup("##Quota;Квоты=Limits")->WrittenLine(TNameMode::Split), "##Quota;Квоты=Limits");
 
     // A Color row is written from its value cell, which the colour editor changes.
     auto color = Make("C;Colour=Help|8|clRed");

@@ -2,6 +2,7 @@
 // pass, margins (negative ones too), hidden children and space that runs out.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <ostream>
 #include <vector>
 
@@ -105,4 +106,28 @@ TEST(DockLayout, ContentHeightCountsVisibleTopAndBottomStrips) {
                                     Item(TAlign::Fill, 1, 999)};
     EXPECT_EQ(DockContentHeight(TMargins{0, 3, 0, 4}, items), 32);
     EXPECT_EQ(DockContentHeight(TMargins{}, {}), 0);
+}
+
+// Coordinates near the ends of the int range: nothing overflows, and what would lie beyond
+// the range is held at its end.
+TEST(DockLayout, ExtremeCoordinatesSaturateInsteadOfOverflowing) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const TRect wide{kMin, kMin, kMax, kMax};
+    EXPECT_EQ(wide.Width(), kMax);
+    EXPECT_EQ(TRect::FromSize(kMax - 5, 0, 10, 10).Right, kMax);
+
+    const std::vector<TDockItem> items{
+        {TAlign::Top, true, TRect{0, kMin, 0, kMax}},
+        {TAlign::Left, true, TRect{kMin, 0, kMax, 0}},
+        {TAlign::Fill, true, TRect{}},
+    };
+    const std::vector<TRect> laid = DockLayout(wide, TMargins{}, items);
+    EXPECT_EQ(laid[0], (TRect{kMin, kMin, kMax, kMax}));
+    EXPECT_EQ(laid[1], (TRect{kMin, kMax, kMax, kMax}));
+    EXPECT_EQ(laid[2], (TRect{kMax, kMax, kMax, kMax}));
+    // Margins beyond the range: the strips start beyond it, held at its end.
+    EXPECT_EQ(DockLayout(wide, TMargins::All(kMin), items)[0], (TRect{kMin, kMin, kMax, -1}));
+    EXPECT_EQ(DockContentHeight(TMargins::All(kMax), items), kMax);
+    EXPECT_EQ(DockContentHeight(TMargins::All(kMin), {}), kMin);
 }

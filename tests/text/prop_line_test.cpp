@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "rows/scramble.h"
+#include "tests/text/round_trip_law.h"
 
 namespace {
 
@@ -58,8 +59,9 @@ TEST(PropLine, ParsesFieldsAndWritesThemBack) {
          "Mode;Mode=Help|4|0|low,mid,high"},
         {"Title|2|abc", "Title|2|abc", "Title|2|abc", "Title", 2, "abc", "abc",
          "Title|2|abc;Title|2|abc=Title|2|abc"},
-        {"Icon=Help|6|abc", "Icon", "Icon", "Help", 6, "", "", "Icon;Icon=Help|6|"},
-        {"T=Help| 1|5", "T", "T", "Help", 0, "", "", "T;T=Help|0|"},
+        // A type without meaning keeps its fields after the description as they were read.
+        {"Icon=Help|6|abc", "Icon", "Icon", "Help", 6, "", "", "Icon;Icon=Help|6|abc"},
+        {"T=Help| 1|5", "T", "T", "Help", 0, "", "", "T;T=Help| 1|5"},
         {"L=Help|5|a#13#10b", "L", "L", "Help", 5, "a\r\nb", "[Список]", "L;L=Help|5|a#13#10b"},
         {"S=Help|2|a#13#10b", "S", "S", "Help", 2, "a#13#10b", "a#13#10b",
          "S;S=Help|2|a#13#10b"},
@@ -125,17 +127,20 @@ TEST(PropLine, PasswordsAreHeldPlainAndWrittenScrambled) {
     EXPECT_EQ(WriteBack(p), "P;P=Help|40|" + stored);
 }
 
-TEST(PropLine, TextTypesEscapeTheWholeLine) {
+TEST(PropLine, LineBreaksAreEscapedOverTheWholeLine) {
     TPropLine p = Split("S=Help|2|x");
     p.Value = "a\r\nb";
-    p.Description = "two\\r\\nlines";
+    p.Description = "two\r\nlines";
     EXPECT_EQ(WriteBack(p), "S;S=two#13#10lines|2|a#13#10b");
+    // The four characters \r\n are read as they stand, and so written.
+    p.Description = "two\\r\\nlines";
+    EXPECT_EQ(WriteBack(p), "S;S=two\\r\\nlines|2|a#13#10b");
     // A lone CR or LF never splits the written line.
     p.Value = "a\rb\nc";
     EXPECT_EQ(WriteBack(p).find_first_of("\r\n"), std::string::npos);
 }
 
-TEST(PropLine, FileAndFolderNamesKeepBackslashPairs) {
+TEST(PropLine, BackslashPairsStayAsTheyWereRead) {
     for (int type : {35, 36, 37}) {
         TPropLine p = Split("D=Help|" + std::to_string(type) + "|C:\\r\\new");
         EXPECT_EQ(p.Value, "C:\\r\\new");
@@ -144,7 +149,7 @@ TEST(PropLine, FileAndFolderNamesKeepBackslashPairs) {
         EXPECT_EQ(WriteBack(p), "D;D=Help|" + std::to_string(type) + "|a#13#10b");
     }
     TPropLine s = Split("S=Help|2|C:\\r\\new");
-    EXPECT_EQ(WriteBack(s), "S;S=Help|2|C:#13#10ew");
+    EXPECT_EQ(WriteBack(s), "S;S=Help|2|C:\\r\\new");
 }
 
 TEST(PropLine, ColorRowsWriteTheirCellText) {
@@ -160,5 +165,81 @@ TEST(PropLine, GroupLines) {
     TPropLine s = ParseGroupLine("##c;Farben=Help", TNameMode::Split);
     EXPECT_EQ(s.Name, "c");
     EXPECT_EQ(s.Caption, "Farben");
-    EXPECT_EQ(FormatGroupLine(s.Name, s.Description), "##c=Help");
+    EXPECT_EQ(FormatGroupLine(s, TNameMode::Split), "##c;Farben=Help");
+    EXPECT_EQ(FormatGroupLine(s, TNameMode::Flat), "##c=Help");
+}
+
+// Lines whose written form once read back as another row, as no row or as other fields. Each
+// is checked in both name modes: read, written, read again, written again, and through the INI
+// file's reader.
+TEST(PropLine, RoundTripLawHoldsForLinesThatOnceBrokeIt) {
+    const char* lines[] = {
+        "##Quota;Квоты=Ограничения группы",   // a group caption
+        "T3;T3=Type code 3|3|7|a,b,c",         // a type without meaning keeps its value part
+        "N=Help|257|5",                        // a type read outside 0-255
+        "N=Help|-255|5",
+        "N=Help| 1|5",
+        "N=plain text",                        // no '|' at all
+        "++X=Help|1|5",                        // keys that start with a prefix, once dropped
+        "+@X=Help|1|5",
+        "+#X=Help|1|5",
+        "+##X=Help|1|5",
+        "+;X=Help|1|5",
+        "+[X]=Help|1|5",
+        "+ X=Help|1|5",
+        "=Help|1|5",                           // an empty key
+        "+=Help|1|5",
+        "##=|",                                // a group title without name or description
+        "##X=desc |junk",                      // a description ending in a blank
+        "F=Help|15|A,1,0,0,0,0",               // a font whose plain text is too short
+        "F=Help|15|          ,0,0,0,0",
+        "F=Help|15|Arial Black Bold",
+        "F=Help|15|Arial,10,1,-2147483648,204",
+        "S=Help|2|a\\r\\nb",                    // the four characters \r\n
+        "L=Help|5|a\\r\\nb#13#10c",
+        "D=a\\r\\nb|1|5",
+        "P=Help|40|0g1",                       // a scrambled text with odd and broken pairs
+        "M=Help|4|300|a,b",
+        "M=Help|4",
+        "Title|2|abc",
+        "a;b|2|x",
+    };
+    for (const char* line : lines) {
+        for (TNameMode mode : {TNameMode::Split, TNameMode::Flat}) {
+            EXPECT_EQ(round_trip_law::LineBreaksLaw(line, mode), "")
+                << line << (mode == TNameMode::Flat ? " (flat)" : "");
+        }
+    }
+}
+
+TEST(PropLine, WrittenFormWhereItLosesNothing) {
+    struct Case {
+        const char* line;
+        const char* written;
+    } cases[] = {
+        {"##Quota;Квоты=Ограничения группы", "##Quota;Квоты=Ограничения группы"},
+        {"##Colours=Colour settings|8|ignored", "##Colours;Colours=Colour settings"},
+        {"T3;T3=Type code 3|3|7|a,b,c", "T3;T3=Type code 3|3|7|a,b,c"},
+        {"++X=Help|1|5", "++X;+X=Help|1|5"},
+        {"+#X=Help|1|5", "+#X;#X=Help|1|5"},
+        {"=Help|1|5", "+;=Help|1|5"},
+        {"F=Help|15|A,1,0,0,0,0", "F;F=Help|15|A  ,1,0,0,0"},
+        {"+Width=Help|1|100", "Width;Width=Help|1|100"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(round_trip_law::Write(c.line, TNameMode::Split), c.written) << c.line;
+    EXPECT_EQ(round_trip_law::Write("##=|", TNameMode::Flat), "##=|");
+}
+
+// Every line of a section that makes no row stays where it stood; the group structure stays.
+TEST(PropLine, SectionKeepsItsRowsGroupsAndOtherLines) {
+    const std::vector<std::string> lines{
+        "#top", "##G;Группа=Help", "A=Help|1|1", "#inside", "x", "###", "##", "##", "B=Help|2|b",
+        "##H=Open to the end", "C=Help|3|c|d"};
+    const std::vector<std::string> written = round_trip_law::WriteSection(lines, TNameMode::Split);
+    for (size_t i : {0u, 3u, 4u, 5u, 6u, 7u}) EXPECT_EQ(written[i], lines[i]);
+    EXPECT_EQ(written[2], "A;A=Help|1|1");
+    EXPECT_EQ(written[10], "C;C=Help|3|c|d");
+    EXPECT_TRUE(round_trip_law::SamePlan(PlanRows(lines), PlanRows(written)));
+    EXPECT_EQ(round_trip_law::WriteSection(written, TNameMode::Split), written);
 }

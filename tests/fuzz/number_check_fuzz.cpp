@@ -1,0 +1,42 @@
+// The number editor's strict check, differentially against strtod: a text passes when strtod
+// reads all of it (after the blanks) in the plain decimal notation, it is an error when strtod
+// overflows, and a whole number must also fit in 64 bits. The one text strtod refuses and the
+// check lets pass is a lone '.' (with or without a sign).
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "editors/number_text.h"
+#include "tests/fuzz/fuzz_support.h"
+
+namespace {
+
+struct TExpected {
+    TNumberCheck Real;
+    TNumberCheck Integer;
+};
+
+TExpected Expected(const std::string& text) {
+    std::string s = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    if (s == "." || s == "-." || s == "+.") return {TNumberCheck::Valid, TNumberCheck::Valid};
+    if (s.empty() || s.find_first_not_of("0123456789+-.eE") != std::string::npos)
+        return {TNumberCheck::Invalid, TNumberCheck::Invalid};
+    errno = 0;
+    char* end = nullptr;
+    const double value = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size()) return {TNumberCheck::Invalid, TNumberCheck::Invalid};
+    if (errno == ERANGE && std::isinf(value)) return {TNumberCheck::Error, TNumberCheck::Error};
+    if (std::fabs(value) >= 9223372036854775808.0) return {TNumberCheck::Valid, TNumberCheck::Error};
+    return {TNumberCheck::Valid, value == std::trunc(value) ? TNumberCheck::Valid : TNumberCheck::Invalid};
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const TExpected expected = Expected(text);
+    Require(CheckRealText(text) == expected.Real, "real check of " + Shown(text));
+    Require(CheckIntegerText(text) == expected.Integer, "integer check of " + Shown(text));
+    return 0;
+}
