@@ -11,3 +11,11 @@ cmake -S "$root" -B "$root/build/win" -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
 cmake --build "$root/build/native" -j "$jobs"
 cmake --build "$root/build/win" -j "$jobs"
+
+# The programs read their settings beside them; give them the sample settings the first time
+# (the demo, prefdeck_iniview and the benchmark's start-up rows need them). Samples are kept as
+# UTF-8 text; the programs read Windows-1251 with CR LF line breaks.
+for sample in "$root"/samples/*.ini.txt; do
+    target="$root/build/win/$(basename "$sample" .txt)"
+    [ -f "$target" ] || iconv -f UTF-8 -t CP1251 "$sample" | sed 's/$/\r/' > "$target"
+done

@@ -12,13 +12,6 @@ program=prefdeck_demo
 [ "${1:-}" = "iniview" ] && program=prefdeck_iniview
 exe="$root/build/win/$program.exe"
 
-# The demo reads its settings beside the program; give it the sample settings the first time.
-# Samples are kept as UTF-8 text; the programs read Windows-1251 with CR LF line breaks.
-for sample in "$root"/samples/*.ini.txt; do
-    target="$root/build/win/$(basename "$sample" .txt)"
-    [ -f "$target" ] || iconv -f UTF-8 -t CP1251 "$sample" | sed 's/$/\r/' > "$target"
-done
-
 had_display=${DISPLAY:-}
 pd_wine_start "$root" ${had_display:+managed}
 trap pd_wine_stop EXIT
