@@ -30,17 +30,19 @@ std::string FloorClass(const std::string& name) {
 HWND Build(HWND parent, const TFloorWindow& node, DWORD visibleBit) {
     const std::string cls = FloorClass(node.ClassName);
     const DWORD style = (node.Style & ~WS_VISIBLE) | visibleBit;
-    HWND wnd = CreateWindowExA(node.ExStyle, cls.c_str(), node.Text.c_str(), style, node.Bounds.left,
-                               node.Bounds.top, node.Bounds.right - node.Bounds.left,
-                               node.Bounds.bottom - node.Bounds.top, parent, nullptr,
-                               GetModuleHandleA(nullptr), nullptr);
+    HWND wnd = CreateWindowExA(
+        node.ExStyle, cls.c_str(), node.Text.c_str(), style, node.Bounds.left, node.Bounds.top,
+        node.Bounds.right - node.Bounds.left, node.Bounds.bottom - node.Bounds.top, parent, nullptr,
+        GetModuleHandleA(nullptr), nullptr);
     if (!wnd) return nullptr;
     if (node.Font) SendMessageA(wnd, WM_SETFONT, reinterpret_cast<WPARAM>(node.Font), FALSE);
     if (node.ScrollMax >= 0) {
-        SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE, 0, node.ScrollMax, node.ScrollPage, 0, 0};
+        SCROLLINFO info{
+            sizeof(info), SIF_RANGE | SIF_PAGE, 0, node.ScrollMax, node.ScrollPage, 0, 0};
         SetScrollInfo(wnd, SB_VERT, &info, FALSE);
     }
-    for (const TFloorWindow& child : node.Children) Build(wnd, child, child.Style & WS_VISIBLE);
+    for (const TFloorWindow& child : node.Children)
+        Build(wnd, child, child.Style & WS_VISIBLE);
     return wnd;
 }
 
@@ -72,7 +74,8 @@ TFloorWindow SnapshotTree(HWND root) {
 
 int WindowCount(const TFloorWindow& tree) {
     int n = 1;
-    for (const TFloorWindow& child : tree.Children) n += WindowCount(child);
+    for (const TFloorWindow& child : tree.Children)
+        n += WindowCount(child);
     return n;
 }
 

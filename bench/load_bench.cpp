@@ -61,10 +61,12 @@ struct TSeries {
 };
 
 void PrintHeader() {
-    std::printf("| %-22s | %7s | %7s | %10s | %10s | %10s | %10s | %6s | %6s |\n", "what", "windows",
-                "per row", "best ms", "median ms", "floor best", "floor med", "best", "median");
-    std::printf("|%s|%s|%s|%s|%s|%s|%s|%s|%s|\n", "------------------------", "---------", "---------",
-                "------------", "------------", "------------", "------------", "--------", "--------");
+    std::printf("| %-22s | %7s | %7s | %10s | %10s | %10s | %10s | %6s | %6s |\n", "what",
+                "windows", "per row", "best ms", "median ms", "floor best", "floor med", "best",
+                "median");
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|%s|%s|\n", "------------------------", "---------",
+                "---------", "------------", "------------", "------------", "------------",
+                "--------", "--------");
 }
 
 void PrintLine(const std::string& what, int windows, double perRow, const TSeries& own,
@@ -106,7 +108,8 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 int PropertyRows(const THIPrefDeck& panel) {
     int n = 0;
-    for (const auto& row : panel.RowList()) n += row->IsGroup() ? 0 : 1;
+    for (const auto& row : panel.RowList())
+        n += row->IsGroup() ? 0 : 1;
     return n;
 }
 
@@ -272,7 +275,8 @@ void BenchStartup(int reps) {
     std::string folder(self);
     folder = folder.substr(0, folder.find_last_of('\\') + 1);
     const std::string demo = folder + "prefdeck_demo.exe";
-    const std::string empty = folder + "empty_program.exe", emptyCc = folder + "empty_program_cc.exe";
+    const std::string empty = folder + "empty_program.exe",
+                      emptyCc = folder + "empty_program_cc.exe";
     for (const std::string& exe : {demo, empty, emptyCc}) {
         if (GetFileAttributesA(exe.c_str()) == INVALID_FILE_ATTRIBUTES) {
             std::printf("(start-up skipped: %s is not beside the benchmark)\n", exe.c_str());
@@ -320,8 +324,10 @@ int main(int argc, char** argv) {
 
     SYSTEM_INFO info;
     GetSystemInfo(&info);
-    std::printf("%lu processors; %d repetitions each, panel and floor interleaved; ratio = panel / floor\n\n",
-                info.dwNumberOfProcessors, reps);
+    std::printf(
+        "%lu processors; %d repetitions each, panel and floor interleaved; ratio = panel / "
+        "floor\n\n",
+        info.dwNumberOfProcessors, reps);
 
     THIMainForm form;
     form.Width = 800;
@@ -331,7 +337,8 @@ int main(int argc, char** argv) {
 
     PrintHeader();
     if (loads) {
-        for (int rows : sizes) BenchLoad(form, rows, reps);
+        for (int rows : sizes)
+            BenchLoad(form, rows, reps);
         BenchSwitch(form, 50, reps * 2);
     }
     if (startup) BenchStartup(reps);

@@ -37,14 +37,21 @@ std::string WriteSettings(int rows) {
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
     std::string path = std::string(temp) + "pd_switch_bench.ini";
-    const char* values[] = {"|1|42", "|2|text", "|4|1|a,b,c", "|7|3.5", "|8|clRed", "|14|0|Yes,No",
-                            "|15|Arial,10,1,255,204", "|38|22.12.2026"};
+    const char* values[] = {"|1|42",
+                            "|2|text",
+                            "|4|1|a,b,c",
+                            "|7|3.5",
+                            "|8|clRed",
+                            "|14|0|Yes,No",
+                            "|15|Arial,10,1,255,204",
+                            "|38|22.12.2026"};
     std::string text;
     for (const char* section : {"S1", "S2"}) {
         text += std::string("[") + section + "]\r\n";
         for (int i = 0; i < rows; ++i) {
             if (i % 10 == 0) text += "##G" + std::to_string(i) + "=Group\r\n";
-            text += "P" + std::to_string(i) + ";Property " + std::to_string(i) + "=Help" + values[i % 8] + "\r\n";
+            text += "P" + std::to_string(i) + ";Property " + std::to_string(i) + "=Help" +
+                    values[i % 8] + "\r\n";
             if (i % 10 == 9) text += "##\r\n";
         }
     }
@@ -55,8 +62,8 @@ std::string WriteSettings(int rows) {
 }
 
 void Report(int done, double ms) {
-    std::printf("%9d %10d %12d %14zu %12.1f\n", done, CountThreadWindows(), HeldGdiObjects(), PrivateBytes() / 1024,
-                done ? ms / done : 0.0);
+    std::printf("%9d %10d %12d %14zu %12.1f\n", done, CountThreadWindows(), HeldGdiObjects(),
+                PrivateBytes() / 1024, done ? ms / done : 0.0);
 }
 
 }  // namespace
@@ -81,7 +88,8 @@ int main(int argc, char** argv) {
     panel.Init();
     TListView& navigator = *panel.Navigator;
 
-    std::printf("%9s %10s %12s %14s %12s\n", "switches", "windows", "gdi objects", "private KB", "ms/switch");
+    std::printf("%9s %10s %12s %14s %12s\n", "switches", "windows", "gdi objects", "private KB",
+                "ms/switch");
     navigator.SetSelected(1);
     navigator.SetSelected(0);
     Report(0, 0);

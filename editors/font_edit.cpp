@@ -73,7 +73,8 @@ void TFontEdit::FillFaceList() {
     TComboBox* faces = Faces.Get();
     if (!faces) return;
     faces->Add("Default");
-    for (const std::string& name : InstalledFaceList(ScreenFontFaces())) faces->Add(name);
+    for (const std::string& name : InstalledFaceList(ScreenFontFaces()))
+        faces->Add(name);
 }
 
 // The editor panel takes the value cell's font and caption, the row font as the row shows it.
@@ -86,7 +87,8 @@ void TFontEdit::ShowRowFont(TPanel& cell) {
 
 void TFontEdit::AttachGlyph(TValueBox& row) {
     if (TLabel* glyph = row.GlyphCell.Get())
-        GlyphClick = ReplaceEvent(*glyph, &TControl::OnClick, [this](TControl&) { GlyphClicked(); });
+        GlyphClick =
+            ReplaceEvent(*glyph, &TControl::OnClick, [this](TControl&) { GlyphClicked(); });
     else
         GlyphClick.Restore();
 }

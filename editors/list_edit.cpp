@@ -44,7 +44,8 @@ void TListEdit::Fill(TValueBox& row) {
     TComboBox* list = List_.Get();
     if (!list) return;
     list->Clear();
-    for (const std::string& item : ChoiceItems(row.Rec.Value)) list->Add(item);
+    for (const std::string& item : ChoiceItems(row.Rec.Value))
+        list->Add(item);
     list->Show();
     // An index past the last item leaves the list without a selection.
     list->SetItemIndex(row.Rec.ChoiceIndex < list->Count() ? row.Rec.ChoiceIndex : -1);

@@ -13,8 +13,9 @@ class TEdit;
 class TPanel;
 
 // The edit box's window style, exactly: no border, no other bits.
-inline constexpr DWORD kNumberEditStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
-                                          WS_TABSTOP | ES_AUTOHSCROLL | ES_AUTOVSCROLL;
+inline constexpr DWORD kNumberEditStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS |
+                                          WS_CLIPCHILDREN | WS_TABSTOP | ES_AUTOHSCROLL |
+                                          ES_AUTOVSCROLL;
 
 class TNumberEdit : public TRowEditor {
 public:

@@ -15,8 +15,7 @@ bool StrictShape(std::string_view text, std::string_view& number) {
     while (i < text.size() && text[i] == ' ')
         ++i;
     number = text.substr(i);
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
     size_t digits = 0;
     while (i < text.size() && IsDigit(text[i]))
         ++i, ++digits;
@@ -28,21 +27,17 @@ bool StrictShape(std::string_view text, std::string_view& number) {
     if (digits == 0 && (i == text.size() || text[i] != '.')) {
         // Only a lone '.' (and its sign) counts as a number without digits.
         std::string_view rest = number;
-        if (!rest.empty() && (rest[0] == '-' || rest[0] == '+'))
-            rest.remove_prefix(1);
-        if (rest != ".")
-            return false;
+        if (!rest.empty() && (rest[0] == '-' || rest[0] == '+')) rest.remove_prefix(1);
+        if (rest != ".") return false;
         return true;
     }
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
-        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-            ++i;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
         size_t expDigits = 0;
         while (i < text.size() && IsDigit(text[i]))
             ++i, ++expDigits;
-        if (expDigits == 0)
-            return false;
+        if (expDigits == 0) return false;
     }
     return i == text.size();
 }
@@ -55,12 +50,10 @@ long DecimalMagnitude(std::string_view s) {
     if (e != std::string_view::npos) {
         size_t i = e + 1;
         bool negative = i < s.size() && s[i] == '-';
-        if (i < s.size() && (s[i] == '-' || s[i] == '+'))
-            ++i;
+        if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
         for (; i < s.size() && exponent < 100000; ++i)
             exponent = exponent * 10 + (s[i] - '0');
-        if (negative)
-            exponent = -exponent;
+        if (negative) exponent = -exponent;
     }
     std::string_view mantissa = s.substr(0, e);
     long position = 0;
@@ -69,8 +62,7 @@ long DecimalMagnitude(std::string_view s) {
         if (c == '.') {
             beforePoint = false;
         } else if (IsDigit(c)) {
-            if (c != '0')
-                seenDigit = true;
+            if (c != '0') seenDigit = true;
             if (beforePoint && seenDigit)
                 ++position;
             else if (!beforePoint && !seenDigit)
@@ -83,15 +75,12 @@ long DecimalMagnitude(std::string_view s) {
 // Converts a text that passed StrictShape; false when the value does not fit a double.
 bool Convert(std::string_view number, double& value) {
     std::string s(number);
-    if (!s.empty() && s[0] == '+')
-        s.erase(0, 1);
+    if (!s.empty() && s[0] == '+') s.erase(0, 1);
     // from_chars wants digits on at least one side of the point.
     size_t point = s.find('.');
     if (point != std::string::npos) {
-        if (point == 0 || !IsDigit(s[point - 1]))
-            s.insert(point, "0"), ++point;
-        if (point + 1 >= s.size() || !IsDigit(s[point + 1]))
-            s.insert(point + 1, "0");
+        if (point == 0 || !IsDigit(s[point - 1])) s.insert(point, "0"), ++point;
+        if (point + 1 >= s.size() || !IsDigit(s[point + 1])) s.insert(point + 1, "0");
     }
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec == std::errc::result_out_of_range) {
@@ -106,21 +95,17 @@ bool Convert(std::string_view number, double& value) {
 
 TNumberCheck CheckRealText(std::string_view text) {
     std::string_view number;
-    if (!StrictShape(text, number))
-        return TNumberCheck::Invalid;
+    if (!StrictShape(text, number)) return TNumberCheck::Invalid;
     double value = 0;
     return Convert(number, value) ? TNumberCheck::Valid : TNumberCheck::Error;
 }
 
 TNumberCheck CheckIntegerText(std::string_view text) {
     std::string_view number;
-    if (!StrictShape(text, number))
-        return TNumberCheck::Invalid;
+    if (!StrictShape(text, number)) return TNumberCheck::Invalid;
     double value = 0;
-    if (!Convert(number, value))
-        return TNumberCheck::Error;
+    if (!Convert(number, value)) return TNumberCheck::Error;
     // 2^63 is the first value a 64-bit truncation cannot hold.
-    if (std::fabs(value) >= 9223372036854775808.0)
-        return TNumberCheck::Error;
+    if (std::fabs(value) >= 9223372036854775808.0) return TNumberCheck::Error;
     return value == std::trunc(value) ? TNumberCheck::Valid : TNumberCheck::Invalid;
 }

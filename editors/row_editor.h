@@ -32,7 +32,7 @@ protected:
     // and free this editor: the caller touches neither after it.
     void Report(TData data) const;
 
-    TValRec* Def = nullptr;   // the bound row's record (TValueBox::Rec)
+    TValRec* Def = nullptr;  // the bound row's record (TValueBox::Rec)
     TValueBox* Row = nullptr;
     // Expires with the editor: code that ran a handler or a message loop checks it first.
     TLifeToken Life;
@@ -40,9 +40,9 @@ protected:
 
 // When the panel frees an editor of a kind (besides every load, which frees them all).
 enum class TEditorLife : uint8_t {
-    Kept,            // moves from row to row with Rebind
-    FreedAtCommit,   // freed right after its Commit, so the next row gets a new one
-    FreedAlways,     // freed by every commit of the panel, whatever the row's type
+    Kept,           // moves from row to row with Rebind
+    FreedAtCommit,  // freed right after its Commit, so the next row gets a new one
+    FreedAlways,    // freed by every commit of the panel, whatever the row's type
 };
 
 // How the panel drives one editor kind. Create builds a new editor bound to the row, shows its
@@ -65,10 +65,14 @@ constexpr TEditorOps StandardEditorOps(TEditorLife life = TEditorLife::Kept) {
     ops.Create = [](TValueBox& row) -> std::unique_ptr<TRowEditor> {
         return std::make_unique<E>(row);
     };
-    if constexpr (requires(E& e, TValueBox& r) { e.Rebind(r); })
-        ops.Rebind = [](TRowEditor& editor, TValueBox& row) { static_cast<E&>(editor).Rebind(row); };
-    if constexpr (requires(E& e, TValueBox& r) { e.Commit(r); })
-        ops.Commit = [](TRowEditor& editor, TValueBox& row) { static_cast<E&>(editor).Commit(row); };
+    if constexpr (requires(E & e, TValueBox & r) { e.Rebind(r); })
+        ops.Rebind = [](TRowEditor& editor, TValueBox& row) {
+            static_cast<E&>(editor).Rebind(row);
+        };
+    if constexpr (requires(E & e, TValueBox & r) { e.Commit(r); })
+        ops.Commit = [](TRowEditor& editor, TValueBox& row) {
+            static_cast<E&>(editor).Commit(row);
+        };
     ops.Life = life;
     return ops;
 }

@@ -209,7 +209,8 @@ bool TStringEdit::TakeListText() {
 void TStringEdit::RunFileDialog(bool save) {
     std::unique_ptr<TFileDialog>& dialog = save ? Save : Open;
     if (!dialog) {
-        dialog = std::make_unique<TFileDialog>(save ? TFileDialogKind::Save : TFileDialogKind::Open);
+        dialog =
+            std::make_unique<TFileDialog>(save ? TFileDialogKind::Save : TFileDialogKind::Open);
         dialog->Options = FileDialogOptions(save);
     }
     // The dialog runs a message loop of its own; the editor may be gone when it returns.

@@ -22,8 +22,9 @@ class TPanel;
 class TStringListWindow;
 
 // The edit box's window style, exactly: no border, no other bits.
-inline constexpr DWORD kStringEditStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
-                                          WS_TABSTOP | ES_AUTOHSCROLL | ES_AUTOVSCROLL;
+inline constexpr DWORD kStringEditStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS |
+                                          WS_CLIPCHILDREN | WS_TABSTOP | ES_AUTOHSCROLL |
+                                          ES_AUTOVSCROLL;
 
 class TStringEdit : public TRowEditor {
 public:

@@ -4,9 +4,9 @@
 
 // The slot order: boolean, colour, string, number, list, font, date, time.
 void TEditorSlots::EmptyAll() {
-    for (TEditorKind kind : {TEditorKind::Boolean, TEditorKind::Colour, TEditorKind::String,
-                             TEditorKind::Number, TEditorKind::List, TEditorKind::Font,
-                             TEditorKind::Date, TEditorKind::Time})
+    for (TEditorKind kind :
+         {TEditorKind::Boolean, TEditorKind::Colour, TEditorKind::String, TEditorKind::Number,
+          TEditorKind::List, TEditorKind::Font, TEditorKind::Date, TEditorKind::Time})
         (*this)[kind].reset();
 }
 

@@ -4,7 +4,8 @@ namespace {
 
 // The lower-case letter of a code page 1251 byte; other bytes stay.
 unsigned char Lower1251(unsigned char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDF)) return static_cast<unsigned char>(c + 0x20);
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDF))
+        return static_cast<unsigned char>(c + 0x20);
     switch (c) {
     case 0x80: return 0x90;  // Ђ
     case 0x81: return 0x83;  // Ѓ
@@ -29,7 +30,8 @@ unsigned char Lower1251(unsigned char c) {
 
 std::string FoldCase1251(const std::string& text) {
     std::string folded = text;
-    for (char& c : folded) c = static_cast<char>(Lower1251(static_cast<unsigned char>(c)));
+    for (char& c : folded)
+        c = static_cast<char>(Lower1251(static_cast<unsigned char>(c)));
     return folded;
 }
 

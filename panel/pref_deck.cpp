@@ -39,8 +39,7 @@ void THIPrefDeck::Init() {
     frame.SetExStyle(frame.ExStyle() | WS_EX_CONTROLPARENT);
     TipControl = std::make_unique<TToolTip>(frame);
 
-    if (ShowSections && !BuildNavigator())
-        return;
+    if (ShowSections && !BuildNavigator()) return;
 
     TPanel& pane = frame.Add<TPanel>();
     pane.SetAlign(TAlign::Fill);
@@ -87,8 +86,7 @@ void THIPrefDeck::RowsBuilt() {
 
 void THIPrefDeck::MouseWheel(const TWheelArgs& args) {
     THIWin::MouseWheel(args);
-    if (!RowsArea)
-        return;
+    if (!RowsArea) return;
     if (args.Delta == -120)
         ScrollTo(ScrollPos() + RowHeight);
     else if (args.Delta == 120)
@@ -97,9 +95,7 @@ void THIPrefDeck::MouseWheel(const TWheelArgs& args) {
 
 // The panel handles no message itself, and keeps the base's focus, move and size-limit events
 // from being raised for it.
-bool THIPrefDeck::MessageHook(UINT, WPARAM, LPARAM, LRESULT&) {
-    return false;
-}
+bool THIPrefDeck::MessageHook(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
 // Rows call ToggleGroup for double-clicks on group titles; a double-click on the panel's own
 // window does nothing.
@@ -120,4 +116,3 @@ std::string THIPrefDeck::ReadSaveQuestion(TData& incoming) const {
 std::string THIPrefDeck::SettingsPath(TData& incoming) const {
     return ResolveSettingsPath(ReadFileName(incoming), ProgramFolder());
 }
-

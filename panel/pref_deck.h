@@ -129,7 +129,7 @@ public:
     TControlRef<TSplitter> HeaderSplitter;
     TControlRef<TSplitter> HelpSplitter;
     TControlRef<TScrollBox> RowsArea;
-    TControlRef<TEdit> FilterBox;     // with ShowFilter only
+    TControlRef<TEdit> FilterBox;      // with ShowFilter only
     TControlRef<TLabel> NoMatchLabel;  // in the rows area while the filter matches no row
     // The panel's one tooltip control; null until the panel is built.
     TToolTip* Tips() const { return TipControl.get(); }

@@ -59,7 +59,9 @@ void THIPrefDeck::FocusWhenShown(TControl& control) {
 
 void THIPrefDeck::RowsAreaCreated(TScrollBox& area) {
     area.SetTabStop(true);
-    area.OnKeyPreview = [this](TControl& target, int key, bool& handled) { RowsAreaKey(target, key, handled); };
+    area.OnKeyPreview = [this](TControl& target, int key, bool& handled) {
+        RowsAreaKey(target, key, handled);
+    };
     area.OnSetFocus = [this](TControl&) { UpdateFocusCue(true); };
     area.OnKillFocus = [this](TControl&) { UpdateFocusCue(false); };
     area.OnKeyUp = [this](TControl&, int key) {
@@ -190,7 +192,8 @@ void THIPrefDeck::OpenEditor() {
 // The focus cue of the rows area: the current row's marker cell in the highlight colour while
 // the rows area has the focus and takes keys.
 void THIPrefDeck::UpdateFocusCue(bool areaFocused) {
-    TLabel* wanted = areaFocused && KeyboardNavigation && CurrentRow ? CurrentRow->MarkerCell.Get() : nullptr;
+    TLabel* wanted =
+        areaFocused && KeyboardNavigation && CurrentRow ? CurrentRow->MarkerCell.Get() : nullptr;
     TLabel* shown = CueMarker.Get();
     if (wanted == shown) return;
     if (shown) shown->SetColor(CueColor);

@@ -49,7 +49,9 @@ void THIPrefDeck::BuildHeaderAndHelp() {
         caption.SetVertAlign(TVertAlign::Center);
         caption.SetDoubleBuffered(true);
         if (GradientHeader)
-            caption.OnPaint = [this](TControl& label, TCanvas& canvas) { PaintCaption(label, canvas); };
+            caption.OnPaint = [this](TControl& label, TCanvas& canvas) {
+                PaintCaption(label, canvas);
+            };
         return caption;
     };
 
@@ -140,7 +142,8 @@ void THIPrefDeck::RowNameResized(TControl& cell) {
             name->SetWidth(width);
         }
     }
-    for (const auto& row : Rows) BindRowNameResize(*row);
+    for (const auto& row : Rows)
+        BindRowNameResize(*row);
 }
 
 void THIPrefDeck::BindRowNameResize(TValueBox& row) {

@@ -52,7 +52,9 @@ void THIPrefDeck::Load(TData& data) {
     const std::string section = FlatMode ? std::string(kFlatSection) : ReadSection(data);
     Lines = TIniFile(path).ReadSection(section);
     const bool focusOurs = FocusIsOurs();
-    TWaitCursor busy(static_cast<size_t>(Lines.Count()) + Rows.size() >= kWaitCursorRows ? TBusy::Yes : TBusy::No);
+    TWaitCursor busy(static_cast<size_t>(Lines.Count()) + Rows.size() >= kWaitCursorRows
+                         ? TBusy::Yes
+                         : TBusy::No);
 
     {
         TUpdateLock lock(oldArea->Handle());
@@ -163,7 +165,8 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
                 }
                 if (TLabel* marker = row->MarkerCell.Get()) marker->SetColor(GroupColor);
             }
-            if (TPanel* name = row->NameCell.Get(); name && nameWidth >= 0) name->SetWidth(nameWidth);
+            if (TPanel* name = row->NameCell.Get(); name && nameWidth >= 0)
+                name->SetWidth(nameWidth);
             row->Rec.GroupEnd = planned.GroupEnd;
 
             BindRowNameResize(*row);
@@ -178,7 +181,8 @@ void THIPrefDeck::RefuseSection() {
     CurrentRow = nullptr;
     Rows.clear();
     if (TScrollBox* area = RowsArea.Get()) {
-        while (area->ChildCount() > 0) area->DestroyChild(*area->Child(area->ChildCount() - 1));
+        while (area->ChildCount() > 0)
+            area->DestroyChild(*area->Child(area->ChildCount() - 1));
     }
     ShowStringDebug(kSectionTooLarge);
 }

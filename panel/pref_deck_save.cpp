@@ -22,7 +22,6 @@
 
 namespace {
 
-
 // What a row hands to the named events at start-up; empty for the types that hand nothing.
 TData PublishedValue(const TValRec& rec) {
     const TValueTypeInfo* type = FindValueType(rec.ValueType);
@@ -72,8 +71,9 @@ void THIPrefDeck::Save(TData& data) {
                         ": the file is in Unicode, which the panel cannot write back without loss");
         return;
     case TIniWrite::NulBytes:
-        ShowStringDebug("The settings could not be saved to " + path +
-                        ": the section holds NUL bytes, which the panel cannot write back without loss");
+        ShowStringDebug(
+            "The settings could not be saved to " + path +
+            ": the section holds NUL bytes, which the panel cannot write back without loss");
         return;
     }
 }

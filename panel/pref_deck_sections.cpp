@@ -100,7 +100,8 @@ bool THIPrefDeck::BuildNavigator() {
     navigator.SetTextBkColor(clWindow);
 
     navigator.SetRedraw(false);
-    if (!FillNavigator(navigator, *images, SectionKeys, SectionHelps, SectionsWidth)) ShowStringDebug("Error");
+    if (!FillNavigator(navigator, *images, SectionKeys, SectionHelps, SectionsWidth))
+        ShowStringDebug("Error");
     navigator.SetHeaderVisible(false);
     navigator.SetSmallImages(std::move(images));
     navigator.SetRedraw(true);

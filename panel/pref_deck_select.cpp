@@ -125,9 +125,9 @@ void THIPrefDeck::CommitCurrent() {
         SetGlyphWidth(glyph, RowHeight);
         SetGlyphColor(glyph, rowColor);
     }
-    for (TEditorKind each : {TEditorKind::Boolean, TEditorKind::Colour, TEditorKind::String,
-                             TEditorKind::Number, TEditorKind::List, TEditorKind::Font,
-                             TEditorKind::Date, TEditorKind::Time}) {
+    for (TEditorKind each :
+         {TEditorKind::Boolean, TEditorKind::Colour, TEditorKind::String, TEditorKind::Number,
+          TEditorKind::List, TEditorKind::Font, TEditorKind::Date, TEditorKind::Time}) {
         const TEditorOps* ops = FindEditorOps(each);
         if (ops && ops->Life == TEditorLife::FreedAlways) slots[each].reset();
     }

@@ -44,7 +44,9 @@ void THIPrefDeck::AttachRowTips() {
 
 void THIPrefDeck::AttachNavigatorTips() {
     if (TListView* navigator = Navigator.Get())
-        navigator->OnMouseMove = [this](TControl&, const TMouseArgs& args) { NavigatorTip(args.X, args.Y); };
+        navigator->OnMouseMove = [this](TControl&, const TMouseArgs& args) {
+            NavigatorTip(args.X, args.Y);
+        };
     if (TLabel* help = HelpLabel.Get()) {
         help->OnMouseEnter = [this](TControl& label) {
             if (TipControl && TextClipped(label, label.Text(), TWordWrap::On))

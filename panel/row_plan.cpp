@@ -29,8 +29,7 @@ TSectionPlan PlanRows(const std::vector<std::string>& lines) {
             if (openGroup >= 0 && lastRowOfGroup >= 0) {
                 TRowPlan& last = plan.Rows[lastRowOfGroup];
                 last.GroupEnd = true;
-                if (!last.IsGroup)
-                    last.Marker = std::string(1, kMarkerLast);
+                if (!last.IsGroup) last.Marker = std::string(1, kMarkerLast);
             }
             openGroup = -1;
             lastRowOfGroup = -1;
@@ -59,8 +58,7 @@ TSectionPlan PlanRows(const std::vector<std::string>& lines) {
             break;
         }
         case TLineKind::Ignored:
-        case TLineKind::Comment:
-            break;
+        case TLineKind::Comment: break;
         }
     }
     return plan;

@@ -9,12 +9,12 @@
 #include "rows/row_glyph.h"
 
 struct TRowPlan {
-    int LineIndex = 0;    // position of the line in the section
-    bool IsGroup = false; // a group title row
-    int Group = -1;       // the group container the row sits in; -1 for the rows area itself
-    std::string Marker;   // empty outside groups
+    int LineIndex = 0;     // position of the line in the section
+    bool IsGroup = false;  // a group title row
+    int Group = -1;        // the group container the row sits in; -1 for the rows area itself
+    std::string Marker;    // empty outside groups
     bool GroupEnd = false;
-    int GroupLines = 0;   // group title rows: expanded height in rows
+    int GroupLines = 0;  // group title rows: expanded height in rows
 };
 
 struct TSectionPlan {

@@ -20,7 +20,8 @@ void TRowSnapshot::Restore(TValueBox& row) const {
     row.Rec.FontValue = FontValue;
     row.Rec.Data = Data;
     if (row.ValueText() != ValueText) row.SetValueText(ValueText);
-    if (TPanel* cell = row.ValueCell.Get(); cell && !(cell->FontSpec() == ValueFont)) cell->SetFontSpec(ValueFont);
+    if (TPanel* cell = row.ValueCell.Get(); cell && !(cell->FontSpec() == ValueFont))
+        cell->SetFontSpec(ValueFont);
     if (TLabel* glyph = row.GlyphCell.Get()) {
         if (glyph->Text() != GlyphText) glyph->SetText(GlyphText);
         if (!(glyph->FontSpec() == GlyphFont)) glyph->SetFontSpec(GlyphFont);

@@ -70,7 +70,8 @@ bool TPrefDeck::CreateIn(HWND parent, const RECT* bounds) {
         Application().SetHostWindow(Owner);
     }
     Deck = std::make_unique<THIPrefDeck>(container);
-    for (const auto& [property, value] : Pending) SetPrefDeckProperty(Deck.get(), property, value);
+    for (const auto& [property, value] : Pending)
+        SetPrefDeckProperty(Deck.get(), property, value);
     Pending.clear();
     if (bounds) {
         Deck->Left = bounds->left;

@@ -9,8 +9,10 @@ bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 std::string TrimBlanks(const std::string& text) {
     size_t first = 0;
     size_t last = text.size();
-    while (first < last && IsBlank(text[first])) ++first;
-    while (last > first && IsBlank(text[last - 1])) --last;
+    while (first < last && IsBlank(text[first]))
+        ++first;
+    while (last > first && IsBlank(text[last - 1]))
+        --last;
     return text.substr(first, last - first);
 }
 
@@ -39,4 +41,6 @@ TFontRec FontFromValueText(std::string_view text) {
     return ParseFontText(text);
 }
 
-std::string FontCaption(const TFontRec& font) { return "[" + font.Name + "]-" + WriteDecByte(font.Size); }
+std::string FontCaption(const TFontRec& font) {
+    return "[" + font.Name + "]-" + WriteDecByte(font.Size);
+}

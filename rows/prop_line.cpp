@@ -6,11 +6,9 @@
 #include "ui/ini_text.h"
 
 TLineKind ClassifyLine(std::string_view line) {
-    if (line.size() < 2)
-        return TLineKind::Ignored;
+    if (line.size() < 2) return TLineKind::Ignored;
     if (line.starts_with(kGroupMark)) {
-        if (line.size() == 2)
-            return TLineKind::GroupClose;
+        if (line.size() == 2) return TLineKind::GroupClose;
         return line.size() == 3 ? TLineKind::Ignored : TLineKind::GroupTitle;
     }
     return line[0] == '#' ? TLineKind::Comment : TLineKind::Property;
@@ -53,8 +51,7 @@ TPropLine ParsePropLine(std::string_view line, TNameMode mode, std::string_view 
     prop.ValueType = static_cast<uint8_t>(prop.TypeRead);
     const TValueTypeInfo* type = FindValueType(prop.TypeRead);
     if (!type) prop.KeptPart = afterDescription;
-    if (type && type->HasChoiceIndex)
-        prop.ChoiceIndex = static_cast<uint8_t>(ReadInt(Cut(w, '|')));
+    if (type && type->HasChoiceIndex) prop.ChoiceIndex = static_cast<uint8_t>(ReadInt(Cut(w, '|')));
 
     switch (type ? type->Read : TValueRead::None) {
     case TValueRead::None: break;
@@ -87,8 +84,7 @@ std::string ValueCellText(const TPropLine& prop) {
     case TCellText::Stars: return std::string(prop.Value.size(), '*');
     case TCellText::ChoiceItem: return PickListItem(prop.Value, prop.ChoiceIndex);
     case TCellText::ListMark: return "[Список]";
-    case TCellText::FontCaption:
-        return FontCaption(prop.FontValue);
+    case TCellText::FontCaption: return FontCaption(prop.FontValue);
     }
     return {};
 }
@@ -118,8 +114,7 @@ std::string FontValueText(const TFontRec& font) {
 std::string FormatPropLine(const TPropLine& prop, const TRowText& text, TNameMode mode,
                            std::string_view scrambleKey) {
     std::string head = prop.Name;
-    if (mode == TNameMode::Split)
-        head += ";" + text.Caption;
+    if (mode == TNameMode::Split) head += ";" + text.Caption;
     std::string line = prop.Linked ? "@" : NeedsDroppedPrefix(head) ? "+" : "";
     line += head + "=" + prop.Description + "|";
     if (prop.KeptPart) {

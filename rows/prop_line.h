@@ -11,7 +11,6 @@
 #include "rows/value_types.h"
 #include "ui/font_rec.h"
 
-
 // The mark of group lines: "##" alone closes a group, "##" with a title opens one.
 inline constexpr std::string_view kGroupMark = "##";
 
@@ -39,8 +38,8 @@ struct TPropLine {
     int32_t TypeRead = 0;   // the type field as read; decisions are made on it
     uint8_t ValueType = 0;  // the same kept in 8 bits, as stored and written
     uint8_t ChoiceIndex = 0;
-    std::string Value;      // see the type table: escaped text, comma list, plain password...
-    TFontRec FontValue;     // Font rows
+    std::string Value;   // see the type table: escaped text, comma list, plain password...
+    TFontRec FontValue;  // Font rows
     // Rows of a type code without meaning (any code the type table lacks, the codes read
     // outside 0-255 included): everything after the description's '|' as read, the type field
     // with it. Such a row is written back with it unchanged, so a file of a newer program

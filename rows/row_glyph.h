@@ -8,9 +8,9 @@
 
 #include "rows/prop_line.h"
 
-inline constexpr char kGlyphSwatch = 'g';         // "Webdings": a filled square
-inline constexpr char kGlyphTicked = '\xFE';      // "WingDings": a ticked box
-inline constexpr char kGlyphUnticked = '\xA8';    // "WingDings": an empty box
+inline constexpr char kGlyphSwatch = 'g';       // "Webdings": a filled square
+inline constexpr char kGlyphTicked = '\xFE';    // "WingDings": a ticked box
+inline constexpr char kGlyphUnticked = '\xA8';  // "WingDings": an empty box
 inline constexpr uint32_t kCheckGlyphColor = 0x606060;
 
 // Marker cell texts, in the "Terminal" font's OEM code page.
@@ -19,7 +19,7 @@ inline constexpr char kMarkerExpanded = '\xC2';  // a tee pointing down
 inline constexpr char kMarkerMember = '\xC3';    // a tee pointing right
 inline constexpr char kMarkerLast = '\xC0';      // a corner
 
-inline constexpr int kPlainGlyphWidth = 5;        // the glyph cell of rows without a glyph
+inline constexpr int kPlainGlyphWidth = 5;  // the glyph cell of rows without a glyph
 
 struct TGlyphLook {
     TGlyphKind Kind = TGlyphKind::None;

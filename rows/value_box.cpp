@@ -14,7 +14,6 @@ namespace {
 
 TNameMode NameMode(bool flatMode) { return flatMode ? TNameMode::Flat : TNameMode::Split; }
 
-
 // Symbol fonts are only matched by name when they are asked for with their own character set.
 TFontSpec CellFont(const TControl& cell, const char* face, uint8_t charSet, int pixelHeight) {
     TFontSpec font = cell.FontSpec();
@@ -48,7 +47,8 @@ void PaintGlyph(TControl& sender, TCanvas& canvas) {
     // swatch is then the filled square the character stands for.
     WORD glyph = 0;
     if (swatch &&
-        GetGlyphIndicesA(canvas.Handle(), text.c_str(), 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR &&
+        GetGlyphIndicesA(canvas.Handle(), text.c_str(), 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) !=
+            GDI_ERROR &&
         glyph == 0xFFFF) {
         const int width = client.Width(), height = client.Height();
         const int side = std::max(0, std::min(width, height) - 6);
@@ -78,7 +78,8 @@ void PaintMarker(TControl& sender, TCanvas& canvas) {
     const bool boxByte = text.size() == 1 && (text[0] == kMarkerMember || text[0] == kMarkerLast ||
                                               text[0] == kMarkerExpanded);
     if (!boxByte || lstrcmpiA(face, "Terminal") == 0) {
-        canvas.DrawText(text, area, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | DT_CENTER | DT_VCENTER);
+        canvas.DrawText(text, area,
+                        DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | DT_CENTER | DT_VCENTER);
         return;
     }
     const uint32_t color = cell.Font().Color;
@@ -263,17 +264,11 @@ void TValueBox::FillByType(const TPropLine& prop) {
     glyph.SetWidth(side);
 }
 
-void TValueBox::DoSelect() {
-    Fire(Rec.OnSelect, *this);
-}
+void TValueBox::DoSelect() { Fire(Rec.OnSelect, *this); }
 
-void TValueBox::DoGroupClick() {
-    Fire(Rec.OnGroupClick, *this);
-}
+void TValueBox::DoGroupClick() { Fire(Rec.OnGroupClick, *this); }
 
-void TValueBox::DoGroupToggle() {
-    Fire(Rec.OnGroupToggle, *this);
-}
+void TValueBox::DoGroupToggle() { Fire(Rec.OnGroupToggle, *this); }
 
 std::string TValueBox::Caption() const { return NameCell ? NameCell->Text() : std::string(); }
 

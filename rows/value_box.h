@@ -31,39 +31,39 @@ using TRowChangeEvent = std::function<void(const std::string& name, TData& data)
 // Creation record of a row. The panel reuses one record for all rows and changes it between
 // them; each row keeps its own copy (TValueBox::Rec), which editors read and write.
 struct TValRec {
-    TControlRef<TControl> Parent;      // the rows area, or the group container of the row
-    std::string Name;                  // property key
-    TData Data;                        // last value the number or string editor reported
-    bool FlatMode = false;             // names are not split at ';'
-    int32_t Index = 0;                 // position of the line in the section text
-    bool Resizable = true;             // the column splitter can be dragged
+    TControlRef<TControl> Parent;  // the rows area, or the group container of the row
+    std::string Name;              // property key
+    TData Data;                    // last value the number or string editor reported
+    bool FlatMode = false;         // names are not split at ';'
+    int32_t Index = 0;             // position of the line in the section text
+    bool Resizable = true;         // the column splitter can be dragged
     TControlRef<TPanel> NameCell;
     int32_t RowHeight = 20;
-    uint32_t LineColor = 0x808080;     // grid line, column splitter and marker glyphs
-    std::string Line;                  // the definition line, group title lines with their "##"
-    uint32_t RowStyle = 0;             // window style of the row panel as created
-    uint32_t RowExStyle = 0;           // extended window style of the row panel as created
-    uint32_t RowColor = 0xFF00000F;    // background of the row and its cells
+    uint32_t LineColor = 0x808080;       // grid line, column splitter and marker glyphs
+    std::string Line;                    // the definition line, group title lines with their "##"
+    uint32_t RowStyle = 0;               // window style of the row panel as created
+    uint32_t RowExStyle = 0;             // extended window style of the row panel as created
+    uint32_t RowColor = 0xFF00000F;      // background of the row and its cells
     uint32_t CurrentColor = 0xFF00000F;  // name cell colour while the row is current
-    TFontRec FontValue;                // Font rows
-    bool Linked = false;               // "@" prefix: changes also fire the named event
-    uint32_t GroupColor = 0xF0F0F0;    // value cell of a group title row
-    bool IsGroup = false;              // a group title row
-    bool GroupEnd = false;             // last row of its group; set by the panel after building
-    int32_t GroupHeight = 0;           // group title rows: container height when expanded
-    std::string Description;           // help text
-    uint8_t ValueType = 0;             // type code (vtInteger...)
+    TFontRec FontValue;                  // Font rows
+    bool Linked = false;                 // "@" prefix: changes also fire the named event
+    uint32_t GroupColor = 0xF0F0F0;      // value cell of a group title row
+    bool IsGroup = false;                // a group title row
+    bool GroupEnd = false;               // last row of its group; set by the panel after building
+    int32_t GroupHeight = 0;             // group title rows: container height when expanded
+    std::string Description;             // help text
+    uint8_t ValueType = 0;               // type code (vtInteger...)
     TControlRef<TLabel> MarkerCell;
-    TControlRef<TLabel> GlyphCell;     // property rows only
-    uint8_t ChoiceIndex = 0;           // Combo and ComboEx: selected item, 0 first
-    std::string Value;                 // value text as the type table keeps it
+    TControlRef<TLabel> GlyphCell;  // property rows only
+    uint8_t ChoiceIndex = 0;        // Combo and ComboEx: selected item, 0 first
+    std::string Value;              // value text as the type table keeps it
     // Rows of a type code without meaning: the rest of the line after the description, as read
     // and as written back (see TPropLine).
     std::optional<std::string> KeptPart;
-    TRowEvent OnSelect;                // the row asks to become the current row
-    TRowEvent OnGroupClick;            // click on a group title row's marker
-    TRowEvent OnGroupToggle;           // double-click on a group title row's name or value
-    TRowChangeEvent OnChange;          // editors report a new value
+    TRowEvent OnSelect;        // the row asks to become the current row
+    TRowEvent OnGroupClick;    // click on a group title row's marker
+    TRowEvent OnGroupToggle;   // double-click on a group title row's name or value
+    TRowChangeEvent OnChange;  // editors report a new value
     // The panel's ScrambleKey setting: Password values are descrambled with it.
     std::string ScrambleKey = std::string(kDefaultScrambleKey);
 };
@@ -104,8 +104,8 @@ public:
     TControlRef<TPanel> ValueCell;
     TValRec Rec;
     TControlRef<TLabel> MarkerCell;
-    TControlRef<TLabel> GlyphCell;    // property rows only
-    TControlRef<TControl> Host;       // the rows area; set by the panel when the row is current
+    TControlRef<TLabel> GlyphCell;  // property rows only
+    TControlRef<TControl> Host;     // the rows area; set by the panel when the row is current
 
 private:
     void BuildMarker();

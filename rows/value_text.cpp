@@ -51,11 +51,14 @@ std::string EscapeLineBreaks(std::string_view text, TLineBreakForms forms) {
 
 std::string UnescapeLineBreaks(std::string_view text) { return ReplaceAll(text, "#13#10", "\r\n"); }
 
-std::string UnescapeBackslashLineBreaks(std::string_view text) { return ReplaceAll(text, "\\r\\n", "\r\n"); }
+std::string UnescapeBackslashLineBreaks(std::string_view text) {
+    return ReplaceAll(text, "\\r\\n", "\r\n");
+}
 
 std::string PickListItem(std::string_view list, int index) {
     std::string rest(list);
     std::string item = Cut(rest, ',');
-    for (int i = 0; i < index; ++i) item = Cut(rest, ',');
+    for (int i = 0; i < index; ++i)
+        item = Cut(rest, ',');
     return item;
 }

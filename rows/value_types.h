@@ -62,15 +62,15 @@ enum class TGlyphKind : uint8_t {
 
 // The value handed to the named events at start-up and with "@" rows.
 enum class TPublished : uint8_t {
-    None,       // nothing is published
-    Integer,    // ReadInt of Value
-    Choice,     // ChoiceIndex
-    Check,      // 1 when ChoiceIndex is 0 (ticked), else 0
-    Text,       // Value with "#13#10" and "\r\n" turned into line breaks
-    Path,       // Value with "#13#10" turned into line breaks; "\r\n" stays
-    Plain,      // Value as it is (passwords, already descrambled)
-    Real,       // ReadReal of Value
-    Color,      // the colour, a named colour as its RGB value
+    None,     // nothing is published
+    Integer,  // ReadInt of Value
+    Choice,   // ChoiceIndex
+    Check,    // 1 when ChoiceIndex is 0 (ticked), else 0
+    Text,     // Value with "#13#10" and "\r\n" turned into line breaks
+    Path,     // Value with "#13#10" turned into line breaks; "\r\n" stays
+    Plain,    // Value as it is (passwords, already descrambled)
+    Real,     // ReadReal of Value
+    Color,    // the colour, a named colour as its RGB value
 };
 
 // The editor kinds; each has one active slot in the panel.

@@ -23,7 +23,8 @@ void TApplication::Deliver(const MSG& msg) {
 
 int TApplication::MessageLoop() {
     MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) Deliver(msg);
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0)
+        Deliver(msg);
     return msg.message == WM_QUIT ? static_cast<int>(msg.wParam) : 0;
 }
 

@@ -6,7 +6,8 @@
 #include "ui/dialogs.h"
 
 std::string THIBrowse::Browse() {
-    const std::optional<std::string> folder = Dialogs().BrowseFolder(Application().MainWindow(), Title);
+    const std::optional<std::string> folder =
+        Dialogs().BrowseFolder(Application().MainWindow(), Title);
     std::string result = folder.value_or(std::string());
     onBrowse.FireStr(result);
     return result;

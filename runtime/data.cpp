@@ -32,11 +32,11 @@ TData TData::Font(const TFontRec& value) {
 
 TDataType TData::Type() const {
     switch (Value.index()) {
-        case 1: return TDataType::Int;
-        case 2: return TDataType::Str;
-        case 3: return TDataType::Real;
-        case 4: return TDataType::Font;
-        default: return TDataType::Null;
+    case 1: return TDataType::Int;
+    case 2: return TDataType::Str;
+    case 3: return TDataType::Real;
+    case 4: return TDataType::Font;
+    default: return TDataType::Null;
     }
 }
 
@@ -60,27 +60,27 @@ const TFontRec* TData::AsFont() const { return std::get_if<TFontRec>(&Value); }
 
 int32_t TData::ToInt() const {
     switch (Type()) {
-        case TDataType::Int: return AsInt();
-        case TDataType::Str: return ReadInt(AsStr());
-        case TDataType::Real: {
-            double r = std::trunc(AsReal());
-            if (std::isnan(r)) return 0;
-            if (r >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-                return std::numeric_limits<int32_t>::max();
-            if (r <= static_cast<double>(std::numeric_limits<int32_t>::min()))
-                return std::numeric_limits<int32_t>::min();
-            return static_cast<int32_t>(r);
-        }
-        default: return 0;
+    case TDataType::Int: return AsInt();
+    case TDataType::Str: return ReadInt(AsStr());
+    case TDataType::Real: {
+        double r = std::trunc(AsReal());
+        if (std::isnan(r)) return 0;
+        if (r >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+            return std::numeric_limits<int32_t>::max();
+        if (r <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+            return std::numeric_limits<int32_t>::min();
+        return static_cast<int32_t>(r);
+    }
+    default: return 0;
     }
 }
 
 std::string TData::ToText() const {
     switch (Type()) {
-        case TDataType::Int: return std::to_string(AsInt());
-        case TDataType::Str: return AsStr();
-        case TDataType::Real: return FormatReal(AsReal());
-        default: return {};
+    case TDataType::Int: return std::to_string(AsInt());
+    case TDataType::Str: return AsStr();
+    case TDataType::Real: return FormatReal(AsReal());
+    default: return {};
     }
 }
 

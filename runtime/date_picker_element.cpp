@@ -42,6 +42,4 @@ void THIDatePicker::Changed(bool valid) {
     Notify(TPickerNote::Changed);
 }
 
-void THIDatePicker::Notify(TPickerNote note) {
-    Fire(OnNotify, note);
-}
+void THIDatePicker::Notify(TPickerNote note) { Fire(OnNotify, note); }

@@ -55,7 +55,8 @@ TWorkPoint THIDebug::WorkPoint(int row) {
 }
 
 TDataPoint& THIDebug::DataIn(int row) {
-    while (static_cast<int>(Inputs.size()) <= row) Inputs.push_back(std::make_unique<TDataPoint>());
+    while (static_cast<int>(Inputs.size()) <= row)
+        Inputs.push_back(std::make_unique<TDataPoint>());
     return *Inputs[static_cast<size_t>(row)];
 }
 
@@ -83,7 +84,8 @@ void THIDebug::Take(int row, const TData& data) {
         ++w.Count;
         ShowRow(row);
     }
-    LastLine_ = FormatDebugLine(LineFormat, FormatDateTime(LocalNow(), "HH:mm:ss"), data.TypeCode(), text);
+    LastLine_ =
+        FormatDebugLine(LineFormat, FormatDateTime(LocalNow(), "HH:mm:ss"), data.TypeCode(), text);
     if (HistoryLines <= 0) return;
     Log_.push_back(LastLine_);
     if (LogList_) LogList_->AddItem(LastLine_);

@@ -29,7 +29,8 @@ TNamedEvent& TNamedEventRegistry::Add(std::string_view name, const TEventPoint& 
 }
 
 void TNamedEventRegistry::Remove(const TNamedEvent& entry) {
-    std::erase_if(Entries, [&entry](const std::unique_ptr<TNamedEvent>& e) { return e.get() == &entry; });
+    std::erase_if(Entries,
+                  [&entry](const std::unique_ptr<TNamedEvent>& e) { return e.get() == &entry; });
 }
 
 std::vector<TNamedEvent*> TNamedEventRegistry::Find(std::string_view key) const {

@@ -18,7 +18,8 @@ std::string ProgramFolder() {
     if (!FolderOverride.empty()) return FolderOverride;
     std::vector<char> buffer(512);
     for (;;) {
-        DWORD length = GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        DWORD length =
+            GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
         if (length == 0) return std::string();
         // A path that filled the whole buffer may have been cut.
         if (length < buffer.size()) {
@@ -50,7 +51,7 @@ TDateTimeRec LocalNow() {
 }
 
 TDateTimeRec FromSystemTime(const SYSTEMTIME& time) {
-    return TDateTimeRec{time.wYear, time.wMonth, time.wDay, time.wHour,
+    return TDateTimeRec{time.wYear,   time.wMonth,  time.wDay,         time.wHour,
                         time.wMinute, time.wSecond, time.wMilliseconds};
 }
 

@@ -58,7 +58,8 @@ public:
     SIZE TextExtent(const std::string& text);
 
     // Copies a part of another DC to (x, y) of this one (SRCCOPY).
-    void CopyFrom(HDC source, int x, int y, int width, int height, int sourceX = 0, int sourceY = 0);
+    void CopyFrom(HDC source, int x, int y, int width, int height, int sourceX = 0,
+                  int sourceY = 0);
 
 private:
     void SelectCurrentFont();

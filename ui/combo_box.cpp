@@ -6,8 +6,9 @@
 TComboBox::TComboBox(TControl* parent, TComboKind kind, TOwnerDraw ownerDraw) : TControl(parent) {
     SetBounds(0, 0, 100, 22);
     SetColor(clWindow);
-    DWORD style = WS_CHILD | WS_TABSTOP | WS_VSCROLL | WS_CLIPSIBLINGS | CBS_NOINTEGRALHEIGHT |
-                  (kind == TComboKind::DropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN | CBS_AUTOHSCROLL);
+    DWORD style =
+        WS_CHILD | WS_TABSTOP | WS_VSCROLL | WS_CLIPSIBLINGS | CBS_NOINTEGRALHEIGHT |
+        (kind == TComboKind::DropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN | CBS_AUTOHSCROLL);
     if (ownerDraw == TOwnerDraw::Fixed) style |= CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
     if (ownerDraw == TOwnerDraw::Variable) style |= CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS;
     CreateHandle("COMBOBOX", style, 0);
@@ -22,7 +23,8 @@ void TComboBox::ApplyBounds(const TRect& bounds) {
 
 int TComboBox::Add(const std::string& item) {
     if (!Handle()) return -1;
-    return static_cast<int>(SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str())));
+    return static_cast<int>(
+        SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str())));
 }
 
 int TComboBox::Insert(int index, const std::string& item) {
@@ -48,17 +50,22 @@ std::string TComboBox::Item(int index) const {
     LRESULT length = SendMessageA(Handle(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
     if (length == CB_ERR) return {};
     std::string text(static_cast<size_t>(length) + 1, '\0');
-    SendMessageA(Handle(), CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+    SendMessageA(Handle(), CB_GETLBTEXT, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<size_t>(length));
     return text;
 }
 
 void TComboBox::SetItemData(int index, intptr_t data) {
-    if (Handle()) SendMessageA(Handle(), CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data));
+    if (Handle())
+        SendMessageA(Handle(), CB_SETITEMDATA, static_cast<WPARAM>(index),
+                     static_cast<LPARAM>(data));
 }
 
 intptr_t TComboBox::ItemData(int index) const {
-    return Handle() ? static_cast<intptr_t>(SendMessageA(Handle(), CB_GETITEMDATA, static_cast<WPARAM>(index), 0)) : 0;
+    return Handle() ? static_cast<intptr_t>(
+                          SendMessageA(Handle(), CB_GETITEMDATA, static_cast<WPARAM>(index), 0))
+                    : 0;
 }
 
 int TComboBox::ItemIndex() const {
@@ -119,7 +126,8 @@ bool TComboBox::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& resu
             RECT r = item.rcItem;
             r.left += 2;
             if (item.itemID != static_cast<UINT>(-1))
-                canvas.DrawText(Item(static_cast<int>(item.itemID)), r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+                canvas.DrawText(Item(static_cast<int>(item.itemID)), r,
+                                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
         }
         result = TRUE;
         return true;
@@ -128,8 +136,7 @@ bool TComboBox::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& resu
         if (!Fire(OnMeasureItem, *this, *reinterpret_cast<MEASUREITEMSTRUCT*>(lp))) return false;
         result = TRUE;
         return true;
-    default:
-        break;
+    default: break;
     }
     return TControl::HandleNotification(msg, wp, lp, result);
 }

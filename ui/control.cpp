@@ -100,9 +100,7 @@ void FailNthWindowCreation(int nth) { g_WindowsBeforeFault = nth > 0 ? nth : 0; 
 // ---------------------------------------------------------------------------------------------
 // construction, destruction and the tree
 
-TControl::TControl(TControl* parent) : Parent_(parent) {
-    FontObject = SharedFont(Font_);
-}
+TControl::TControl(TControl* parent) : Parent_(parent) { FontObject = SharedFont(Font_); }
 
 TControl::~TControl() {
     Fire(OnDestroy, *this);
@@ -173,7 +171,8 @@ bool TControl::IsChildOf(const TControl& ancestor) const {
 }
 
 void TControl::SetParent(TControl& newParent) {
-    if (!Parent_ || &newParent == Parent_ || &newParent == this || newParent.IsChildOf(*this)) return;
+    if (!Parent_ || &newParent == Parent_ || &newParent == this || newParent.IsChildOf(*this))
+        return;
     TControl* oldParent = Parent_;
     std::unique_ptr<TControl> self = oldParent->RemoveChild(*this);
     if (!self) return;
@@ -274,7 +273,8 @@ TControl* TControl::PartAt(POINT p) const {
         TControl* child = it->get();
         if (!child->Windowless_ || !child->Visible_ || !Contains(child->Bounds_, p)) continue;
         if (child->PartCount > 0) {
-            if (TControl* inner = child->PartAt(POINT{p.x - child->Bounds_.Left, p.y - child->Bounds_.Top}))
+            if (TControl* inner =
+                    child->PartAt(POINT{p.x - child->Bounds_.Left, p.y - child->Bounds_.Top}))
                 return inner;
         }
         return child;
@@ -377,7 +377,8 @@ bool TControl::MakeWindow(const char* className, DWORD style, DWORD exStyle) {
     if (!wnd) return false;
     Wnd = wnd;
     TWindowDispatch::Attach(Wnd, this);
-    if (!OwnClassWindow) SendMessageA(Wnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
+    if (!OwnClassWindow)
+        SendMessageA(Wnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
     return true;
 }
 
@@ -441,8 +442,7 @@ void TControl::WindowDestroyed() {
 }
 
 DWORD TControl::Style() const {
-    if (Pending_)
-        return PendingStyle | (Visible_ ? WS_VISIBLE : 0) | (Enabled_ ? 0 : WS_DISABLED);
+    if (Pending_) return PendingStyle | (Visible_ ? WS_VISIBLE : 0) | (Enabled_ ? 0 : WS_DISABLED);
     return Wnd ? static_cast<DWORD>(GetWindowLongPtrA(Wnd, GWL_STYLE)) : 0;
 }
 
@@ -569,10 +569,18 @@ void TControl::SetMargins(const TMargins& margins) {
     Realign();
 }
 
-void TControl::SetMarginLeft(int v) { SetMargins(TMargins{v, Margins_.Top, Margins_.Right, Margins_.Bottom}); }
-void TControl::SetMarginTop(int v) { SetMargins(TMargins{Margins_.Left, v, Margins_.Right, Margins_.Bottom}); }
-void TControl::SetMarginRight(int v) { SetMargins(TMargins{Margins_.Left, Margins_.Top, v, Margins_.Bottom}); }
-void TControl::SetMarginBottom(int v) { SetMargins(TMargins{Margins_.Left, Margins_.Top, Margins_.Right, v}); }
+void TControl::SetMarginLeft(int v) {
+    SetMargins(TMargins{v, Margins_.Top, Margins_.Right, Margins_.Bottom});
+}
+void TControl::SetMarginTop(int v) {
+    SetMargins(TMargins{Margins_.Left, v, Margins_.Right, Margins_.Bottom});
+}
+void TControl::SetMarginRight(int v) {
+    SetMargins(TMargins{Margins_.Left, Margins_.Top, v, Margins_.Bottom});
+}
+void TControl::SetMarginBottom(int v) {
+    SetMargins(TMargins{Margins_.Left, Margins_.Top, Margins_.Right, v});
+}
 
 void TControl::NotifyParent() {
     if (Parent_ && !TopLevel && !Parent_->Destroying) Parent_->ChildChanged(*this);
@@ -784,7 +792,8 @@ HFONT TControl::FontHandle() const { return FontObject ? FontObject->Get() : nul
 
 // No repaint here: the font setters invalidate once after it.
 void TControl::ApplyFont() {
-    if (Wnd && !OwnClassWindow) SendMessageA(Wnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
+    if (Wnd && !OwnClassWindow)
+        SendMessageA(Wnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), FALSE);
 }
 
 // The system cursors are shared handles: each is loaded once (thousands of splitters ask).
@@ -836,7 +845,8 @@ void TControl::PaintClient(HDC dc) {
 void TControl::PaintParts(HDC dc) {
     for (const auto& child : Children_) {
         TControl& part = *child;
-        if (!part.Windowless_ || !part.Visible_ || part.Width() <= 0 || part.Height() <= 0) continue;
+        if (!part.Windowless_ || !part.Visible_ || part.Width() <= 0 || part.Height() <= 0)
+            continue;
         const int saved = SaveDC(dc);
         OffsetViewportOrgEx(dc, part.Left(), part.Top(), nullptr);
         IntersectClipRect(dc, 0, 0, part.Width(), part.Height());
@@ -898,8 +908,7 @@ bool TControl::DispatchPaint(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
         PaintClient(reinterpret_cast<HDC>(wp));
         result = 0;
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -951,7 +960,8 @@ bool TControl::RouteToPart(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     result = 0;
     if (!part->Enabled_) return true;
     const POINT origin = part->OriginInHost();
-    const LPARAM local = MAKELPARAM(static_cast<WORD>(p.x - origin.x), static_cast<WORD>(p.y - origin.y));
+    const LPARAM local =
+        MAKELPARAM(static_cast<WORD>(p.x - origin.x), static_cast<WORD>(p.y - origin.y));
     TControlRef<TControl> alive(part);
     LRESULT ignored = 0;
     part->HandleMessage(msg, wp, local, ignored);
@@ -987,10 +997,10 @@ bool TControl::DispatchMouse(UINT msg, WPARAM wp, LPARAM lp) {
         Fire(OnMouseLeave, *this);
         return true;
     case WM_MOUSEWHEEL:
-        Fire(OnMouseWheel, *this, TWheelArgs{GET_WHEEL_DELTA_WPARAM(wp), GET_X_LPARAM(lp), GET_Y_LPARAM(lp), wp, lp});
+        Fire(OnMouseWheel, *this,
+             TWheelArgs{GET_WHEEL_DELTA_WPARAM(wp), GET_X_LPARAM(lp), GET_Y_LPARAM(lp), wp, lp});
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -1004,7 +1014,8 @@ TControl* TControl::NotifiedChild(UINT msg, LPARAM lp) const {
     }
     if (msg == WM_DRAWITEM) {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
-        return item && item->CtlType != ODT_MENU ? TWindowDispatch::Lookup(item->hwndItem) : nullptr;
+        return item && item->CtlType != ODT_MENU ? TWindowDispatch::Lookup(item->hwndItem)
+                                                 : nullptr;
     }
     if (msg == WM_MEASUREITEM) {
         // Sent while the child is being created, before its window is known by handle.

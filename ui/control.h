@@ -196,7 +196,9 @@ public:
     int Height() const { return Bounds_.Height(); }
     TRect Bounds() const { return Bounds_; }
     void SetBounds(int left, int top, int width, int height);
-    void SetBounds(const TRect& bounds) { SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height()); }
+    void SetBounds(const TRect& bounds) {
+        SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    }
     void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
     void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
     void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
@@ -459,9 +461,9 @@ private:
     TControl* CapturedPart = nullptr;  // the part that holds this host's mouse capture
     int BatchDepth = 0;
     int TeardownDepth = 0;
-    bool Pending_ = false;             // the window waits for the end of a batch
+    bool Pending_ = false;  // the window waits for the end of a batch
     const char* PendingClass = nullptr;
-    DWORD PendingStyle = 0;            // without WS_VISIBLE and WS_DISABLED: those follow the state
+    DWORD PendingStyle = 0;  // without WS_VISIBLE and WS_DISABLED: those follow the state
     DWORD PendingExStyle = 0;
 };
 

@@ -40,7 +40,8 @@ bool TDateTimePicker::SetValue(const TDateTimeRec& value) {
     if (!Handle()) return false;
     SYSTEMTIME time;
     ToSystemTime(value, time);
-    return SendMessageA(Handle(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time)) != 0;
+    return SendMessageA(Handle(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time)) !=
+           0;
 }
 
 TDateTimeRec TDateTimePicker::Value() const {

@@ -32,21 +32,22 @@ std::string FormatDateTime(const TDateTimeRec& value, std::string_view picture) 
             continue;
         }
         size_t run = 1;
-        while (i + run < picture.size() && picture[i + run] == c) ++run;
+        while (i + run < picture.size() && picture[i + run] == c)
+            ++run;
         size_t pad = run >= 2 ? 2 : 1;
         switch (c) {
-            case 'd': AppendNumber(out, value.Day, pad); break;
-            case 'M': AppendNumber(out, value.Month, pad); break;
-            case 'H': AppendNumber(out, value.Hour, pad); break;
-            case 'm': AppendNumber(out, value.Minute, pad); break;
-            case 's': AppendNumber(out, value.Second, pad); break;
-            case 'y':
-                if (run >= 3)
-                    AppendNumber(out, value.Year, 4);
-                else
-                    AppendNumber(out, value.Year % 100, 2);
-                break;
-            default: out.append(run, c); break;
+        case 'd': AppendNumber(out, value.Day, pad); break;
+        case 'M': AppendNumber(out, value.Month, pad); break;
+        case 'H': AppendNumber(out, value.Hour, pad); break;
+        case 'm': AppendNumber(out, value.Minute, pad); break;
+        case 's': AppendNumber(out, value.Second, pad); break;
+        case 'y':
+            if (run >= 3)
+                AppendNumber(out, value.Year, 4);
+            else
+                AppendNumber(out, value.Year % 100, 2);
+            break;
+        default: out.append(run, c); break;
         }
         i += run;
     }

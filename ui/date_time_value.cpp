@@ -43,7 +43,8 @@ TCivil CivilFromDays(int64_t z) {
 // 30 December 1899, day 0 of the count.
 constexpr int64_t kEpoch = DaysFromCivil(1899, 12, 30);
 constexpr double kFirstDay = static_cast<double>(DaysFromCivil(1, 1, 1) - kEpoch);
-constexpr double kLastDay = static_cast<double>(DaysFromCivil(9999, 12, 31) - kEpoch) + 1 - 1 / kMsPerDay;
+constexpr double kLastDay =
+    static_cast<double>(DaysFromCivil(9999, 12, 31) - kEpoch) + 1 - 1 / kMsPerDay;
 
 }  // namespace
 

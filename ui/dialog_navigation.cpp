@@ -17,10 +17,12 @@ HWND TabItemOf(HWND root, HWND focus) {
 }
 
 bool HandleDialogTab(HWND root, const MSG& msg) {
-    if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB || !root || !IsWindowVisible(root)) return false;
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB || !root || !IsWindowVisible(root))
+        return false;
     if (msg.hwnd != root && !IsChild(root, msg.hwnd)) return false;
     if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
-    const LRESULT code = SendMessageA(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
+    const LRESULT code =
+        SendMessageA(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
     if (code & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) return false;
 
     const bool back = GetKeyState(VK_SHIFT) < 0;
@@ -31,7 +33,8 @@ bool HandleDialogTab(HWND root, const MSG& msg) {
     SendMessageA(root, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
     SetFocus(next);
     // An edit box reached by Tab has its text selected, so that typing replaces it.
-    if (SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageA(next, EM_SETSEL, 0, -1);
+    if (SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessageA(next, EM_SETSEL, 0, -1);
     return true;
 }
 
@@ -39,6 +42,7 @@ bool FocusedControlTakesKey(int key) {
     HWND focus = GetFocus();
     if (!focus) return false;
     MSG msg{focus, WM_KEYDOWN, static_cast<WPARAM>(key), 0, 0, {0, 0}};
-    const LRESULT code = SendMessageA(focus, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
+    const LRESULT code =
+        SendMessageA(focus, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
     return (code & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
 }

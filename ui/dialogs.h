@@ -59,7 +59,7 @@ public:
 
     // MessageBoxA: the button the user pressed (IDYES, IDNO, IDOK, ...).
     virtual int Message(HWND owner, const std::string& text, const std::string& caption,
-                           UINT flags) = 0;
+                        UINT flags) = 0;
     // The chosen full path, or nothing when cancelled; see TFileDialogOptions for what a
     // successful run leaves in Options.
     virtual std::optional<std::string> OpenFile(TFileDialogOptions& options) = 0;

@@ -25,7 +25,8 @@ std::vector<TRect> DockLayout(const TRect& client, const TMargins& margins,
                               const std::vector<TDockItem>& items) {
     std::vector<TRect> result;
     result.reserve(items.size());
-    for (const TDockItem& item : items) result.push_back(item.Bounds);
+    for (const TDockItem& item : items)
+        result.push_back(item.Bounds);
 
     TRest rest{int64_t{client.Left} + margins.Left, int64_t{client.Top} + margins.Top,
                int64_t{client.Right} - margins.Right, int64_t{client.Bottom} - margins.Bottom};
@@ -55,11 +56,8 @@ std::vector<TRect> DockLayout(const TRect& client, const TMargins& margins,
                 result[i] = Strip(rest.Right - ownWidth, rest.Top, ownWidth, height);
                 rest.Right -= ownWidth;
                 break;
-            case TAlign::Fill:
-                result[i] = Strip(rest.Left, rest.Top, width, height);
-                break;
-            case TAlign::None:
-                break;
+            case TAlign::Fill: result[i] = Strip(rest.Left, rest.Top, width, height); break;
+            case TAlign::None: break;
             }
         }
     }

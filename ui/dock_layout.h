@@ -32,7 +32,8 @@ struct TRect {
     int Bottom = 0;
 
     static TRect FromSize(int left, int top, int width, int height) {
-        return TRect{left, top, SaturatedInt(int64_t{left} + width), SaturatedInt(int64_t{top} + height)};
+        return TRect{left, top, SaturatedInt(int64_t{left} + width),
+                     SaturatedInt(int64_t{top} + height)};
     }
     int Width() const { return SaturatedInt(int64_t{Right} - Left); }
     int Height() const { return SaturatedInt(int64_t{Bottom} - Top); }

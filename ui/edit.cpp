@@ -28,19 +28,24 @@ void TEdit::SetMaxLength(int length) {
 int TEdit::SelStart() const {
     DWORD start = 0;
     DWORD end = 0;
-    if (Handle()) SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    if (Handle())
+        SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
     return static_cast<int>(start);
 }
 
 int TEdit::SelLength() const {
     DWORD start = 0;
     DWORD end = 0;
-    if (Handle()) SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    if (Handle())
+        SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
     return static_cast<int>(end - start);
 }
 
 void TEdit::SetSelection(int start, int end) {
-    if (Handle()) SendMessageA(Handle(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
+    if (Handle())
+        SendMessageA(Handle(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
 }
 
 void TEdit::SelectAll() { SetSelection(0, -1); }

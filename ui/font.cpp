@@ -28,14 +28,13 @@ LOGFONTA LogFontFromRec(const TFontRec& font, int height) {
 }
 
 uint8_t StyleFromLogFont(const LOGFONTA& lf) {
-    return static_cast<uint8_t>((lf.lfWeight >= FW_BOLD ? fsBold : 0) | (lf.lfItalic ? fsItalic : 0) |
-                                (lf.lfUnderline ? fsUnderline : 0) |
+    return static_cast<uint8_t>((lf.lfWeight >= FW_BOLD ? fsBold : 0) |
+                                (lf.lfItalic ? fsItalic : 0) | (lf.lfUnderline ? fsUnderline : 0) |
                                 (lf.lfStrikeOut ? fsStrikeOut : 0));
 }
 
 TOwnedFont CreateFontFromSpec(const TFontSpec& font) {
-    const int height =
-        font.PixelHeight > 0 ? -font.PixelHeight : FontPointsToHeight(font.Rec.Size);
+    const int height = font.PixelHeight > 0 ? -font.PixelHeight : FontPointsToHeight(font.Rec.Size);
     const LOGFONTA lf = LogFontFromRec(font.Rec, height);
     return TOwnedFont(CreateFontIndirectA(&lf));
 }

@@ -37,7 +37,8 @@ void TForm::SetIcon(HICON icon) {
 }
 
 void TForm::CenterOnScreen() {
-    SetPosition((GetSystemMetrics(SM_CXSCREEN) - Width()) / 2, (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2);
+    SetPosition((GetSystemMetrics(SM_CXSCREEN) - Width()) / 2,
+                (GetSystemMetrics(SM_CYSCREEN) - Height()) / 2);
 }
 
 void TForm::SetClientSize(int width, int height) {

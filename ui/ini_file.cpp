@@ -51,13 +51,13 @@ TReadResult ReadWholeFile(const std::string& path, std::string& bytes) {
 // leaves the old file or the new one, never a cut one.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
     size_t slash = path.find_last_of("\\/");
-    std::string folder = slash != std::string::npos            ? path.substr(0, slash + 1)
+    std::string folder = slash != std::string::npos          ? path.substr(0, slash + 1)
                          : path.size() > 1 && path[1] == ':' ? path.substr(0, 2)
                                                              : std::string(".");
     char temp[MAX_PATH]{};
     if (GetTempFileNameA(folder.c_str(), "pdk", 0, temp) == 0) return false;
-    HANDLE file = CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+    HANDLE file =
+        CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     bool ok = file != INVALID_HANDLE_VALUE;
     size_t done = 0;
     while (ok && done < bytes.size()) {
@@ -70,7 +70,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
         ok = FlushFileBuffers(file) != FALSE && ok;
         CloseHandle(file);
     }
-    ok = ok && MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+    ok = ok && MoveFileExA(temp, path.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
     if (!ok) DeleteFileA(temp);
     return ok;
 }
@@ -80,8 +81,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
 std::string Recoded(std::string_view text, UINT from, UINT to) {
     if (text.empty()) return std::string();
     std::wstring wide(text.size(), L'\0');
-    wide.resize(MultiByteToWideChar(from, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                                    static_cast<int>(wide.size())));
+    wide.resize(MultiByteToWideChar(from, 0, text.data(), static_cast<int>(text.size()),
+                                    wide.data(), static_cast<int>(wide.size())));
     std::string out(wide.size() * 4, '\0');
     out.resize(WideCharToMultiByte(to, 0, wide.data(), static_cast<int>(wide.size()), out.data(),
                                    static_cast<int>(out.size()), nullptr, nullptr));
@@ -132,13 +133,16 @@ TIniWrite TIniFile::RewriteSection(std::string_view section, const TStrList& rea
     if (result == TReadResult::Failed) return TIniWrite::Failed;
     const TIniEncoding encoding = DetectIniEncoding(bytes);
     if (encoding == TIniEncoding::Utf16) return TIniWrite::Unicode;
-    if (IniSectionHoldsNul(std::string_view(bytes).substr(encoding == TIniEncoding::Utf8 ? 3 : 0), section))
+    if (IniSectionHoldsNul(std::string_view(bytes).substr(encoding == TIniEncoding::Utf8 ? 3 : 0),
+                           section))
         return TIniWrite::NulBytes;
     std::string text;
     if (encoding == TIniEncoding::Utf8) {
-        const TIniLineCodec codec{[](std::string_view line) { return Recoded(line, CP_UTF8, CP_ACP); },
-                                  [](std::string_view line) { return Recoded(line, CP_ACP, CP_UTF8); }};
-        std::optional<std::string> recoded = RewriteIniSection(bytes, section, read.Lines(), written.Lines(), codec);
+        const TIniLineCodec codec{
+            [](std::string_view line) { return Recoded(line, CP_UTF8, CP_ACP); },
+            [](std::string_view line) { return Recoded(line, CP_ACP, CP_UTF8); }};
+        std::optional<std::string> recoded =
+            RewriteIniSection(bytes, section, read.Lines(), written.Lines(), codec);
         if (!recoded) return TIniWrite::Unicode;
         text = std::move(*recoded);
     } else {

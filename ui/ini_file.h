@@ -10,9 +10,9 @@
 
 enum class TIniWrite {
     Written,
-    Failed,      // not written: read-only file, missing folder, disk full...
-    Unicode,     // not written: UTF-16, or UTF-8 with characters the ANSI code page has not
-    NulBytes,    // not written: the section holds NUL bytes, which its lines cannot keep
+    Failed,    // not written: read-only file, missing folder, disk full...
+    Unicode,   // not written: UTF-16, or UTF-8 with characters the ANSI code page has not
+    NulBytes,  // not written: the section holds NUL bytes, which its lines cannot keep
 };
 
 class TIniFile {
@@ -40,7 +40,8 @@ public:
     // in UTF-16, or in UTF-8 where a line the save replaces holds a character the ANSI code page
     // has not (Unicode), and one whose section holds NUL bytes, where the profile functions cut
     // the lines (NulBytes).
-    TIniWrite RewriteSection(std::string_view section, const TStrList& read, const TStrList& written);
+    TIniWrite RewriteSection(std::string_view section, const TStrList& read,
+                             const TStrList& written);
 
     // The section holds exactly Lines afterwards, where it stood (RewriteSection with nothing
     // read). Empty lines are left out. False when the file was not written.

@@ -8,8 +8,10 @@ namespace {
 std::string_view TrimmedView(std::string_view text) {
     size_t first = 0;
     size_t last = text.size();
-    while (first < last && IsIniBlank(text[first])) ++first;
-    while (last > first && IsIniBlank(text[last - 1])) --last;
+    while (first < last && IsIniBlank(text[first]))
+        ++first;
+    while (last > first && IsIniBlank(text[last - 1]))
+        --last;
     return text.substr(first, last - first);
 }
 
@@ -43,7 +45,8 @@ std::vector<TIniRawLine> SplitIniLines(std::string_view bytes) {
             lines.push_back({bytes.substr(pos), {}});
             break;
         }
-        size_t endLength = bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n' ? 2 : 1;
+        size_t endLength =
+            bytes[stop] == '\r' && stop + 1 < bytes.size() && bytes[stop + 1] == '\n' ? 2 : 1;
         lines.push_back({bytes.substr(pos, stop - pos), bytes.substr(stop, endLength)});
         pos = stop + endLength;
     }
@@ -118,16 +121,20 @@ namespace {
 // The rewrite for both encodings. Without a codec the file's lines are the panel's texts; with
 // one, Lossless is cleared when a line the save replaces does not survive the way through the
 // panel's code page.
-std::string Rewrite(std::string_view bytes, std::string_view section, const std::vector<std::string>& read,
-                    const std::vector<std::string>& written, const TIniLineCodec* codec, bool& lossless) {
+std::string Rewrite(std::string_view bytes, std::string_view section,
+                    const std::vector<std::string>& read, const std::vector<std::string>& written,
+                    const TIniLineCodec* codec, bool& lossless) {
     const std::vector<TIniRawLine> lines = SplitIniLines(bytes);
     const std::string lineBreak = FirstLineBreak(lines);
-    const std::string sectionText = codec ? codec->ToFile(TrimmedView(section)) : std::string(TrimmedView(section));
+    const std::string sectionText =
+        codec ? codec->ToFile(TrimmedView(section)) : std::string(TrimmedView(section));
     const std::string wanted = Folded(sectionText);
     auto toFile = [&](const std::string& text) { return codec ? codec->ToFile(text) : text; };
     auto toPanel = [&](const std::string& text) { return codec ? codec->ToPanel(text) : text; };
     // A line of the file that the panel's code page holds as it stands.
-    auto survives = [&](const std::string& text) { return !codec || codec->ToFile(codec->ToPanel(text)) == text; };
+    auto survives = [&](const std::string& text) {
+        return !codec || codec->ToFile(codec->ToPanel(text)) == text;
+    };
 
     auto fresh = [&]() {
         std::string body;
@@ -158,7 +165,8 @@ std::string Rewrite(std::string_view bytes, std::string_view section, const std:
         return result + fresh();
     }
     size_t bodyEnd = header + 1;
-    while (bodyEnd < lines.size() && !SectionHeaderName(lines[bodyEnd].Text)) ++bodyEnd;
+    while (bodyEnd < lines.size() && !SectionHeaderName(lines[bodyEnd].Text))
+        ++bodyEnd;
 
     auto offset = [&](size_t line) {
         return line < lines.size() ? static_cast<size_t>(lines[line].Text.data() - bytes.data())
@@ -194,11 +202,13 @@ std::string Rewrite(std::string_view bytes, std::string_view section, const std:
     }
     if (!matches || next != read.size()) {
         for (size_t i = header + 1; i < bodyEnd; ++i)
-            if (std::optional<std::string> shown = ProfileLine(lines[i].Text)) lossless = lossless && survives(*shown);
+            if (std::optional<std::string> shown = ProfileLine(lines[i].Text))
+                lossless = lossless && survives(*shown);
         body = fresh();
         // The blank lines and comments that ended the body keep it apart from what follows.
         size_t tail = bodyEnd;
-        while (tail > header + 1 && !ProfileLine(lines[tail - 1].Text)) --tail;
+        while (tail > header + 1 && !ProfileLine(lines[tail - 1].Text))
+            --tail;
         for (size_t i = tail; i < bodyEnd; ++i) {
             body += lines[i].Text;
             body += lines[i].End;

@@ -33,10 +33,13 @@ int TListView::AddColumn(const std::string& caption, int width, THorzAlign align
     if (!Handle()) return -1;
     LVCOLUMNA column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
-    column.fmt = align == THorzAlign::Right ? LVCFMT_RIGHT : align == THorzAlign::Center ? LVCFMT_CENTER : LVCFMT_LEFT;
+    column.fmt = align == THorzAlign::Right    ? LVCFMT_RIGHT
+                 : align == THorzAlign::Center ? LVCFMT_CENTER
+                                               : LVCFMT_LEFT;
     column.cx = width;
     column.pszText = const_cast<char*>(caption.c_str());
-    return static_cast<int>(SendMessageA(Handle(), LVM_INSERTCOLUMNA, static_cast<WPARAM>(ColumnCount()),
+    return static_cast<int>(SendMessageA(Handle(), LVM_INSERTCOLUMNA,
+                                         static_cast<WPARAM>(ColumnCount()),
                                          reinterpret_cast<LPARAM>(&column)));
 }
 
@@ -47,11 +50,15 @@ int TListView::ColumnCount() const {
 }
 
 int TListView::ColumnWidth(int column) const {
-    return Handle() ? static_cast<int>(SendMessageA(Handle(), LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0)) : 0;
+    return Handle() ? static_cast<int>(SendMessageA(Handle(), LVM_GETCOLUMNWIDTH,
+                                                    static_cast<WPARAM>(column), 0))
+                    : 0;
 }
 
 void TListView::SetColumnWidth(int column, int width) {
-    if (Handle()) SendMessageA(Handle(), LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), MAKELPARAM(width, 0));
+    if (Handle())
+        SendMessageA(Handle(), LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
+                     MAKELPARAM(width, 0));
 }
 
 bool TListView::HeaderVisible() const { return (Style() & LVS_NOCOLUMNHEADER) == 0; }
@@ -62,7 +69,8 @@ void TListView::SetHeaderVisible(bool visible) {
 
 void TListView::SetFullRowSelect(bool on) {
     if (Handle())
-        SendMessageA(Handle(), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, on ? LVS_EX_FULLROWSELECT : 0);
+        SendMessageA(Handle(), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT,
+                     on ? LVS_EX_FULLROWSELECT : 0);
 }
 
 int TListView::AddItem(const std::string& text, int image) {
@@ -72,7 +80,8 @@ int TListView::AddItem(const std::string& text, int image) {
     item.iItem = Count();
     item.pszText = const_cast<char*>(text.c_str());
     item.iImage = image;
-    return static_cast<int>(SendMessageA(Handle(), LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
+    return static_cast<int>(
+        SendMessageA(Handle(), LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
 }
 
 int TListView::Count() const {
@@ -94,7 +103,8 @@ std::string TListView::ItemText(int item, int subItem) const {
     lv.iSubItem = subItem;
     lv.pszText = buffer;
     lv.cchTextMax = sizeof buffer;
-    SendMessageA(Handle(), LVM_GETITEMTEXTA, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&lv));
+    SendMessageA(Handle(), LVM_GETITEMTEXTA, static_cast<WPARAM>(item),
+                 reinterpret_cast<LPARAM>(&lv));
     return buffer;
 }
 
@@ -103,7 +113,8 @@ void TListView::SetItemText(int item, int subItem, const std::string& text) {
     LVITEMA lv{};
     lv.iSubItem = subItem;
     lv.pszText = const_cast<char*>(text.c_str());
-    SendMessageA(Handle(), LVM_SETITEMTEXTA, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&lv));
+    SendMessageA(Handle(), LVM_SETITEMTEXTA, static_cast<WPARAM>(item),
+                 reinterpret_cast<LPARAM>(&lv));
 }
 
 int TListView::ItemImage(int item) const {
@@ -127,7 +138,9 @@ void TListView::SetItemImage(int item, int image) {
 RECT TListView::ItemRect(int item) const {
     RECT r{};
     r.left = LVIR_BOUNDS;
-    if (Handle()) SendMessageA(Handle(), LVM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&r));
+    if (Handle())
+        SendMessageA(Handle(), LVM_GETITEMRECT, static_cast<WPARAM>(item),
+                     reinterpret_cast<LPARAM>(&r));
     return r;
 }
 
@@ -144,19 +157,24 @@ bool TListView::ItemTextClipped(int item) const {
     constexpr int kLabelPadding = 6;
     RECT label{};
     label.left = LVIR_LABEL;
-    SendMessageA(Handle(), LVM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&label));
+    SendMessageA(Handle(), LVM_GETITEMRECT, static_cast<WPARAM>(item),
+                 reinterpret_cast<LPARAM>(&label));
     const std::string text = ItemText(item);
-    const int width = static_cast<int>(SendMessageA(Handle(), LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text.c_str())));
+    const int width = static_cast<int>(
+        SendMessageA(Handle(), LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text.c_str())));
     return width + kLabelPadding > label.right - label.left;
 }
 
 int TListView::Selected() const {
     if (!Handle()) return -1;
-    return static_cast<int>(SendMessageA(Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    return static_cast<int>(
+        SendMessageA(Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
 }
 
 bool TListView::IsSelected(int item) const {
-    return Handle() && (SendMessageA(Handle(), LVM_GETITEMSTATE, static_cast<WPARAM>(item), LVIS_SELECTED) & LVIS_SELECTED);
+    return Handle() &&
+           (SendMessageA(Handle(), LVM_GETITEMSTATE, static_cast<WPARAM>(item), LVIS_SELECTED) &
+            LVIS_SELECTED);
 }
 
 void TListView::SetSelected(int item) {
@@ -164,10 +182,12 @@ void TListView::SetSelected(int item) {
     LVITEMA lv{};
     lv.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     lv.state = 0;
-    SendMessageA(Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&lv));
+    SendMessageA(Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                 reinterpret_cast<LPARAM>(&lv));
     if (item < 0) return;
     lv.state = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageA(Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&lv));
+    SendMessageA(Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(item),
+                 reinterpret_cast<LPARAM>(&lv));
 }
 
 void TListView::SetSmallImages(std::unique_ptr<TImageList> images) {
@@ -193,11 +213,13 @@ void TListView::SetBkColor(uint32_t color) {
 }
 
 void TListView::SetTextBkColor(uint32_t color) {
-    if (Handle()) SendMessageA(Handle(), LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(ColorToRGB(color)));
+    if (Handle())
+        SendMessageA(Handle(), LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(ColorToRGB(color)));
 }
 
 void TListView::SetTextColor(uint32_t color) {
-    if (Handle()) SendMessageA(Handle(), LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(ColorToRGB(color)));
+    if (Handle())
+        SendMessageA(Handle(), LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(ColorToRGB(color)));
 }
 
 // Without the focus the selection is drawn in a light tint of the highlight colour: the system's
@@ -206,14 +228,15 @@ LRESULT TListView::CustomDraw(NMLVCUSTOMDRAW& draw) {
     if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
     if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT || GetFocus() == Handle()) return CDRF_DODEFAULT;
     const int item = static_cast<int>(draw.nmcd.dwItemSpec);
-    if (!(ListView_GetItemState(Handle(), item, LVIS_SELECTED) & LVIS_SELECTED)) return CDRF_DODEFAULT;
+    if (!(ListView_GetItemState(Handle(), item, LVIS_SELECTED) & LVIS_SELECTED))
+        return CDRF_DODEFAULT;
     const COLORREF highlight = ColorToRGB(clHighlight);
     const COLORREF back = ColorToRGB(Color());
     auto mix = [](int a, int b) { return static_cast<BYTE>((a + 2 * b) / 3); };
     draw.nmcd.uItemState &= ~CDIS_SELECTED;
-    draw.clrTextBk = RGB(mix(GetRValue(highlight), GetRValue(back)),
-                         mix(GetGValue(highlight), GetGValue(back)),
-                         mix(GetBValue(highlight), GetBValue(back)));
+    draw.clrTextBk =
+        RGB(mix(GetRValue(highlight), GetRValue(back)), mix(GetGValue(highlight), GetGValue(back)),
+            mix(GetBValue(highlight), GetBValue(back)));
     draw.clrText = ColorToRGB(clWindowText);
     return CDRF_NEWFONT;
 }
@@ -245,8 +268,7 @@ bool TListView::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& resu
                      TMouseArgs{TMouseButton::Left, activate->ptAction.x, activate->ptAction.y, 0});
             result = 0;
             return true;
-        default:
-            break;
+        default: break;
         }
     }
     return TControl::HandleNotification(msg, wp, lp, result);

@@ -20,7 +20,8 @@ int DigitValue(char c, unsigned base) {
 
 size_t CountLeadingZeros(std::string_view digits) {
     size_t n = 0;
-    while (n < digits.size() && digits[n] == '0') ++n;
+    while (n < digits.size() && digits[n] == '0')
+        ++n;
     return n;
 }
 
@@ -54,7 +55,8 @@ uint32_t ReadHex(std::string_view text) {
 
 int32_t ReadIntDef(std::string_view text, int32_t def) {
     size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
         negative = text[i] == '-';
@@ -64,7 +66,8 @@ int32_t ReadIntDef(std::string_view text, int32_t def) {
     if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
         base = 16;
         ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    } else if (i + 1 < text.size() && text[i] == '0' &&
+               (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         base = 16;
         i += 2;
     }
@@ -90,17 +93,20 @@ double ReadReal(std::string_view text) {
         ++i;
     }
     size_t start = i;
-    while (i < text.size() && IsDecDigit(text[i])) ++i;
+    while (i < text.size() && IsDecDigit(text[i]))
+        ++i;
     std::string_view whole = text.substr(start, i - start);
     std::string_view fraction;
     if (i < text.size() && text[i] == '.') {
         start = ++i;
-        while (i < text.size() && IsDecDigit(text[i])) ++i;
+        while (i < text.size() && IsDecDigit(text[i]))
+            ++i;
         fraction = text.substr(start, i - start);
     }
     if (whole.empty() && fraction.empty()) return 0.0;
     int32_t exponent = 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) exponent = ReadInt(text.substr(i + 1));
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E'))
+        exponent = ReadInt(text.substr(i + 1));
 
     // Rebuilt in the one form from_chars always accepts, so the conversion is exact and
     // independent of the C locale.
@@ -116,9 +122,11 @@ double ReadReal(std::string_view text) {
     if (ec == std::errc::result_out_of_range) {
         // Decide overflow or underflow from the position of the first significant digit.
         size_t wholeZeros = CountLeadingZeros(whole);
-        int64_t magnitude = wholeZeros < whole.size()
-                                ? static_cast<int64_t>(exponent) + static_cast<int64_t>(whole.size() - wholeZeros)
-                                : static_cast<int64_t>(exponent) - static_cast<int64_t>(CountLeadingZeros(fraction));
+        int64_t magnitude =
+            wholeZeros < whole.size()
+                ? static_cast<int64_t>(exponent) + static_cast<int64_t>(whole.size() - wholeZeros)
+                : static_cast<int64_t>(exponent) -
+                      static_cast<int64_t>(CountLeadingZeros(fraction));
         value = magnitude > 0 ? HUGE_VAL : 0.0;
     }
     return negative ? -value : value;

@@ -10,9 +10,7 @@ TScrollBox::TScrollBox(TControl* parent, TEdge edge) : TControl(parent) {
                  exStyle);
 }
 
-int TScrollBox::MaxScrollPos() const {
-    return std::max(Content - ClientRect().Height(), 0);
-}
+int TScrollBox::MaxScrollPos() const { return std::max(Content - ClientRect().Height(), 0); }
 
 void TScrollBox::PrepareLayout(const std::vector<TDockItem>& items) {
     int content = DockContentHeight(Margins(), items);
@@ -42,8 +40,13 @@ void TScrollBox::UpdateBar() {
     UpdatingBar = true;
     const int page = ClientRect().Height();
     Position = std::clamp(Position, 0, std::max(Content - page, 0));
-    SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE | SIF_POS, 0, std::max(Content - 1, 0),
-                    static_cast<UINT>(std::max(page, 0)), Position, 0};
+    SCROLLINFO info{sizeof(info),
+                    SIF_RANGE | SIF_PAGE | SIF_POS,
+                    0,
+                    std::max(Content - 1, 0),
+                    static_cast<UINT>(std::max(page, 0)),
+                    Position,
+                    0};
     SetScrollInfo(Handle(), SB_VERT, &info, TRUE);
     UpdatingBar = false;
 }

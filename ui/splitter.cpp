@@ -28,7 +28,8 @@ TControl* TSplitter::Neighbour() const {
     TControl* found = nullptr;
     for (const auto& child : parent->Children()) {
         if (child.get() == this) break;
-        if (child->Visible() && child->Align() == Align() && !child->IsTopLevel()) found = child.get();
+        if (child->Visible() && child->Align() == Align() && !child->IsTopLevel())
+            found = child.get();
     }
     return found;
 }
@@ -104,14 +105,11 @@ bool TSplitter::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
             ReleaseMouse();
         }
         break;
-    case WM_CAPTURECHANGED:
-        Dragging_ = false;
-        break;
+    case WM_CAPTURECHANGED: Dragging_ = false; break;
     case WM_SETCURSOR:
         if (!Enabled()) return false;
         break;
-    default:
-        break;
+    default: break;
     }
     return TControl::HandleMessage(msg, wp, lp, result);
 }

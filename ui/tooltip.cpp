@@ -22,9 +22,10 @@ TOOLINFOA ToolInfo(HWND window) {
 
 TToolTip::TToolTip(const TControl& owner) {
     HWND root = owner.Handle() ? GetAncestor(owner.Handle(), GA_ROOT) : nullptr;
-    Wnd = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, root, nullptr,
-                          GetModuleHandleA(nullptr), nullptr);
+    Wnd = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr,
+                          WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                          CW_USEDEFAULT, CW_USEDEFAULT, root, nullptr, GetModuleHandleA(nullptr),
+                          nullptr);
     if (Wnd) SendMessageA(Wnd, TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
 }
 
@@ -79,7 +80,8 @@ int TToolTip::ToolCount() const {
 HWND TToolTip::ToolWindow() const {
     if (ToolCount() == 0) return nullptr;
     TOOLINFOA info = ToolInfo(nullptr);
-    return SendMessageA(Wnd, TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&info)) ? info.hwnd : nullptr;
+    return SendMessageA(Wnd, TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&info)) ? info.hwnd
+                                                                                 : nullptr;
 }
 
 std::string TToolTip::ToolText() const {
@@ -92,7 +94,8 @@ std::string TToolTip::ToolText() const {
     info.uId = kToolId;
     info.lpszText = wide.data();
     SendMessageW(Wnd, TTM_GETTEXTW, wide.size(), reinterpret_cast<LPARAM>(&info));
-    const int length = WideCharToMultiByte(CP_ACP, 0, wide.data(), -1, nullptr, 0, nullptr, nullptr);
+    const int length =
+        WideCharToMultiByte(CP_ACP, 0, wide.data(), -1, nullptr, 0, nullptr, nullptr);
     std::string text(static_cast<size_t>(std::max(length, 1)), '\0');
     WideCharToMultiByte(CP_ACP, 0, wide.data(), -1, text.data(), length, nullptr, nullptr);
     text.resize(static_cast<size_t>(std::max(length - 1, 0)));

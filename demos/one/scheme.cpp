@@ -140,13 +140,11 @@ TClassMainForm_5661CF0::~TClassMainForm_5661CF0() {
     SaveButton.reset();
     LoadButton.reset();
     MainForm.reset();
-    if (ClassMainForm == this)
-        ClassMainForm = nullptr;
+    if (ClassMainForm == this) ClassMainForm = nullptr;
 }
 
 int RunDemoOne(const char* commandLine) {
-    if (ShowInfoIfAsked(commandLine))
-        return 0;
+    if (ShowInfoIfAsked(commandLine)) return 0;
     ReadExtrasSwitch(commandLine);
     auto scheme = std::make_unique<TClassMainForm_5661CF0>();
     Application().Run();

@@ -7,8 +7,7 @@
 #include "ui/dialogs.h"
 
 bool ShowInfoIfAsked(const char* commandLine) {
-    if (FirstArgument(commandLine) != "/ih")
-        return false;
+    if (FirstArgument(commandLine) != "/ih") return false;
     Dialogs().Message(nullptr, "Сделано в PrefDeck.", "PrefDeck Info", MB_OK);
     return true;
 }
@@ -31,7 +30,8 @@ bool g_Extras = false;
 void ReadExtrasSwitch(const char* commandLine) {
     const std::string_view line = commandLine ? commandLine : "";
     constexpr std::string_view kSwitch = " /extras";
-    for (size_t at = line.find(kSwitch); at != std::string_view::npos; at = line.find(kSwitch, at + 1)) {
+    for (size_t at = line.find(kSwitch); at != std::string_view::npos;
+         at = line.find(kSwitch, at + 1)) {
         const size_t end = at + kSwitch.size();
         if (end == line.size() || line[end] == ' ') {
             g_Extras = true;

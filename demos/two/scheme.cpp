@@ -82,13 +82,11 @@ TClassMainForm_5832300::~TClassMainForm_5832300() {
     LoadButton.reset();
     Panel.reset();
     MainForm.reset();
-    if (ClassMainForm2 == this)
-        ClassMainForm2 = nullptr;
+    if (ClassMainForm2 == this) ClassMainForm2 = nullptr;
 }
 
 int RunDemoTwo(const char* commandLine) {
-    if (ShowInfoIfAsked(commandLine))
-        return 0;
+    if (ShowInfoIfAsked(commandLine)) return 0;
     ReadExtrasSwitch(commandLine);
     auto scheme = std::make_unique<TClassMainForm_5832300>();
     Application().Run();

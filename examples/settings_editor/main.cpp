@@ -3,4 +3,6 @@
 
 #include "examples/settings_editor/settings_editor.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return RunSettingsEditor(GetCommandLineA()); }
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    return RunSettingsEditor(GetCommandLineA());
+}

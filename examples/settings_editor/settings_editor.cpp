@@ -103,9 +103,7 @@ bool TSettingsEditor::MayClose() {
     if (!Deck_.IsChanged()) return true;
     const std::string question = "Save the changes to " + BaseName(Path_) + "?";
     switch (Dialogs().Message(Wnd, question, kProgramTitle, MB_YESNOCANCEL | MB_ICONQUESTION)) {
-    case IDYES:
-        Save();
-        return !Deck_.IsChanged();
+    case IDYES: Save(); return !Deck_.IsChanged();
     case IDNO: return true;
     default: return false;
     }

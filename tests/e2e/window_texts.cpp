@@ -9,7 +9,8 @@ namespace {
 BOOL CALLBACK PrintText(HWND wnd, LPARAM) {
     char text[1024]{};
     DWORD_PTR got = 0;
-    SendMessageTimeoutA(wnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 2000, &got);
+    SendMessageTimeoutA(wnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+                        SMTO_ABORTIFHUNG, 2000, &got);
     if (text[0]) std::printf("%s\n", text);
     return TRUE;
 }

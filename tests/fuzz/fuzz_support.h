@@ -25,7 +25,8 @@ public:
 
     int32_t Int() {
         uint32_t value = 0;
-        for (int i = 0; i < 4; ++i) value = value << 8 | Byte();
+        for (int i = 0; i < 4; ++i)
+            value = value << 8 | Byte();
         int32_t result;
         std::memcpy(&result, &value, sizeof result);
         return result;

@@ -42,23 +42,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string same = RewriteIniSection(file, kSection, read, read);
     bool present = false;
-    for (const std::string& name : SectionNames(file)) present = present || Folded(name) == "MAIN";
+    for (const std::string& name : SectionNames(file))
+        present = present || Folded(name) == "MAIN";
     if (present) Require(same == file, "saving what was read changed the file");
     Require(IniSectionLines(same, kSection) == read, "saving what was read changed the section");
 
     const std::vector<std::string> written = round_trip_law::WriteSection(read, TNameMode::Split);
     const std::string saved = RewriteIniSection(file, kSection, read, written);
     if (ShownAsWritten(written))
-        Require(IniSectionLines(saved, kSection) == written, "the file shows other lines than were written");
+        Require(IniSectionLines(saved, kSection) == written,
+                "the file shows other lines than were written");
     for (const std::string& name : SectionNames(file)) {
         // A name cut by a NUL may end in a blank, which a look-up by name trims away.
-        const bool trimmed = name.empty() || (!IsIniBlank(name.front()) && !IsIniBlank(name.back()));
+        const bool trimmed =
+            name.empty() || (!IsIniBlank(name.front()) && !IsIniBlank(name.back()));
         if (Folded(name) != "MAIN" && trimmed)
             Require(IniSectionLines(saved, name) == IniSectionLines(file, name),
                     "another section changed: " + Shown(name));
     }
     const std::vector<std::string> again = IniSectionLines(saved, kSection);
-    Require(RewriteIniSection(saved, kSection, again, round_trip_law::WriteSection(again, TNameMode::Split)) == saved ||
+    Require(RewriteIniSection(saved, kSection, again,
+                              round_trip_law::WriteSection(again, TNameMode::Split)) == saved ||
                 !ShownAsWritten(written),
             "the second save differs");
     (void)DetectIniEncoding(file);

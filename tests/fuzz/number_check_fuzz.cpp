@@ -27,8 +27,10 @@ TExpected Expected(const std::string& text) {
     const double value = std::strtod(s.c_str(), &end);
     if (end != s.c_str() + s.size()) return {TNumberCheck::Invalid, TNumberCheck::Invalid};
     if (errno == ERANGE && std::isinf(value)) return {TNumberCheck::Error, TNumberCheck::Error};
-    if (std::fabs(value) >= 9223372036854775808.0) return {TNumberCheck::Valid, TNumberCheck::Error};
-    return {TNumberCheck::Valid, value == std::trunc(value) ? TNumberCheck::Valid : TNumberCheck::Invalid};
+    if (std::fabs(value) >= 9223372036854775808.0)
+        return {TNumberCheck::Valid, TNumberCheck::Error};
+    return {TNumberCheck::Valid,
+            value == std::trunc(value) ? TNumberCheck::Valid : TNumberCheck::Invalid};
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> lines;
-    for (const TIniRawLine& raw : SplitIniLines(std::string_view(reinterpret_cast<const char*>(data), size)))
+    for (const TIniRawLine& raw :
+         SplitIniLines(std::string_view(reinterpret_cast<const char*>(data), size)))
         if (raw.Text.find('\0') == std::string_view::npos)
-            if (std::optional<std::string> line = ProfileLine(raw.Text)) lines.push_back(std::move(*line));
+            if (std::optional<std::string> line = ProfileLine(raw.Text))
+                lines.push_back(std::move(*line));
 
     for (TNameMode mode : {TNameMode::Split, TNameMode::Flat}) {
         for (const std::string& line : lines) {
@@ -20,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (void)ValueCellText(round_trip_law::Read(line, mode));
         }
         const std::vector<std::string> written = round_trip_law::WriteSection(lines, mode);
-        Require(round_trip_law::SamePlan(PlanRows(lines), PlanRows(written)), "the section's plan changed");
+        Require(round_trip_law::SamePlan(PlanRows(lines), PlanRows(written)),
+                "the section's plan changed");
         Require(round_trip_law::WriteSection(written, mode) == written, "the second save differs");
     }
     return 0;

@@ -15,22 +15,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     for (const std::string& line : list) {
         const TSectionEntry entry = ParseSectionLine(line);
-        if (line.find('|') == std::string::npos) Require(entry.Key == line, "key of a line without '|'");
-        Require(entry.Title.size() <= line.size() && entry.Key.size() <= line.size(), "fields longer than the line");
+        if (line.find('|') == std::string::npos)
+            Require(entry.Key == line, "key of a line without '|'");
+        Require(entry.Title.size() <= line.size() && entry.Key.size() <= line.size(),
+                "fields longer than the line");
         if (line.find('=') == std::string::npos && line.find('|') != std::string::npos)
-            Require(entry.Title == entry.Description, "title and description of a head without '='");
+            Require(entry.Title == entry.Description,
+                    "title and description of a head without '='");
     }
 
     const std::vector<std::string>& lines = list.Lines();
     const TSectionPlan plan = PlanRows(lines);
     int previous = -1;
     for (const TRowPlan& row : plan.Rows) {
-        Require(row.LineIndex > previous && row.LineIndex < static_cast<int>(lines.size()), "row order");
+        Require(row.LineIndex > previous && row.LineIndex < static_cast<int>(lines.size()),
+                "row order");
         previous = row.LineIndex;
         const TLineKind kind = ClassifyLine(lines[row.LineIndex]);
-        Require(kind == (row.IsGroup ? TLineKind::GroupTitle : TLineKind::Property), "row of a line that makes none");
+        Require(kind == (row.IsGroup ? TLineKind::GroupTitle : TLineKind::Property),
+                "row of a line that makes none");
         Require(row.Group >= -1 && row.Group < plan.GroupCount, "group index");
-        Require(row.Group >= 0 || (row.Marker.empty() && !row.GroupEnd), "mark of an ungrouped row");
+        Require(row.Group >= 0 || (row.Marker.empty() && !row.GroupEnd),
+                "mark of an ungrouped row");
         Require(!row.IsGroup || row.GroupLines >= 1, "group height");
     }
     size_t rowLines = 0;

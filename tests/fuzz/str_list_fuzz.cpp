@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string item = in.Text(16);
     TStrList list;
     list.SetText(in.Rest());
-    for (const std::string& line : list) Require(line.find('\r') == std::string::npos, "CR inside a line");
+    for (const std::string& line : list)
+        Require(line.find('\r') == std::string::npos, "CR inside a line");
 
     TStrList again;
     again.SetText(list.Text());
@@ -25,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     edited.SetItem(index, item);
     (void)edited.Item(index);
     edited.Delete(index);
-    if (index >= 0 && index <= list.Count()) Require(edited.Count() == list.Count(), "insert and delete");
+    if (index >= 0 && index <= list.Count())
+        Require(edited.Count() == list.Count(), "insert and delete");
     return 0;
 }

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(in.Rest());
 
     Require(ReadInt(WriteDecInt32(number)) == number, "decimal: " + WriteDecInt32(number));
-    Require(ReadIntDef(WriteDecInt32(number), ~number) == number, "strict decimal: " + WriteDecInt32(number));
+    Require(ReadIntDef(WriteDecInt32(number), ~number) == number,
+            "strict decimal: " + WriteDecInt32(number));
     Require(ReadInt(WriteDecByte(byte)) == byte, "byte: " + WriteDecByte(byte));
     (void)ReadInt(text);
     (void)ReadHex(text);
@@ -46,8 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(DecodeColorText(text) == named->Value, "named colour: " + Shown(text));
     (void)PickListItem(text, number % 300);
 
-    TDateTimeRec when{static_cast<uint16_t>(number), static_cast<uint16_t>(byte), static_cast<uint16_t>(number >> 8),
-                      static_cast<uint16_t>(number >> 16), byte, static_cast<uint16_t>(byte * 3), 0};
+    TDateTimeRec when{static_cast<uint16_t>(number),
+                      static_cast<uint16_t>(byte),
+                      static_cast<uint16_t>(number >> 8),
+                      static_cast<uint16_t>(number >> 16),
+                      byte,
+                      static_cast<uint16_t>(byte * 3),
+                      0};
     (void)FormatDateTime(when, text);
     return 0;
 }

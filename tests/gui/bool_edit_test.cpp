@@ -94,9 +94,7 @@ TEST_F(BoolEditTest, DestroyAfterTheRowIsGoneTouchesNothing) {
 // A second editor on the same row sees the first one's handler as the one to put back.
 TEST_F(BoolEditTest, EditorsThatFollowEachOtherRestoreInTurn) {
     auto row = Make("Flag=Help|14|0|Yes,No");
-    {
-        TBoolEdit first(*row);
-    }
+    { TBoolEdit first(*row); }
     {
         TBoolEdit second(*row);
         Click(*row->ValueCell);

@@ -43,11 +43,13 @@ TEST(Canvas, ReplacedPaintingDrawsInsteadOfTheControl) {
         painted = &sender;
         // A vertical gradient: each pixel row 3 steps darker than the one above.
         uint32_t c = 0x00C0C0C0;
-        for (int y = 0; y < sender.Height(); ++y, c -= 0x030303) canvas.HorzLine(0, sender.Width(), y, c);
+        for (int y = 0; y < sender.Height(); ++y, c -= 0x030303)
+            canvas.HorzLine(0, sender.Width(), y, c);
     };
 
     TBitmap image(40, 22);
-    SendMessageA(caption.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(image.Dc()), PRF_CLIENT);
+    SendMessageA(caption.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(image.Dc()),
+                 PRF_CLIENT);
     EXPECT_EQ(painted, &caption);
     EXPECT_EQ(image.Pixel(0, 0), 0x00C0C0C0u);
     EXPECT_EQ(image.Pixel(39, 21), 0x00C0C0C0u - 21 * 0x030303u);
@@ -69,11 +71,13 @@ TEST(Canvas, StaticPaintsInItsColourAndFontColour) {
     cell.SetText("WWW");
 
     TBitmap image(60, 30);
-    SendMessageA(cell.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(image.Dc()), PRF_CLIENT | PRF_ERASEBKGND);
+    SendMessageA(cell.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(image.Dc()),
+                 PRF_CLIENT | PRF_ERASEBKGND);
     EXPECT_EQ(image.Pixel(59, 29), 0x00F0FBFFu);
     int red = 0;
     for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 60; ++x) red += image.Pixel(x, y) == 0x000000FFu;
+        for (int x = 0; x < 60; ++x)
+            red += image.Pixel(x, y) == 0x000000FFu;
     EXPECT_GT(red, 20);
 
     // A system colour is painted as its current value.
@@ -111,7 +115,8 @@ TEST(Canvas, DoubleBufferedWindowPaintsThroughTheBitmap) {
         canvas.FillRect(RECT{0, 0, sender.Width(), sender.Height()}, 0x00006600);
     };
     host->ShowNoActivate();
-    RedrawWindow(host->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWindow(host->Handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 
     auto pixel = [](const TControl& control, int x, int y) {
         HDC dc = GetDC(control.Handle());

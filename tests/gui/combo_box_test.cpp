@@ -13,7 +13,8 @@ TEST(ComboBox, ItemsSelectionAndTheUsersPick) {
     auto host = MakeHost();
     TComboBox& list = host->Add<TComboBox>();
     list.SetBounds(0, 0, 120, 22);
-    for (const char* item : {"low", "", "high"}) list.Add(item);
+    for (const char* item : {"low", "", "high"})
+        list.Add(item);
     EXPECT_EQ(list.Count(), 3);
     EXPECT_EQ(list.Item(1), "");
     EXPECT_EQ(list.Item(2), "high");
@@ -23,7 +24,9 @@ TEST(ComboBox, ItemsSelectionAndTheUsersPick) {
     EXPECT_TRUE(list.Style() & CBS_DROPDOWNLIST);
 
     std::vector<int> picks;
-    list.OnSelChange = [&](TControl& sender) { picks.push_back(static_cast<TComboBox&>(sender).ItemIndex()); };
+    list.OnSelChange = [&](TControl& sender) {
+        picks.push_back(static_cast<TComboBox&>(sender).ItemIndex());
+    };
     SendMessageA(list.Handle(), WM_KEYDOWN, VK_DOWN, 0);
     SendMessageA(list.Handle(), WM_KEYDOWN, VK_DOWN, 0);
     EXPECT_EQ(picks, (std::vector<int>{1, 2}));
@@ -55,12 +58,14 @@ TEST(ComboBox, OwnerDrawnListDrawsThroughItsEvent) {
     colours.OnDrawItem = [&](TControl& sender, const DRAWITEMSTRUCT& item) {
         drawn.push_back(static_cast<int>(item.itemID));
         TCanvas canvas(item.hDC);
-        auto color = static_cast<uint32_t>(static_cast<TComboBox&>(sender).ItemData(static_cast<int>(item.itemID)));
+        auto color = static_cast<uint32_t>(
+            static_cast<TComboBox&>(sender).ItemData(static_cast<int>(item.itemID)));
         canvas.FillRect(item.rcItem, color);
     };
     TRect client = colours.ClientRect();
     TBitmap image(client.Width(), client.Height());
-    SendMessageA(colours.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(image.Dc()), PRF_CLIENT);
+    SendMessageA(colours.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(image.Dc()),
+                 PRF_CLIENT);
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.back(), 1);
     EXPECT_EQ(image.Pixel(6, client.Height() / 2), 0x00FF0000u);

@@ -15,7 +15,6 @@
 #include "ui/panel.h"
 #include "ui/splitter.h"
 
-
 namespace {
 
 constexpr uint32_t kPartColor = 0x0000C0;
@@ -186,7 +185,8 @@ TEST(ControlParts, BatchMakesEachWindowOnceAtItsFinalPlaceAndStyle) {
     MapWindowPoints(nullptr, panel.Handle(), reinterpret_cast<POINT*>(&r), 2);
     EXPECT_EQ(r.right - r.left, 400);
     EXPECT_EQ(r.bottom - r.top, 30);
-    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(label.Handle(), WM_GETFONT, 0, 0)), label.FontHandle());
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(label.Handle(), WM_GETFONT, 0, 0)),
+              label.FontHandle());
     EXPECT_EQ(panel.ChildCount(), 2u);
     EXPECT_NE(panel.Child(1)->Handle(), nullptr);
 }
@@ -212,7 +212,8 @@ TEST(ControlParts, RefusedWindowIsReported) {
     TLabel& lone = form->Add<TLabel>("lone");
     FailNthWindowCreation(0);
     EXPECT_EQ(lone.Handle(), nullptr);
-    while (form->ChildCount() > 0) form->DestroyChild(*form->Child(0));
+    while (form->ChildCount() > 0)
+        form->DestroyChild(*form->Child(0));
 }
 
 // Destroying a container leaves its children's windows to it: one call takes them all, the
@@ -248,5 +249,6 @@ TEST(ControlParts, ContainerDestroysItsChildWindowsWithItsOwn) {
     EXPECT_EQ(objects, (std::vector<std::string>{"container", "child 2", "child 1", "child 0"}));
     ASSERT_EQ(destroyed.size(), 4u);
     EXPECT_EQ(destroyed.front(), container.Handle() ? container.Handle() : windows[0]);
-    for (HWND w : windows) EXPECT_FALSE(IsWindow(w));
+    for (HWND w : windows)
+        EXPECT_FALSE(IsWindow(w));
 }

@@ -28,7 +28,9 @@ void ExpectAt(const TControl& control, const TRect& expected) {
     EXPECT_EQ(NativeBounds(control), expected);
 }
 
-TRect R(int left, int top, int width, int height) { return TRect::FromSize(left, top, width, height); }
+TRect R(int left, int top, int width, int height) {
+    return TRect::FromSize(left, top, width, height);
+}
 
 }  // namespace
 
@@ -106,7 +108,8 @@ TEST(ControlLayout, SuspendedLayoutRunsOnceWhenReleased) {
         }
         EXPECT_EQ(rows[4]->Top(), 0);
     }
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(rows[i]->Top(), i * 20);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(rows[i]->Top(), i * 20);
 }
 
 TEST(ControlTree, MovedControlDiesWithItsNewParentOnce) {
@@ -240,7 +243,8 @@ TEST(ControlEvents, PanelReportsClicksAndDoubleClicksOfEveryButton) {
     SendMessageA(panel.Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, Point(5, 5));
     SendMessageA(panel.Handle(), WM_RBUTTONDBLCLK, MK_RBUTTON, Point(5, 5));
     SendMessageA(panel.Handle(), WM_MBUTTONDBLCLK, MK_MBUTTON, Point(5, 5));
-    EXPECT_EQ(doubles, (std::vector<TMouseButton>{TMouseButton::Left, TMouseButton::Right, TMouseButton::Middle}));
+    EXPECT_EQ(doubles, (std::vector<TMouseButton>{TMouseButton::Left, TMouseButton::Right,
+                                                  TMouseButton::Middle}));
     EXPECT_EQ(clicks, 1);
     // Real double-clicks need the class style.
     EXPECT_TRUE(GetClassLongPtrA(panel.Handle(), GCL_STYLE) & CS_DBLCLKS);
@@ -257,7 +261,9 @@ TEST(ControlEvents, KeyWheelAndEnterLeaveReachTheirEvents) {
     TLabel& label = host->Add<TLabel>("x");
     std::vector<std::string> seen;
     label.OnKeyUp = [&](TControl&, int key) { seen.push_back("up" + std::to_string(key)); };
-    label.OnMouseWheel = [&](TControl&, const TWheelArgs& a) { seen.push_back("wheel" + std::to_string(a.Delta)); };
+    label.OnMouseWheel = [&](TControl&, const TWheelArgs& a) {
+        seen.push_back("wheel" + std::to_string(a.Delta));
+    };
     label.OnMouseEnter = [&](TControl&) { seen.push_back("enter"); };
     label.OnMouseLeave = [&](TControl&) { seen.push_back("leave"); };
     SendMessageA(label.Handle(), WM_KEYUP, VK_RETURN, 0);
@@ -278,7 +284,8 @@ TEST(ControlEvents, GuardPutsTheSavedHandlerBackOnlyWhileTheControlLives) {
         auto guard = ReplaceEvent(cell, &TControl::OnClick, [&](TControl&) { log += "editor;"; });
         click();
         {
-            auto inner = ReplaceEvent(cell, &TControl::OnClick, [&](TControl&) { log += "inner;"; });
+            auto inner =
+                ReplaceEvent(cell, &TControl::OnClick, [&](TControl&) { log += "inner;"; });
             click();
         }
         click();

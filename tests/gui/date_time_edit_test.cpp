@@ -35,7 +35,9 @@ protected:
         Area->SetAlign(TAlign::Fill);
         Rec.Parent = *Area;
         Rec.RowHeight = 20;
-        Rec.OnChange = [this](const std::string& name, TData& value) { Reports.push_back({name, value}); };
+        Rec.OnChange = [this](const std::string& name, TData& value) {
+            Reports.push_back({name, value});
+        };
     }
     void TearDown() override {
         Editor.reset();
@@ -116,12 +118,9 @@ TEST_F(DateTimeEditTest, CreateLaysThePickerOverTheValueCell) {
 // one does; the row's text stays as it was.
 TEST_F(DateTimeEditTest, TimeTextsInThePicker) {
     const TShownCase cases[] = {
-        {"T=H|39|12:30", Today(12, 30, 30)},
-        {"T=H|39|7", Today(7, 7, 7)},
-        {"T=H|39|ab:cd:ef", Today()},
-        {"T=H|39|", Today()},
-        {"T=H|39|25:00:00", Today()},
-        {"T=H|39|-5:10:10", Today()},
+        {"T=H|39|12:30", Today(12, 30, 30)}, {"T=H|39|7", Today(7, 7, 7)},
+        {"T=H|39|ab:cd:ef", Today()},        {"T=H|39|", Today()},
+        {"T=H|39|25:00:00", Today()},        {"T=H|39|-5:10:10", Today()},
     };
     for (const TShownCase& c : cases) {
         TValueBox& row = Make(c.Line);

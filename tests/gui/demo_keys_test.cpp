@@ -73,13 +73,19 @@ TEST_F(DemoKeys, TabAndShiftTabGoRoundTheFirstDemo) {
     ASSERT_EQ(GetFocus(), navigator);
 
     const std::vector<HWND> round{
-        panel.RowsArea.Get()->Handle(), scheme->HeaderCheck->Handle(), scheme->HelpCheck->Handle(),
-        scheme->FileEdit->Handle(),     scheme->LoadButton->Handle(),  scheme->SaveButton->Handle(),
+        panel.RowsArea.Get()->Handle(),
+        scheme->HeaderCheck->Handle(),
+        scheme->HelpCheck->Handle(),
+        scheme->FileEdit->Handle(),
+        scheme->LoadButton->Handle(),
+        scheme->SaveButton->Handle(),
         navigator,
     };
-    for (HWND expected : round) EXPECT_EQ(PressTab(), expected);
+    for (HWND expected : round)
+        EXPECT_EQ(PressTab(), expected);
     SetShift(true);
-    for (auto it = round.rbegin() + 1; it != round.rend(); ++it) EXPECT_EQ(PressTab(), *it);
+    for (auto it = round.rbegin() + 1; it != round.rend(); ++it)
+        EXPECT_EQ(PressTab(), *it);
     EXPECT_EQ(PressTab(), navigator);
     SetShift(false);
 
@@ -95,7 +101,8 @@ TEST_F(DemoKeys, TabAndShiftTabGoRoundTheFirstDemo) {
 }
 
 TEST_F(DemoKeys, TypingAPathKeepsTheFocusInTheEditBoxOfTheSecondDemo) {
-    Folder.Write("Other.ini", {"[Property]", "Width=Width of the window|1|640", "Height=Height|1|480"});
+    Folder.Write("Other.ini",
+                 {"[Property]", "Width=Width of the window|1|640", "Height=Height|1|480"});
     auto scheme = std::make_unique<TClassMainForm_5832300>();
     ShowQuietly(*scheme->MainForm);
     HWND edit = scheme->FileEdit->Handle();

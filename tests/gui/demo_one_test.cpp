@@ -74,8 +74,7 @@ TEST(DemoEntry, OnlyTheExactFirstArgumentShowsTheInfoBox) {
     for (const Case& c : cases) {
         TScriptedDialogs answers;
         TDialogsOverride seam(answers);
-        if (c.info)
-            answers.Queue(TDialogAnswer::Press(IDOK));
+        if (c.info) answers.Queue(TDialogAnswer::Press(IDOK));
         EXPECT_EQ(ShowInfoIfAsked(c.line), c.info) << c.line;
         ASSERT_EQ(answers.Calls.size(), c.info ? 1u : 0u) << c.line;
         if (c.info) {
@@ -168,9 +167,11 @@ TEST_F(DemoOne, WithoutSettingsFileTheElementTreeIsBuiltAndThePanelStaysEmpty) {
     // The string list holds the seven lines of the program's STR1 resource.
     EXPECT_EQ(scheme->SectionText->Lines.Count(), 7);
     EXPECT_EQ(scheme->SectionText->Lines[0],
-              "Настройки групы пользователей=Настройки для доступа пользователей и разрешений|170|UserGroup");
-    EXPECT_EQ(scheme->SectionText->Lines[6],
-              "Другие настройки программы=Различные настройки не подходящие к класификации|71|OtherSet");
+              "Настройки групы пользователей=Настройки для доступа пользователей и "
+              "разрешений|170|UserGroup");
+    EXPECT_EQ(
+        scheme->SectionText->Lines[6],
+        "Другие настройки программы=Различные настройки не подходящие к класификации|71|OtherSet");
 
     // Links: the file name data point reads the edit box; the check boxes drive the panel;
     // the named events register at the start, in creation order.
@@ -215,8 +216,9 @@ TEST_F(DemoOne, WithTheSevenSectionsTheFirstSectionIsLoadedAtStart) {
     ASSERT_EQ(sections.Count(), 7);
     for (const std::string& line : sections)
         lines.push_back(line);
-    lines.insert(lines.end(), {"[UserGroup]", "Users;Число пользователей=Сколько|1|10",
-                               "Name;Имя=Имя группы|2|Операторы", "[ColorSet]", "Fore;Цвет=Текст|8|clRed"});
+    lines.insert(lines.end(),
+                 {"[UserGroup]", "Users;Число пользователей=Сколько|1|10",
+                  "Name;Имя=Имя группы|2|Операторы", "[ColorSet]", "Fore;Цвет=Текст|8|clRed"});
     Folder.Write("Test.ini", lines);
 
     auto scheme = Build();

@@ -67,7 +67,8 @@ protected:
 
 // Either way with the extras on.
 TEST_F(SettingsEditorTest, ASectionListMeansTheNavigatorOtherwiseFlatMode) {
-    Folder.Write("Nav.ini", {"[SectionList]", "Main=Main settings|3|Main", "[Main]", "a;A=Help|1|1"});
+    Folder.Write("Nav.ini",
+                 {"[SectionList]", "Main=Main settings|3|Main", "[Main]", "a;A=Help|1|1"});
     EXPECT_TRUE(HasSectionList(Folder.File("Nav.ini")));
     EXPECT_FALSE(HasSectionList(Folder.File("Flat.ini")));
     EXPECT_FALSE(HasSectionList(Folder.File("Missing.ini")));

@@ -105,8 +105,9 @@ TEST_F(DemoTwo, EveryChangeOfTheFileNameReloadsAndNothingIsWritten) {
 // Rows as the sample description file has them: the three-choice "Position" (a ComboEx turned
 // Combo) is picked from the list and "Caption" typed; the file stays as it was.
 TEST_F(DemoTwo, ChoiceAndTextRowsAreEditedAndNothingIsWritten) {
-    Folder.Write("Setings.ini", {"[Property]", "Caption=Text shown in the title bar|2|Form",
-                                 "Position=Where the window opens|14|1|Designed,ScreenCenter,Default"});
+    Folder.Write("Setings.ini",
+                 {"[Property]", "Caption=Text shown in the title bar|2|Form",
+                  "Position=Where the window opens|14|1|Designed,ScreenCenter,Default"});
     const std::string before = Folder.Read("Setings.ini");
     EditorSlots().EmptyAll();
     auto scheme = std::make_unique<TClassMainForm_5832300>();

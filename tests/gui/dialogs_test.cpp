@@ -61,7 +61,8 @@ TEST(Dialogs, ScriptedAnswersInOrderAndRecordsCalls) {
     EXPECT_EQ(file.Caption, "Open Dialog");
     EXPECT_EQ(file.Text, "nul");  // the preset name, as it was when the dialog opened
     EXPECT_EQ(file.File.Filter, "ini|*.ini");
-    EXPECT_EQ(file.Flags, static_cast<UINT>(OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY));
+    EXPECT_EQ(file.Flags,
+              static_cast<UINT>(OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY));
     EXPECT_EQ(scripted.Calls[2].Kind, TDialogKind::Folder);
 }
 

@@ -17,7 +17,9 @@ TEST(Edit, ChangeKeyAndCharacterEvents) {
     int changes = 0;
     std::string keys;
     edit.OnChange = [&](TControl&) { ++changes; };
-    edit.OnKeyUp = [&](TControl& sender, int key) { keys += std::to_string(key) + ":" + sender.Text() + ";"; };
+    edit.OnKeyUp = [&](TControl& sender, int key) {
+        keys += std::to_string(key) + ":" + sender.Text() + ";";
+    };
     // Only digits get through.
     edit.OnKeyChar = [](TControl&, char& ch) {
         if (ch < '0' || ch > '9') ch = 0;
@@ -26,7 +28,8 @@ TEST(Edit, ChangeKeyAndCharacterEvents) {
     edit.SetText("12");
     EXPECT_EQ(changes, 1);
     edit.CaretToEnd();
-    for (char ch : {'a', '3'}) SendMessageA(edit.Handle(), WM_CHAR, static_cast<WPARAM>(ch), 1);
+    for (char ch : {'a', '3'})
+        SendMessageA(edit.Handle(), WM_CHAR, static_cast<WPARAM>(ch), 1);
     EXPECT_EQ(edit.Text(), "123");
     EXPECT_EQ(changes, 2);
     SendMessageA(edit.Handle(), WM_KEYUP, VK_RETURN, 0);
@@ -38,7 +41,8 @@ TEST(Edit, PasswordCharacterAndExactStyles) {
     auto host = MakeHost();
     TEdit& edit = host->Add<TEdit>();
     edit.SetPasswordChar(static_cast<char>(149));
-    EXPECT_EQ(static_cast<unsigned char>(SendMessageA(edit.Handle(), EM_GETPASSWORDCHAR, 0, 0)), 149);
+    EXPECT_EQ(static_cast<unsigned char>(SendMessageA(edit.Handle(), EM_GETPASSWORDCHAR, 0, 0)),
+              149);
     edit.SetPasswordChar(0);
     EXPECT_EQ(SendMessageA(edit.Handle(), EM_GETPASSWORDCHAR, 0, 0), 0);
 
@@ -62,7 +66,8 @@ TEST(Edit, EditColourComesFromTheControl) {
     TEdit& edit = host->Add<TEdit>();
     edit.SetColor(0x00ABCDEF);
     HDC dc = GetDC(host->Handle());
-    SendMessageA(host->Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit.Handle()));
+    SendMessageA(host->Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                 reinterpret_cast<LPARAM>(edit.Handle()));
     EXPECT_EQ(GetBkColor(dc), 0x00ABCDEFu);
     ReleaseDC(host->Handle(), dc);
 }
@@ -74,7 +79,9 @@ TEST(Button, ClicksOfPushButtonAndCheckBox) {
     int pushed = 0;
     std::string states;
     button.OnClick = [&](TControl&) { ++pushed; };
-    check.OnClick = [&](TControl& sender) { states += static_cast<TCheckBox&>(sender).Checked() ? "1" : "0"; };
+    check.OnClick = [&](TControl& sender) {
+        states += static_cast<TCheckBox&>(sender).Checked() ? "1" : "0";
+    };
     check.SetChecked(true);
     EXPECT_TRUE(check.Checked());
     EXPECT_EQ(states, "");  // setting the state is no click

@@ -47,7 +47,8 @@ int IndexOf(const TComboBox& faces, const std::string& face) {
 
 std::vector<std::string> Items(const TComboBox& faces, int count) {
     std::vector<std::string> items;
-    for (int i = 0; i < count && i < faces.Count(); ++i) items.push_back(faces.Item(i));
+    for (int i = 0; i < count && i < faces.Count(); ++i)
+        items.push_back(faces.Item(i));
     return items;
 }
 
@@ -63,7 +64,9 @@ protected:
         Rec.RowHeight = 20;
         Rec.RowColor = kRowColor;
         Rec.CurrentColor = kRowColor;
-        Rec.OnChange = [this](const std::string& name, TData& value) { Reports.push_back({name, value}); };
+        Rec.OnChange = [this](const std::string& name, TData& value) {
+            Reports.push_back({name, value});
+        };
     }
     void TearDown() override {
         Editor.reset();
@@ -206,7 +209,8 @@ TEST_F(FontEditTest, MousePickInTheDroppedList) {
     const int index = IndexOf(faces, "Tahoma");
     RECT item{};
     SendMessageA(info.hwndList, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
-    SendMessageA(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    SendMessageA(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(index),
+                 reinterpret_cast<LPARAM>(&item));
     const LPARAM at = Point(item.left + 5, (item.top + item.bottom) / 2);
     SendMessageA(info.hwndList, WM_MOUSEMOVE, 0, at);
     SendMessageA(info.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, at);
@@ -221,11 +225,13 @@ TEST_F(FontEditTest, MousePickInTheDroppedList) {
 
 TEST_F(FontEditTest, FiveRecentFacesNewestFirst) {
     Edit(Make(kArialLine));
-    const std::vector<std::string> picks{"Tahoma", "Marlett", "Webdings", "Tahoma", "Wingdings", "Default"};
-    for (const std::string& face : picks) PickFace(face);
+    const std::vector<std::string> picks{"Tahoma", "Marlett",   "Webdings",
+                                         "Tahoma", "Wingdings", "Default"};
+    for (const std::string& face : picks)
+        PickFace(face);
     EXPECT_EQ(Editor->RecentCount(), 5);
-    EXPECT_EQ(Items(Faces(), 6),
-              (std::vector<std::string>{"Default", "Wingdings", "Tahoma", "Webdings", "Marlett", "Default"}));
+    EXPECT_EQ(Items(Faces(), 6), (std::vector<std::string>{"Default", "Wingdings", "Tahoma",
+                                                           "Webdings", "Marlett", "Default"}));
     // "Default" is an ordinary entry: it is stored as the face name.
     EXPECT_EQ(Rows[0]->Rec.FontValue.Name, "Default");
     EXPECT_EQ(EditorPanel().Text(), "[Default]-10");

@@ -10,7 +10,8 @@ TTempFolder::TTempFolder() {
     static int counter = 0;
     for (;;) {
         char name[MAX_PATH];
-        std::snprintf(name, sizeof name, "%spdtest_%lu_%d\\", temp, GetCurrentProcessId(), ++counter);
+        std::snprintf(name, sizeof name, "%spdtest_%lu_%d\\", temp, GetCurrentProcessId(),
+                      ++counter);
         if (CreateDirectoryA(name, nullptr)) {
             Path_ = name;
             return;
@@ -34,7 +35,8 @@ TTempFolder::~TTempFolder() {
     RemoveDirectoryA(Path_.c_str());
 }
 
-std::string TTempFolder::Write(const std::string& name, const std::vector<std::string>& lines) const {
+std::string TTempFolder::Write(const std::string& name,
+                               const std::vector<std::string>& lines) const {
     std::string text;
     for (const std::string& line : lines)
         text += line + "\r\n";

@@ -56,10 +56,8 @@ bool PumpUntil(F done, DWORD ms = 2000) {
     DWORD start = GetTickCount();
     for (;;) {
         PumpMessages();
-        if (done())
-            return true;
-        if (GetTickCount() - start > ms)
-            return false;
+        if (done()) return true;
+        if (GetTickCount() - start > ms) return false;
         Sleep(5);
     }
 }
@@ -86,7 +84,8 @@ inline void DoubleClick(HWND wnd, UINT message = WM_LBUTTONDBLCLK) {
 // The window a control's mouse messages go to and the control's origin in it: its own window,
 // or for a windowless part the window of its host, which hands the part what falls on it.
 template <class C>
-auto MouseTarget(const C& control, int) -> decltype(control.HostHandle(), std::pair<HWND, POINT>()) {
+auto MouseTarget(const C& control, int)
+    -> decltype(control.HostHandle(), std::pair<HWND, POINT>()) {
     return {control.HostHandle(), control.OriginInHost()};
 }
 template <class C>
@@ -102,7 +101,8 @@ auto Click(const C& control) -> decltype(control.Handle(), void()) {
     SendMessageA(wnd, WM_LBUTTONUP, 0, Point(at.x + 2, at.y + 2));
 }
 template <class C>
-auto DoubleClick(const C& control, UINT message = WM_LBUTTONDBLCLK) -> decltype(control.Handle(), void()) {
+auto DoubleClick(const C& control, UINT message = WM_LBUTTONDBLCLK)
+    -> decltype(control.Handle(), void()) {
     const auto [wnd, at] = MouseTarget(control, 0);
     SendMessageA(wnd, message, 0, Point(at.x + 3, at.y + 3));
 }

@@ -23,8 +23,8 @@ TEST(Harness, RealWindowAnswersRealMessages) {
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = "HarnessCounter";
     ASSERT_NE(RegisterClassA(&wc), 0);
-    HWND wnd = CreateWindowExA(0, "HarnessCounter", "harness", WS_OVERLAPPEDWINDOW, 10, 10, 200, 100,
-                               nullptr, nullptr, wc.hInstance, nullptr);
+    HWND wnd = CreateWindowExA(0, "HarnessCounter", "harness", WS_OVERLAPPEDWINDOW, 10, 10, 200,
+                               100, nullptr, nullptr, wc.hInstance, nullptr);
     ASSERT_NE(wnd, nullptr);
     HWND edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, wnd, nullptr,
                                 wc.hInstance, nullptr);

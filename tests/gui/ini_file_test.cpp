@@ -13,7 +13,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string WriteBytes(const TTempFolder& folder, const std::string& name, const std::string& bytes) {
+std::string WriteBytes(const TTempFolder& folder, const std::string& name,
+                       const std::string& bytes) {
     std::string path = folder.File(name);
     FILE* f = std::fopen(path.c_str(), "wb");
     EXPECT_NE(f, nullptr);
@@ -24,26 +25,29 @@ std::string WriteBytes(const TTempFolder& folder, const std::string& name, const
     return path;
 }
 
-bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 // Letter case of section names counts for ASCII letters only: that is how Wine's profile
 // functions compare them, and the writer follows the reader.
 TEST(IniFile, ReadsLinesInFileOrderWithNamesIgnoringAsciiCase) {
     TTempFolder folder;
     std::string path = folder.Write("s.ini", {
-        "[Other]",
-        "x=1",
-        "[Настройки]",
-        "##Группа=Описание",
-        "a;Имя=Помощь|2|значение",
-        "#comment",
-        "##",
-        "@b;B=x|1|5",
-        "[Last]",
-        "y=2",
-    });
+                                                 "[Other]",
+                                                 "x=1",
+                                                 "[Настройки]",
+                                                 "##Группа=Описание",
+                                                 "a;Имя=Помощь|2|значение",
+                                                 "#comment",
+                                                 "##",
+                                                 "@b;B=x|1|5",
+                                                 "[Last]",
+                                                 "y=2",
+                                             });
     TIniFile ini(path);
-    const Lines expected{"##Группа=Описание", "a;Имя=Помощь|2|значение", "#comment", "##", "@b;B=x|1|5"};
+    const Lines expected{"##Группа=Описание", "a;Имя=Помощь|2|значение", "#comment", "##",
+                         "@b;B=x|1|5"};
     EXPECT_EQ(ini.ReadSection("Настройки").Lines(), expected);
     EXPECT_TRUE(ini.ReadSection("НАСТРОЙКИ").Empty());
     EXPECT_EQ(ini.ReadSection("other").Lines(), Lines{"x=1"});
@@ -53,17 +57,18 @@ TEST(IniFile, ReadsLinesInFileOrderWithNamesIgnoringAsciiCase) {
 // What the profile functions make of unusual lines: this is what the panel gets to see.
 TEST(IniFile, ProfileFunctionsNormaliseSomeLines) {
     TTempFolder folder;
-    std::string path = folder.Write("s.ini", {
-        "[S]",
-        "  lead=1",        // blanks before a line are dropped
-        " key = value ",   // blanks around '=' and at the end are dropped
-        "bare text",       // a line without '=' is kept as it stands
-        "=no key",
-        ";semicolon",      // a ';' line is a comment and is not returned
-        "",                // empty lines are not returned
-        "dup=1",
-        "dup=2",           // repeated keys are all returned
-    });
+    std::string path =
+        folder.Write("s.ini", {
+                                  "[S]",
+                                  "  lead=1",       // blanks before a line are dropped
+                                  " key = value ",  // blanks around '=' and at the end are dropped
+                                  "bare text",      // a line without '=' is kept as it stands
+                                  "=no key",
+                                  ";semicolon",  // a ';' line is a comment and is not returned
+                                  "",            // empty lines are not returned
+                                  "dup=1",
+                                  "dup=2",  // repeated keys are all returned
+                              });
     EXPECT_EQ(TIniFile(path).ReadSection("S").Lines(),
               (Lines{"lead=1", "key=value", "bare text", "=no key", "dup=1", "dup=2"}));
 }
@@ -101,20 +106,37 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TWriteCase{"CreatesFile", nullptr, "S", {"a=1", "##"}, "[S]\r\na=1\r\n##\r\n"},
         TWriteCase{"EmptySectionStillCreated", nullptr, "S", {}, "[S]\r\n"},
-        TWriteCase{"AppendsMissingSection", "[A]\r\na=1", "S", {"x=1"},
-                   "[A]\r\na=1\r\n[S]\r\nx=1\r\n"},
+        TWriteCase{
+            "AppendsMissingSection", "[A]\r\na=1", "S", {"x=1"}, "[A]\r\na=1\r\n[S]\r\nx=1\r\n"},
         TWriteCase{"ReplacesInPlaceKeepingHeaderAndNeighbours",
-                   "; top\r\n[A]\r\na=1\r\n [s] \r\nold=1\r\n;c\r\n\r\n[B]\r\nb=2\r\n", "S",
-                   {"x=1"}, "; top\r\n[A]\r\na=1\r\n [s] \r\nx=1\r\n;c\r\n\r\n[B]\r\nb=2\r\n"},
-        TWriteCase{"HeaderOnLastLineWithoutBreak", "[A]\r\na=1\r\n[S]", "S", {"x=1"},
+                   "; top\r\n[A]\r\na=1\r\n [s] \r\nold=1\r\n;c\r\n\r\n[B]\r\nb=2\r\n",
+                   "S",
+                   {"x=1"},
+                   "; top\r\n[A]\r\na=1\r\n [s] \r\nx=1\r\n;c\r\n\r\n[B]\r\nb=2\r\n"},
+        TWriteCase{"HeaderOnLastLineWithoutBreak",
+                   "[A]\r\na=1\r\n[S]",
+                   "S",
+                   {"x=1"},
                    "[A]\r\na=1\r\n[S]\r\nx=1\r\n"},
-        TWriteCase{"LfOnlyFileKeepsItsLineBreaks", "[S]\nold\n[B]\nb\n", "S", {"x=1"},
+        TWriteCase{"LfOnlyFileKeepsItsLineBreaks",
+                   "[S]\nold\n[B]\nb\n",
+                   "S",
+                   {"x=1"},
                    "[S]\nx=1\n[B]\nb\n"},
-        TWriteCase{"AsciiNameIgnoringCase", "[Colours]\r\nold=1\r\n", "COLOURS", {"x=1"},
+        TWriteCase{"AsciiNameIgnoringCase",
+                   "[Colours]\r\nold=1\r\n",
+                   "COLOURS",
+                   {"x=1"},
                    "[Colours]\r\nx=1\r\n"},
-        TWriteCase{"CyrillicCaseIsAnotherSection", "[Настройки]\r\nold=1\r\n", "НАСТРОЙКИ",
-                   {"Имя=Значение"}, "[Настройки]\r\nold=1\r\n[НАСТРОЙКИ]\r\nИмя=Значение\r\n"},
-        TWriteCase{"CyrillicName", "[Настройки]\r\nold=1\r\n", "Настройки", {"Имя=Значение"},
+        TWriteCase{"CyrillicCaseIsAnotherSection",
+                   "[Настройки]\r\nold=1\r\n",
+                   "НАСТРОЙКИ",
+                   {"Имя=Значение"},
+                   "[Настройки]\r\nold=1\r\n[НАСТРОЙКИ]\r\nИмя=Значение\r\n"},
+        TWriteCase{"CyrillicName",
+                   "[Настройки]\r\nold=1\r\n",
+                   "Настройки",
+                   {"Имя=Значение"},
                    "[Настройки]\r\nИмя=Значение\r\n"},
         TWriteCase{"EmptyLinesLeftOut", nullptr, "S", {"a=1", "", "##"}, "[S]\r\na=1\r\n##\r\n"}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -124,8 +146,12 @@ TEST(IniFile, EraseThenWriteRoundTripsEveryLine) {
     TTempFolder folder;
     std::string path = folder.Write("s.ini", {"[Colours]", "old=1", "[Other]", "o=1"});
     TIniFile ini(path);
-    const Lines saved{"##Colours=Colour settings", "Fore;Text colour=Colour of text|8|clBlack",
-                      "##", "##Пусто=Ничего", "##", "@Size;Размер=Size|1|10"};
+    const Lines saved{"##Colours=Colour settings",
+                      "Fore;Text colour=Colour of text|8|clBlack",
+                      "##",
+                      "##Пусто=Ничего",
+                      "##",
+                      "@Size;Размер=Size|1|10"};
     ASSERT_TRUE(ini.EraseSection("colours"));
     EXPECT_TRUE(ini.ReadSection("Colours").Empty());
     ASSERT_TRUE(ini.WriteSection("Colours", TStrList(saved)));
@@ -168,12 +194,14 @@ TEST(IniFile, UnicodeFilesAreWrittenOnlyWhereNothingIsLost) {
     std::string path = WriteBytes(folder, "u.ini", utf16);
     TIniFile ini(path);
     EXPECT_EQ(ini.ReadSection("S").Lines(), Lines{"o=1"});
-    EXPECT_EQ(ini.RewriteSection("S", ini.ReadSection("S"), TStrList(Lines{"new=1"})), TIniWrite::Unicode);
+    EXPECT_EQ(ini.RewriteSection("S", ini.ReadSection("S"), TStrList(Lines{"new=1"})),
+              TIniWrite::Unicode);
     EXPECT_FALSE(ini.WriteSection("S", TStrList(Lines{"new=1"})));
     EXPECT_EQ(folder.Read("u.ini"), utf16);
 
     // "Имя" in UTF-8; "\xC3\xBC" (u-umlaut) is not in code page 1251, which reads it as 'u'.
-    const std::string utf8 = "\xEF\xBB\xBF[S]\r\n#\xC3\xBC\r\n\xD0\x98\xD0\xBC\xD1\x8F=1\r\nu=\xC3\xBC\r\n";
+    const std::string utf8 =
+        "\xEF\xBB\xBF[S]\r\n#\xC3\xBC\r\n\xD0\x98\xD0\xBC\xD1\x8F=1\r\nu=\xC3\xBC\r\n";
     path = WriteBytes(folder, "u.ini", utf8);
     const TStrList read = ini.ReadSection("S");
     ASSERT_EQ(read.Count(), 3);
@@ -181,7 +209,8 @@ TEST(IniFile, UnicodeFilesAreWrittenOnlyWhereNothingIsLost) {
     Lines written = read.Lines();
     written[1] = "Имя=2";
     ASSERT_EQ(ini.RewriteSection("S", read, TStrList(written)), TIniWrite::Written);
-    EXPECT_EQ(folder.Read("u.ini"), "\xEF\xBB\xBF[S]\r\n#\xC3\xBC\r\n\xD0\x98\xD0\xBC\xD1\x8F=2\r\nu=\xC3\xBC\r\n");
+    EXPECT_EQ(folder.Read("u.ini"),
+              "\xEF\xBB\xBF[S]\r\n#\xC3\xBC\r\n\xD0\x98\xD0\xBC\xD1\x8F=2\r\nu=\xC3\xBC\r\n");
     const std::string saved = folder.Read("u.ini");
     written[2] = "u=x";
     EXPECT_EQ(ini.RewriteSection("S", ini.ReadSection("S"), TStrList(written)), TIniWrite::Unicode);
@@ -193,20 +222,23 @@ TEST(IniFile, UnicodeFilesAreWrittenOnlyWhereNothingIsLost) {
 TEST(IniFile, RewriteKeepsEverythingOutsideTheRowsAndLeavesNoTemporaryFile) {
     TTempFolder folder;
     const std::string before =
-        "; settings\r\n\r\n[A]\r\na=1\r\n\r\n[Main]\r\n; note\r\n#c\r\n  k = v \r\n\r\n[B]\r\nb=2\r\n";
+        "; settings\r\n\r\n[A]\r\na=1\r\n\r\n[Main]\r\n; note\r\n#c\r\n  k = v "
+        "\r\n\r\n[B]\r\nb=2\r\n";
     std::string path = WriteBytes(folder, "s.ini", before);
     TIniFile ini(path);
     const TStrList read = ini.ReadSection("Main");
     ASSERT_EQ(read.Lines(), (Lines{"#c", "k=v"}));
     ASSERT_EQ(ini.RewriteSection("main", read, TStrList(Lines{"#c", "k;k=v"})), TIniWrite::Written);
     EXPECT_EQ(folder.Read("s.ini"),
-              "; settings\r\n\r\n[A]\r\na=1\r\n\r\n[Main]\r\n; note\r\n#c\r\nk;k=v\r\n\r\n[B]\r\nb=2\r\n");
+              "; settings\r\n\r\n[A]\r\na=1\r\n\r\n[Main]\r\n; "
+              "note\r\n#c\r\nk;k=v\r\n\r\n[B]\r\nb=2\r\n");
     EXPECT_EQ(ini.ReadSection("Main").Lines(), (Lines{"#c", "k;k=v"}));
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA(folder.File("*").c_str(), &found);
     int files = 0;
     if (search != INVALID_HANDLE_VALUE) {
-        do files += !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+        do
+            files += !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
         while (FindNextFileA(search, &found));
         FindClose(search);
     }
@@ -221,7 +253,8 @@ TEST(IniFile, FileThatCannotBeReplacedStaysAndNoTemporaryFileRemains) {
     const std::string before = folder.Read("s.ini");
     HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(TIniFile(path).RewriteSection("S", TStrList(), TStrList(Lines{"new=1"})), TIniWrite::Failed);
+    EXPECT_EQ(TIniFile(path).RewriteSection("S", TStrList(), TStrList(Lines{"new=1"})),
+              TIniWrite::Failed);
     CloseHandle(held);
     EXPECT_EQ(folder.Read("s.ini"), before);
     WIN32_FIND_DATAA found;
@@ -234,8 +267,9 @@ TEST(IniFile, FileThatCannotBeReplacedStaysAndNoTemporaryFileRemains) {
 TEST(IniFile, FolderInsteadOfFileFails) {
     TTempFolder folder;
     CreateDirectoryA(folder.File("s.ini").c_str(), nullptr);
-    EXPECT_EQ(TIniFile(folder.File("s.ini")).RewriteSection("S", TStrList(), TStrList(Lines{"a=1"})),
-              TIniWrite::Failed);
+    EXPECT_EQ(
+        TIniFile(folder.File("s.ini")).RewriteSection("S", TStrList(), TStrList(Lines{"a=1"})),
+        TIniWrite::Failed);
     RemoveDirectoryA(folder.File("s.ini").c_str());
 }
 

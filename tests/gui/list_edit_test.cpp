@@ -21,12 +21,14 @@ namespace {
 // list tells its parent.
 void Key(TComboBox& list, int key) {
     SendMessageA(list.Handle(), WM_KEYDOWN, static_cast<WPARAM>(key), 1);
-    SendMessageA(list.Handle(), WM_KEYUP, static_cast<WPARAM>(key), static_cast<LPARAM>(0xC0000001));
+    SendMessageA(list.Handle(), WM_KEYUP, static_cast<WPARAM>(key),
+                 static_cast<LPARAM>(0xC0000001));
 }
 
 std::vector<std::string> ItemsOf(const TComboBox& list) {
     std::vector<std::string> items;
-    for (int i = 0; i < list.Count(); ++i) items.push_back(list.Item(i));
+    for (int i = 0; i < list.Count(); ++i)
+        items.push_back(list.Item(i));
     return items;
 }
 

@@ -17,7 +17,8 @@ struct TNavigator {
         auto images = std::make_unique<TImageList>(32, 32, ILC_COLOR32, 1, 1);
         images->SetBkColor(clWindow);
         HICON icon = LoadIconA(nullptr, IDI_APPLICATION);
-        for (int i = 0; i < 3; ++i) images->AddIcon(icon);
+        for (int i = 0; i < 3; ++i)
+            images->AddIcon(icon);
         List.SetSmallImages(std::move(images));
         List.AddColumn("1", 80);
         List.SetColumnWidth(0, 180);
@@ -42,7 +43,8 @@ TEST(ListView, ItemsColumnsAndImages) {
     EXPECT_EQ(nav.List.ItemImage(2), 2);
     ASSERT_NE(nav.List.SmallImages(), nullptr);
     EXPECT_EQ(nav.List.SmallImages()->Count(), 3);
-    EXPECT_EQ(reinterpret_cast<HIMAGELIST>(SendMessageA(nav.List.Handle(), LVM_GETIMAGELIST, LVSIL_SMALL, 0)),
+    EXPECT_EQ(reinterpret_cast<HIMAGELIST>(
+                  SendMessageA(nav.List.Handle(), LVM_GETIMAGELIST, LVSIL_SMALL, 0)),
               nav.List.SmallImages()->Handle());
     // Items are at least as high as the 32 pixel icons.
     RECT r = nav.List.ItemRect(0);
@@ -87,5 +89,6 @@ TEST(ListView, HeaderSwitchesOffAndColoursApply) {
     nav.List.SetBkColor(0x00112233);
     nav.List.SetTextBkColor(clWindow);
     EXPECT_EQ(SendMessageA(nav.List.Handle(), LVM_GETBKCOLOR, 0, 0), 0x00112233);
-    EXPECT_EQ(static_cast<DWORD>(SendMessageA(nav.List.Handle(), LVM_GETTEXTBKCOLOR, 0, 0)), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(static_cast<DWORD>(SendMessageA(nav.List.Handle(), LVM_GETTEXTBKCOLOR, 0, 0)),
+              GetSysColor(COLOR_WINDOW));
 }

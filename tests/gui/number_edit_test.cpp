@@ -31,7 +31,8 @@ void Type(TEdit& edit, const std::string& chars) {
 }
 
 void Release(TEdit& edit, int key) {
-    SendMessageA(edit.Handle(), WM_KEYUP, static_cast<WPARAM>(key), static_cast<LPARAM>(0xC0000001));
+    SendMessageA(edit.Handle(), WM_KEYUP, static_cast<WPARAM>(key),
+                 static_cast<LPARAM>(0xC0000001));
 }
 
 using NumberEditTest = TRowFixture;
@@ -59,8 +60,9 @@ TEST_F(NumberEditTest, CreateLaysABorderlessEditBoxOverTheValueCell) {
     EXPECT_EQ(strip.Text(), "");
 
     EXPECT_EQ(panel.Child(1), &edit);
-    EXPECT_EQ(edit.Style(), static_cast<DWORD>(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
-                                               WS_TABSTOP | ES_AUTOHSCROLL | ES_AUTOVSCROLL));
+    EXPECT_EQ(edit.Style(),
+              static_cast<DWORD>(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
+                                 WS_TABSTOP | ES_AUTOHSCROLL | ES_AUTOVSCROLL));
     EXPECT_EQ(edit.ExStyle(), 0u);
     EXPECT_EQ(edit.Color(), clWindow);
     EXPECT_EQ(edit.Top(), strip.Height());
@@ -84,7 +86,8 @@ struct TKeystrokeCase {
     bool NoBox;  // the "No" box of a number too large to check
 };
 
-class NumberEditKeystroke : public NumberEditTest, public testing::WithParamInterface<TKeystrokeCase> {};
+class NumberEditKeystroke : public NumberEditTest,
+                            public testing::WithParamInterface<TKeystrokeCase> {};
 
 TEST_P(NumberEditKeystroke, TextAndCaretAfterTheLastRelease) {
     const TKeystrokeCase& c = GetParam();
@@ -128,16 +131,26 @@ INSTANTIATE_TEST_SUITE_P(
         TKeystrokeCase{"IntegerLoneDotReadsAsZero", "N=H|1|", {"."}, "0", 1, false},
         TKeystrokeCase{"IntegerDotAfterDigitGoes", "N=H|1|", {"1", "."}, "1", 1, false},
         TKeystrokeCase{"IntegerFractionLosesItsLastCharacter", "N=H|1|", {"1.5"}, "1.", 2, false},
-        TKeystrokeCase{"IntegerTwentyDigitsShowTheBox", "N=H|1|", {"12345678901234567890"},
-                       "1234567890123456789", 19, true},
+        TKeystrokeCase{"IntegerTwentyDigitsShowTheBox",
+                       "N=H|1|",
+                       {"12345678901234567890"},
+                       "1234567890123456789",
+                       19,
+                       true},
         TKeystrokeCase{"RealDecimalStays", "N=H|7|", {"3", ".", "1", "4"}, "3.14", 4, false},
         TKeystrokeCase{"RealCommaGoesAtOnce", "N=H|7|", {"3", ","}, "3", 1, false},
         TKeystrokeCase{"RealOpenExponentGoes", "N=H|7|", {"1", "e"}, "1", 1, false},
         TKeystrokeCase{"RealLeadingDotStays", "N=H|7|", {".", "5"}, ".5", 2, false},
         TKeystrokeCase{"RealLoneMinusStays", "N=H|7|", {"-"}, "-", 1, false},
-        TKeystrokeCase{"RealPastedTextLosesOneCharacterPerRelease", "N=H|7|", {"12ab", "", ""},
-                       "12", 2, false}),
-    [](const testing::TestParamInfo<TKeystrokeCase>& info) { return std::string(info.param.Name); });
+        TKeystrokeCase{"RealPastedTextLosesOneCharacterPerRelease",
+                       "N=H|7|",
+                       {"12ab", "", ""},
+                       "12",
+                       2,
+                       false}),
+    [](const testing::TestParamInfo<TKeystrokeCase>& info) {
+        return std::string(info.param.Name);
+    });
 
 // A rewritten integer puts the caret where the typed text ended, even after typing mid-text.
 TEST_F(NumberEditTest, IntegerCaretGoesToTheLengthOfTheTypedText) {

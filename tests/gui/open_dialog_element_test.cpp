@@ -73,5 +73,6 @@ TEST_F(OpenDialogElementTest, NextRunStartsFromTheChosenFileButNotAfterCancel) {
 
 TEST_F(OpenDialogElementTest, WithoutFlagsNoneIsAsked) {
     Dialog.Flags = 0;
-    EXPECT_EQ(Dialog.Options().Flags & (OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY), 0u);
+    EXPECT_EQ(Dialog.Options().Flags & (OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY),
+              0u);
 }

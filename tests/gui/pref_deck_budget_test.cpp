@@ -47,8 +47,11 @@ private:
     static LRESULT CALLBACK Record(int code, WPARAM wp, LPARAM lp) {
         const auto* m = reinterpret_cast<const CWPSTRUCT*>(lp);
         if (code == HC_ACTION && Current &&
-            (m->message == WM_DESTROY || m->message == WM_STYLECHANGED || m->message == WM_WINDOWPOSCHANGED)) {
-            UINT flags = m->message == WM_WINDOWPOSCHANGED ? reinterpret_cast<const WINDOWPOS*>(m->lParam)->flags : 0;
+            (m->message == WM_DESTROY || m->message == WM_STYLECHANGED ||
+             m->message == WM_WINDOWPOSCHANGED)) {
+            UINT flags = m->message == WM_WINDOWPOSCHANGED
+                             ? reinterpret_cast<const WINDOWPOS*>(m->lParam)->flags
+                             : 0;
             Current->Entries.push_back(TEntry{m->hwnd, m->message, flags});
         }
         return CallNextHookEx(nullptr, code, wp, lp);
@@ -59,8 +62,10 @@ private:
 
 std::set<HWND> WindowsIn(HWND root) {
     std::set<HWND> windows{root};
-    EnumChildWindows(root, [](HWND w, LPARAM set) { return reinterpret_cast<std::set<HWND>*>(set)->insert(w), TRUE; },
-                     reinterpret_cast<LPARAM>(&windows));
+    EnumChildWindows(
+        root,
+        [](HWND w, LPARAM set) { return reinterpret_cast<std::set<HWND>*>(set)->insert(w), TRUE; },
+        reinterpret_cast<LPARAM>(&windows));
     return windows;
 }
 
@@ -114,7 +119,8 @@ TEST_F(PrefDeckBudgetTest, LoadMakesEachWindowOnceAndDestroysTheOldAreaInOneCall
     }
     ASSERT_EQ(destroyed.size(), old.size());
     EXPECT_EQ(destroyed.front(), oldArea);
-    for (HWND w : old) EXPECT_FALSE(IsWindow(w));
+    for (HWND w : old)
+        EXPECT_FALSE(IsWindow(w));
 
     // Made where the layout put them: the group's members follow the caption's column too.
     EXPECT_EQ(Row(13).NameCell->Width(), deck.NameCaption.Get()->Width() - deck.RowHeight);

@@ -243,8 +243,9 @@ TEST_F(PrefDeckEditTest, SavingWritesTheEditedValues) {
     EXPECT_EQ(Row(3).ValueText(), "high");
 
     EXPECT_EQ(Names, (std::vector<std::string>{"S", "L", "P", "M", "M"}));
-    EXPECT_EQ(Values, (std::vector<TData>{TData::String("abc\r\ndef"), TData::String("a\r\nb\r\nc"),
-                                          TData::String("abcd"), TData::Integer(1), TData::Integer(2)}));
+    EXPECT_EQ(Values,
+              (std::vector<TData>{TData::String("abc\r\ndef"), TData::String("a\r\nb\r\nc"),
+                                  TData::String("abcd"), TData::Integer(1), TData::Integer(2)}));
     const std::string file = Saved();
     EXPECT_TRUE(Holds(file, "S;Name=Name|2|abc#13#10def")) << file;
     EXPECT_TRUE(Holds(file, "L;Lines=Lines|5|a#13#10b#13#10c")) << file;

@@ -229,9 +229,11 @@ TEST_F(PrefDeckEmbedTest, ReloadDropsUnsavedEdits) {
 // Flat mode reads "Property" without navigator; the default mode builds the navigator from
 // the file's "SectionList", or from the lines given with SetSections.
 TEST_F(PrefDeckEmbedTest, FlatModeOrNavigator) {
-    Folder.Write("Flat.ini", {"[Property]", "Width=Help|1|100", "Align=Help|14|2|Left,Center,Right"});
-    Folder.Write("Nav.ini", {"[SectionList]", "Main=Main settings|3|Main", "More=More settings|4|More",
-                             "[Main]", "a;A=Help|1|1", "[More]", "b;B=Help|1|2", "c;C=Help|1|3"});
+    Folder.Write("Flat.ini",
+                 {"[Property]", "Width=Help|1|100", "Align=Help|14|2|Left,Center,Right"});
+    Folder.Write("Nav.ini",
+                 {"[SectionList]", "Main=Main settings|3|Main", "More=More settings|4|More",
+                  "[Main]", "a;A=Help|1|1", "[More]", "b;B=Help|1|2", "c;C=Help|1|3"});
     {
         TPrefDeck flat;
         flat.SetFile(Folder.File("Flat.ini"));
@@ -306,7 +308,9 @@ namespace {
 // The keyboard focus needs the foreground: these run alone, after the shards.
 using PrefDeckEmbedKeys = PrefDeckEmbedTest;
 
-bool IsInside(HWND wnd, HWND ancestor) { return wnd && (wnd == ancestor || IsChild(ancestor, wnd)); }
+bool IsInside(HWND wnd, HWND ancestor) {
+    return wnd && (wnd == ancestor || IsChild(ancestor, wnd));
+}
 
 }  // namespace
 
@@ -314,8 +318,8 @@ bool IsInside(HWND wnd, HWND ancestor) { return wnd && (wnd == ancestor || IsChi
 // left to the program's loop.
 TEST_F(PrefDeckEmbedKeys, PreTranslateMovesTheFocusWithTab) {
     Folder.Write("Nav.ini", {"[SectionList]", "Main=Main|3|Main", "[Main]", "a;A=Help|1|1"});
-    HWND button = CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 5, 5, 60, 22,
-                                  Wnd, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND button = CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 5, 5, 60,
+                                  22, Wnd, nullptr, GetModuleHandleA(nullptr), nullptr);
     TPrefDeck deck;
     deck.SetFile(Folder.File("Nav.ini"));
     ASSERT_TRUE(deck.Create(Wnd, RECT{0, 40, 480, 280}));

@@ -31,7 +31,8 @@ protected:
         HWND box = Deck->FilterBox.Get()->Handle();
         SendMessageA(box, EM_SETSEL, 0, -1);
         SendMessageA(box, WM_CHAR, VK_BACK, 1);
-        for (char ch : text) SendMessageA(box, WM_CHAR, static_cast<unsigned char>(ch), 1);
+        for (char ch : text)
+            SendMessageA(box, WM_CHAR, static_cast<unsigned char>(ch), 1);
     }
     std::vector<std::string> Shown() const {
         std::vector<std::string> names;
@@ -60,11 +61,11 @@ TEST_F(PrefDeckFilterTest, TypingHidesRowsThatDoNotMatch) {
         std::vector<std::string> Shown;
     } cases[] = {
         {"", {"Width", "Colours", "Fore", "Back", "Title"}},
-        {"WINDOW", {"Width", "Title"}},              // descriptions, case ignored
-        {"цвет", {"Colours", "Fore"}},               // a Cyrillic caption; the group stays
-        {"back", {"Colours", "Back"}},               // a key
+        {"WINDOW", {"Width", "Title"}},  // descriptions, case ignored
+        {"цвет", {"Colours", "Fore"}},   // a Cyrillic caption; the group stays
+        {"back", {"Colours", "Back"}},   // a key
         {"text", {"Colours", "Fore"}},
-        {"main", {}},                                // values are not searched
+        {"main", {}},  // values are not searched
     };
     for (const Case& c : cases) {
         TypeFilter(c.Text);

@@ -24,7 +24,9 @@
 
 namespace pref_deck_test {
 
-inline POINT ClientOrigin(const TControl& control) { return control.ClientToScreenPoint(POINT{0, 0}); }
+inline POINT ClientOrigin(const TControl& control) {
+    return control.ClientToScreenPoint(POINT{0, 0});
+}
 
 // Drags with the left button by (dx, dy) screen pixels in a few moves. Each message carries the
 // cursor in the client coordinates of the window that gets it (the control's own, or its host's

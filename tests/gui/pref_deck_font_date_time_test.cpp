@@ -146,9 +146,12 @@ TEST_F(PrefDeckFontDateTimeTest, EditsAreReportedAndSaved) {
 
     Save(deck);
     const std::string file = Folder.Read("Test.ini");
-    EXPECT_NE(file.find("Title;Title font=Font of titles|15|Tahoma,12,1,8388608,204\r\n"), std::string::npos) << file;
+    EXPECT_NE(file.find("Title;Title font=Font of titles|15|Tahoma,12,1,8388608,204\r\n"),
+              std::string::npos)
+        << file;
     EXPECT_NE(file.find("At;Run at=Daily run|39|21:00:00\r\n"), std::string::npos) << file;
-    EXPECT_NE(file.find("Main;Main font=Font of the log|15|Courier New,10,0,0,204\r\n"), std::string::npos);
+    EXPECT_NE(file.find("Main;Main font=Font of the log|15|Courier New,10,0,0,204\r\n"),
+              std::string::npos);
     EXPECT_NE(file.find("Start;Start date=First run|38|01.02.2027\r\n"), std::string::npos);
     EXPECT_NE(file.find("Until;End date=Last run|38|\r\n"), std::string::npos);
 }

@@ -46,8 +46,8 @@ std::string ToAnsi(const std::string& utf8) {
     wide.resize(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
                                     wide.data(), static_cast<int>(wide.size())));
     std::string ansi(wide.size() * 2, '\0');
-    ansi.resize(WideCharToMultiByte(1251, 0, wide.data(), static_cast<int>(wide.size()), ansi.data(),
-                                    static_cast<int>(ansi.size()), nullptr, nullptr));
+    ansi.resize(WideCharToMultiByte(1251, 0, wide.data(), static_cast<int>(wide.size()),
+                                    ansi.data(), static_cast<int>(ansi.size()), nullptr, nullptr));
     return ansi;
 }
 
@@ -86,7 +86,8 @@ std::vector<std::string> Cells(const std::string& row) {
 // A cell's text: a code span's content with "\|" as '|', "(empty)" as nothing.
 std::string CellText(std::string cell) {
     if (cell == "(empty)") return "";
-    if (cell.size() >= 2 && cell.front() == '`' && cell.back() == '`') cell = cell.substr(1, cell.size() - 2);
+    if (cell.size() >= 2 && cell.front() == '`' && cell.back() == '`')
+        cell = cell.substr(1, cell.size() - 2);
     std::string text;
     for (size_t i = 0; i < cell.size(); ++i) {
         if (cell[i] == '\\' && i + 1 < cell.size() && cell[i + 1] == '|') continue;
@@ -149,12 +150,14 @@ TDoc ReadDoc() {
 
 std::vector<std::string> Strings(const TStrList& list) {
     std::vector<std::string> lines;
-    for (int i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
+    for (int i = 0; i < list.Count(); ++i)
+        lines.push_back(list[i]);
     return lines;
 }
 
 // The lines of each INI section of a file given as lines, in file order.
-std::vector<std::pair<std::string, std::vector<std::string>>> Sections(const std::vector<std::string>& file) {
+std::vector<std::pair<std::string, std::vector<std::string>>> Sections(
+    const std::vector<std::string>& file) {
     std::vector<std::pair<std::string, std::vector<std::string>>> sections;
     for (const std::string& line : file) {
         if (line.size() > 2 && line.front() == '[' && line.back() == ']')
@@ -178,8 +181,10 @@ TEST_F(SettingsFormatDocTest, EveryTableLineShowsAndIsSavedAsTheDocumentSays) {
     const TDoc doc = ReadDoc();
     ASSERT_GE(doc.Lines.size(), 40u) << "the example tables of " << DocPath() << " were not found";
     for (const TDocLine& example : doc.Lines) {
-        SCOPED_TRACE("settings-format.md:" + std::to_string(example.SourceLine) + ": " + example.Line);
-        THIPrefDeck& deck = MakeDeck({example.Line}, [&](THIPrefDeck& d) { d.FlatMode = example.Flat; });
+        SCOPED_TRACE("settings-format.md:" + std::to_string(example.SourceLine) + ": " +
+                     example.Line);
+        THIPrefDeck& deck =
+            MakeDeck({example.Line}, [&](THIPrefDeck& d) { d.FlatMode = example.Flat; });
         if (!example.MakesRow) {
             EXPECT_TRUE(Rows().empty());
         } else if (Rows().size() != 1) {
@@ -189,7 +194,8 @@ TEST_F(SettingsFormatDocTest, EveryTableLineShowsAndIsSavedAsTheDocumentSays) {
             EXPECT_EQ(Row(0).ValueCell->Text(), example.Value);
         }
         Save(deck);
-        const std::vector<std::string> saved = Strings(TIniFile(SettingsFile()).ReadSection("Main"));
+        const std::vector<std::string> saved =
+            Strings(TIniFile(SettingsFile()).ReadSection("Main"));
         EXPECT_EQ(saved, example.Saved.empty() ? std::vector<std::string>{}
                                                : std::vector<std::string>{example.Saved});
         Deck.reset();

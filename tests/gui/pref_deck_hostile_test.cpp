@@ -27,7 +27,8 @@ namespace {
 
 std::string Lines(const std::vector<std::string>& lines, const std::string& end = "\r\n") {
     std::string text;
-    for (const std::string& line : lines) text += line + end;
+    for (const std::string& line : lines)
+        text += line + end;
     return text;
 }
 
@@ -43,41 +44,49 @@ std::string Junk(size_t size, uint32_t seed) {
 
 std::string Converted(const std::string& ansi, UINT codePage) {
     std::wstring wide(ansi.size(), L'\0');
-    wide.resize(MultiByteToWideChar(1251, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(),
-                                    static_cast<int>(wide.size())));
+    wide.resize(MultiByteToWideChar(1251, 0, ansi.data(), static_cast<int>(ansi.size()),
+                                    wide.data(), static_cast<int>(wide.size())));
     if (codePage == 1200)
-        return std::string("\xFF\xFE") + std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2);
+        return std::string("\xFF\xFE") +
+               std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2);
     std::string out(wide.size() * 3, '\0');
-    out.resize(WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()), out.data(),
-                                   static_cast<int>(out.size()), nullptr, nullptr));
+    out.resize(WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()),
+                                   out.data(), static_cast<int>(out.size()), nullptr, nullptr));
     return "\xEF\xBB\xBF" + out;
 }
 
-const std::string kList = "[SectionList]\r\nГруппа=Пользователи|170|UserGroup\r\nЦвета=Цвета|130|ColorSet\r\n";
+const std::string kList =
+    "[SectionList]\r\nГруппа=Пользователи|170|UserGroup\r\nЦвета=Цвета|130|ColorSet\r\n";
 
-const std::vector<std::string> kPlain{"##Quota;Квоты=Ограничения", "Disk;Диск=Квота|7|2.5", "##",
-                                      "Users;Число=Сколько|1|10", "#comment", "C;Цвет=Цвет|8|clRed"};
+const std::vector<std::string> kPlain{"##Quota;Квоты=Ограничения",
+                                      "Disk;Диск=Квота|7|2.5",
+                                      "##",
+                                      "Users;Число=Сколько|1|10",
+                                      "#comment",
+                                      "C;Цвет=Цвет|8|clRed"};
 
 std::string EveryTypeCode() {
     std::vector<std::string> lines;
     for (int t = 0; t < 256; ++t)
-        lines.push_back("T" + std::to_string(t) + ";Тип " + std::to_string(t) + "=Help " + std::to_string(t) +
-                        "|" + std::to_string(t) + "|99999999999|99999999999999999999,-1,$FFFFFFFFFF");
+        lines.push_back("T" + std::to_string(t) + ";Тип " + std::to_string(t) + "=Help " +
+                        std::to_string(t) + "|" + std::to_string(t) +
+                        "|99999999999|99999999999999999999,-1,$FFFFFFFFFF");
     for (const char* type : {"4294967297", "-2147483649", "99999999999999999999", "+", "-", "1e9"})
         lines.push_back(std::string("X;X=Out of range|") + type + "|5");
-    lines.insert(lines.end(), {"F;F=Font|15|Arial,99999,-1,99999999999,4294967295", "C;C=Colour|8|99999999999",
-                               "H;H=Colour|8|$FFFFFFFFFF", "M;M=Combo|4|-1|a,b", "N;N=Combo|4|99999999999|a,b",
-                               "P;P=Password|40|zz1", "D;D=Date|38|99.99.99999", "A;A=Time|39|99:99:99"});
+    lines.insert(lines.end(),
+                 {"F;F=Font|15|Arial,99999,-1,99999999999,4294967295", "C;C=Colour|8|99999999999",
+                  "H;H=Colour|8|$FFFFFFFFFF", "M;M=Combo|4|-1|a,b", "N;N=Combo|4|99999999999|a,b",
+                  "P;P=Password|40|zz1", "D;D=Date|38|99.99.99999", "A;A=Time|39|99:99:99"});
     return Lines(lines);
 }
 
 std::string ThousandSections() {
     std::string list = "[SectionList]\r\n", sections;
     for (int i = 0; i < 1000; ++i) {
-        list += "S" + std::to_string(i) + "=Section " + std::to_string(i) + "|" + std::to_string(i % 300) +
-                "|S" + std::to_string(i) + "\r\n";
-        sections += "[S" + std::to_string(i) + "]\r\nA" + std::to_string(i) + "=a|1|" + std::to_string(i) +
-                    "\r\n##G=g\r\nB=b|2|b\r\n##\r\n";
+        list += "S" + std::to_string(i) + "=Section " + std::to_string(i) + "|" +
+                std::to_string(i % 300) + "|S" + std::to_string(i) + "\r\n";
+        sections += "[S" + std::to_string(i) + "]\r\nA" + std::to_string(i) + "=a|1|" +
+                    std::to_string(i) + "\r\n##G=g\r\nB=b|2|b\r\n##\r\n";
     }
     return list + sections + "[Property]\r\nA=a|1|1\r\n";
 }
@@ -92,71 +101,94 @@ const std::vector<THostileFile>& HostileFiles() {
     static const std::vector<THostileFile> files{
         {"BinaryJunk",
          [] {
-             return kList + "[UserGroup]\r\n" + Junk(16 * 1024, 1) + "\r\n[ColorSet]\r\n" + Junk(4096, 2) +
-                    "\r\n[Property]\r\n" + Junk(16 * 1024, 3);
+             return kList + "[UserGroup]\r\n" + Junk(16 * 1024, 1) + "\r\n[ColorSet]\r\n" +
+                    Junk(4096, 2) + "\r\n[Property]\r\n" + Junk(16 * 1024, 3);
          },
          "NUL"},
         {"BinaryJunkWithoutNul",
          [] {
-             std::string text = kList + "[UserGroup]\r\n" + Junk(16 * 1024, 4) + "\r\n[ColorSet]\r\n" +
-                                Junk(4096, 5) + "\r\n[Property]\r\n" + Junk(16 * 1024, 6);
+             std::string text = kList + "[UserGroup]\r\n" + Junk(16 * 1024, 4) +
+                                "\r\n[ColorSet]\r\n" + Junk(4096, 5) + "\r\n[Property]\r\n" +
+                                Junk(16 * 1024, 6);
              for (char& c : text)
                  if (c == '\0') c = '\x01';
              return text;
          }},
         {"NulBytesInsideLines",
          [] {
-             const std::string body = std::string("A;A=a|1|1\0X=9\r\nB\0;B=b|2|x\r\n\0\r\nC;C=c|2|c\0\0\r\n", 40);
+             const std::string body =
+                 std::string("A;A=a|1|1\0X=9\r\nB\0;B=b|2|x\r\n\0\r\nC;C=c|2|c\0\0\r\n", 40);
              return kList + "[UserGroup]\r\n" + body + "[Property]\r\n" + body;
          },
          "NUL"},
         {"OneMegabyteLine",
          [] {
-             const std::string big = "S;S=Big|2|" + std::string(1 << 20, 'x') + "\r\n#" + std::string(1 << 20, 'y');
-             return kList + "[UserGroup]\r\n" + big + "\r\nU;U=u|1|1\r\n[Property]\r\n" + big + "\r\n";
+             const std::string big =
+                 "S;S=Big|2|" + std::string(1 << 20, 'x') + "\r\n#" + std::string(1 << 20, 'y');
+             return kList + "[UserGroup]\r\n" + big + "\r\nU;U=u|1|1\r\n[Property]\r\n" + big +
+                    "\r\n";
          }},
         {"TenMegabyteSection",
          [] {
              std::string section = Lines(kPlain);
              const std::string comment = "#" + std::string(98, 'c') + "\r\n";
-             while (section.size() < 10u * 1024 * 1024) section += comment;
+             while (section.size() < 10u * 1024 * 1024)
+                 section += comment;
              section += "Last;Last=l|2|end\r\n";
-             return kList + "[UserGroup]\r\n" + section + "[ColorSet]\r\nC=c|8|clRed\r\n[Property]\r\n" + section;
+             return kList + "[UserGroup]\r\n" + section +
+                    "[ColorSet]\r\nC=c|8|clRed\r\n[Property]\r\n" + section;
          }},
         {"EveryTypeCodeAndNumbersOutOfRange",
-         [] { return kList + "[UserGroup]\r\n" + EveryTypeCode() + "[Property]\r\n" + EveryTypeCode(); }},
+         [] {
+             return kList + "[UserGroup]\r\n" + EveryTypeCode() + "[Property]\r\n" +
+                    EveryTypeCode();
+         }},
         {"EmptyKeys",
          [] {
-             const std::string body = Lines({"=|1|5", "=", "==", "=x|2|y", ";=|2|", "@=|1|", "+=|1|", "|2|x",
-                                             ";|1|1", "= =|1|1"});
+             const std::string body = Lines({"=|1|5", "=", "==", "=x|2|y", ";=|2|", "@=|1|",
+                                             "+=|1|", "|2|x", ";|1|1", "= =|1|1"});
              return kList + "[UserGroup]\r\n" + body + "[Property]\r\n" + body;
          }},
         {"BrokenAndNestedGroups",
          [] {
-             const std::string body = Lines({"##", "##A=a", "##B;b=b", "x", "R=r|1|1", "##", "##", "###", "##C",
-                                             "S=s|2|s", "##D=d|15|Arial,10,0,0,0"});
+             const std::string body = Lines({"##", "##A=a", "##B;b=b", "x", "R=r|1|1", "##", "##",
+                                             "###", "##C", "S=s|2|s", "##D=d|15|Arial,10,0,0,0"});
              return kList + "[UserGroup]\r\n" + body + "[Property]\r\n" + body;
          }},
         {"ThousandSections", ThousandSections},
         {"MissingAndEmptySectionKeys",
          [] {
-             return Lines({"[SectionList]", "Empty key=Desc|1|", "No bar", "One bar|5", "=|1|UserGroup",
-                           "Missing=Desc|2|NoSuchSection", "", "[]", "A=a|1|1", "[UserGroup]", "[ ]",
-                           "B=b|1|2", "[Property]"});
+             return Lines({"[SectionList]", "Empty key=Desc|1|", "No bar", "One bar|5",
+                           "=|1|UserGroup", "Missing=Desc|2|NoSuchSection", "", "[]", "A=a|1|1",
+                           "[UserGroup]", "[ ]", "B=b|1|2", "[Property]"});
          }},
-        {"Utf8WithByteOrderMark", [] { return Converted(kList + "[UserGroup]\r\n" + Lines(kPlain) + "[Property]\r\n" + Lines(kPlain), CP_UTF8); }},
-        {"Utf16WithByteOrderMark", [] { return Converted(kList + "[UserGroup]\r\n" + Lines(kPlain) + "[Property]\r\n" + Lines(kPlain), 1200); },
+        {"Utf8WithByteOrderMark",
+         [] {
+             return Converted(
+                 kList + "[UserGroup]\r\n" + Lines(kPlain) + "[Property]\r\n" + Lines(kPlain),
+                 CP_UTF8);
+         }},
+        {"Utf16WithByteOrderMark",
+         [] {
+             return Converted(
+                 kList + "[UserGroup]\r\n" + Lines(kPlain) + "[Property]\r\n" + Lines(kPlain),
+                 1200);
+         },
          "Unicode"},
         {"CrOnlyLineEnds",
          [] {
-             std::string text = kList + "[UserGroup]\r\n" + Lines(kPlain) + "\r\n[Property]\r\n" + Lines(kPlain);
-             for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\r");
+             std::string text =
+                 kList + "[UserGroup]\r\n" + Lines(kPlain) + "\r\n[Property]\r\n" + Lines(kPlain);
+             for (size_t at; (at = text.find("\r\n")) != std::string::npos;)
+                 text.replace(at, 2, "\r");
              return text;
          }},
         {"LfOnlyLineEnds",
          [] {
-             std::string text = kList + "[UserGroup]\r\n" + Lines(kPlain) + "\r\n[Property]\r\n" + Lines(kPlain);
-             for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\n");
+             std::string text =
+                 kList + "[UserGroup]\r\n" + Lines(kPlain) + "\r\n[Property]\r\n" + Lines(kPlain);
+             for (size_t at; (at = text.find("\r\n")) != std::string::npos;)
+                 text.replace(at, 2, "\n");
              return text;
          }},
         {"FolderInsteadOfFile", nullptr},
@@ -197,7 +229,8 @@ struct PrefDeckHostileTest : testing::Test {
         if (hostile.Refusal && !panel.RowList().empty()) {
             EXPECT_NE(failed.find(hostile.Refusal), std::string::npos) << failed;
         } else if (hostile.Refusal) {
-            EXPECT_TRUE(failed.empty() || failed.find(hostile.Refusal) != std::string::npos) << failed;
+            EXPECT_TRUE(failed.empty() || failed.find(hostile.Refusal) != std::string::npos)
+                << failed;
         } else if (!hostile.Bytes) {
             EXPECT_EQ(failed, "The settings could not be saved to " + path);
         } else {
@@ -223,12 +256,14 @@ TEST_F(PrefDeckHostileTest, DemoOneLoadsAndSavesEverySection) {
             if (!navigator) {
                 // No section list: the panel says so and stays empty; a save writes nothing.
                 ASSERT_FALSE(Answers.Calls.empty());
-                EXPECT_EQ(Answers.Calls.back().Text, "The list of sections in the settings panel is incomplete");
+                EXPECT_EQ(Answers.Calls.back().Text,
+                          "The list of sections in the settings panel is incomplete");
                 continue;
             }
             std::vector<int> items;
             for (int i = 0; i < navigator->Count(); ++i)
-                if (i < 8 || i == navigator->Count() / 2 || i == navigator->Count() - 1) items.push_back(i);
+                if (i < 8 || i == navigator->Count() / 2 || i == navigator->Count() - 1)
+                    items.push_back(i);
             for (int i : items) {
                 navigator->SetSelected(i);
                 CheckSave(panel, hostile, path, panel.Section);

@@ -26,7 +26,8 @@ void Key(HWND target, int vk) {
     SendMessageA(target, WM_KEYDOWN, static_cast<WPARAM>(vk), 1);
     HWND focus = GetFocus();
     if (!IsWindow(focus)) focus = target;
-    if (IsWindow(focus)) SendMessageA(focus, WM_KEYUP, static_cast<WPARAM>(vk), static_cast<LPARAM>(0xC0000001));
+    if (IsWindow(focus))
+        SendMessageA(focus, WM_KEYUP, static_cast<WPARAM>(vk), static_cast<LPARAM>(0xC0000001));
 }
 
 void Type(HWND edit, const std::string& chars) {
@@ -45,18 +46,15 @@ protected:
     }
     HWND Area() const { return Deck->RowsArea.Get()->Handle(); }
     void Record(THIPrefDeck& deck) {
-        deck.onChangeValue.Link(TWorkPoint{[this](TData& d, int) { Reported.push_back(d.ToText()); }});
+        deck.onChangeValue.Link(
+            TWorkPoint{[this](TData& d, int) { Reported.push_back(d.ToText()); }});
     }
     std::vector<std::string> Reported;
 };
 
 const std::vector<std::string> kMixed{
-    "W;Width=Width|1|10",
-    "F;Flag=Tick it|14|0|Yes,No",
-    "##G;Group=A group",
-    "A;Inside A=a|1|1",
-    "B;Inside B=b|1|2",
-    "##",
+    "W;Width=Width|1|10",        "F;Flag=Tick it|14|0|Yes,No", "##G;Group=A group",
+    "A;Inside A=a|1|1",          "B;Inside B=b|1|2",           "##",
     "N;Note=Nothing to edit|6|",
 };
 
@@ -113,7 +111,8 @@ TEST_F(PrefDeckKeysTest, RowClickFocusesTheRowsAreaUnlessTheEditorTakesIt) {
 TEST_F(PrefDeckKeysTest, KeysDoNothingWithoutKeyboardNavigation) {
     THIPrefDeck& deck = MakeDeck(kMixed);
     Click(*Row(1).NameCell);
-    for (int vk : {VK_DOWN, VK_END, VK_SPACE, VK_RETURN}) Key(Area(), vk);
+    for (int vk : {VK_DOWN, VK_END, VK_SPACE, VK_RETURN})
+        Key(Area(), vk);
     EXPECT_EQ(deck.Current(), &Row(1));
     EXPECT_EQ(Row(1).Rec.ChoiceIndex, 0);
 }

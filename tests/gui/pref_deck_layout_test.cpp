@@ -139,27 +139,30 @@ TEST_P(PrefDeckCaptions, SplitAtTheFirstSemicolon) {
     EXPECT_EQ(deck.ValueCaption.Get()->Text(), GetParam().Value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, PrefDeckCaptions,
-    testing::Values(TCaptionCase{"Demo", " Свойства для установки; Значения", " Свойства для установки", " Значения"},
-                    TCaptionCase{"Plain", "Name;Value", "Name", "Value"},
-                    TCaptionCase{"NoSemicolon", "Whole", "Whole", "Whole"},
-                    TCaptionCase{"TwoSemicolons", "a;b;c", "a", "b;c"},
-                    TCaptionCase{"LeadingSemicolon", ";Value", "", "Value"},
-                    TCaptionCase{"Empty", "", "", ""}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Texts, PrefDeckCaptions,
+                         testing::Values(TCaptionCase{"Demo", " Свойства для установки; Значения",
+                                                      " Свойства для установки", " Значения"},
+                                         TCaptionCase{"Plain", "Name;Value", "Name", "Value"},
+                                         TCaptionCase{"NoSemicolon", "Whole", "Whole", "Whole"},
+                                         TCaptionCase{"TwoSemicolons", "a;b;c", "a", "b;c"},
+                                         TCaptionCase{"LeadingSemicolon", ";Value", "", "Value"},
+                                         TCaptionCase{"Empty", "", "", ""}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct TNameWidthCase {
     int NameWidth;
     int Expected;  // -1: half the right pane
 };
 
-class PrefDeckNameWidth : public PrefDeckTest, public testing::WithParamInterface<TNameWidthCase> {};
+class PrefDeckNameWidth : public PrefDeckTest,
+                          public testing::WithParamInterface<TNameWidthCase> {};
 
 // 64 is the caption's width before it is set: the rows must follow all the same.
 TEST_P(PrefDeckNameWidth, InitialColumnWidth) {
-    THIPrefDeck& deck = MakeDeck(kGroupSection, [](THIPrefDeck& d) { d.NameWidth = GetParam().NameWidth; });
-    const int expected = GetParam().Expected < 0 ? deck.RightPane.Get()->Width() / 2 : GetParam().Expected;
+    THIPrefDeck& deck =
+        MakeDeck(kGroupSection, [](THIPrefDeck& d) { d.NameWidth = GetParam().NameWidth; });
+    const int expected =
+        GetParam().Expected < 0 ? deck.RightPane.Get()->Width() / 2 : GetParam().Expected;
     EXPECT_EQ(deck.NameCaption.Get()->Width(), expected);
     ExpectNameCellsFollow(deck, expected);
     EXPECT_EQ(deck.RowList()[0]->Splitter->Left(), expected);
@@ -318,7 +321,8 @@ TEST_F(PrefDeckLayoutTest, WheelScrollsOneRowPerNotchUpToBothLimits) {
 
     Wheel(deck.Handle(), 120);
     EXPECT_EQ(deck.ScrollPos(), limit - 20);
-    for (int notch = 0; notch < 40; ++notch) Wheel(deck.Handle(), 120);
+    for (int notch = 0; notch < 40; ++notch)
+        Wheel(deck.Handle(), 120);
     EXPECT_EQ(deck.ScrollPos(), 0);
     EXPECT_EQ(deck.RowList()[0]->RowPanel->Top(), 0);
 }
@@ -460,7 +464,8 @@ TPaintedCaption PaintCaption(TControl& caption) {
     bitmap.Canvas().FillRect(RECT{0, 0, result.Width, result.Height}, 0x00FF00FF);
     caption.PaintTo(bitmap.Dc());
     for (int y = 0; y < result.Height; ++y)
-        for (int x = 0; x < result.Width; ++x) result.Pixels.push_back(bitmap.Pixel(x, y));
+        for (int x = 0; x < result.Width; ++x)
+            result.Pixels.push_back(bitmap.Pixel(x, y));
     return result;
 }
 
@@ -506,13 +511,13 @@ TEST_P(PrefDeckGradient, EveryPixelRowThreeStepsDarker) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Colors, PrefDeckGradient,
-    testing::Values(TGradientCase{"Demo", 0x00C09060, 22},  // bottom row 63 steps darker
-                    TGradientCase{"Taller", 0x00F0F0F0, 40},
-                    TGradientCase{"ButtonFace", 0xFF00000F, 24},
-                    TGradientCase{"SystemForm", clBtnFace, 22}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Colors, PrefDeckGradient,
+                         testing::Values(TGradientCase{"Demo", 0x00C09060,
+                                                       22},  // bottom row 63 steps darker
+                                         TGradientCase{"Taller", 0x00F0F0F0, 40},
+                                         TGradientCase{"ButtonFace", 0xFF00000F, 24},
+                                         TGradientCase{"SystemForm", clBtnFace, 22}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(PrefDeckLayoutTest, GradientFromAValueWithoutRGBStartsFromWhite) {
     THIPrefDeck& deck = MakeDeck({}, [](THIPrefDeck& d) { d.HeaderColor = clDefault; });

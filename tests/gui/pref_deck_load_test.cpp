@@ -27,7 +27,8 @@ const std::vector<std::string> kGroupExample{
 
 std::vector<std::string> RowNames(const THIPrefDeck& deck) {
     std::vector<std::string> names;
-    for (const auto& row : deck.RowList()) names.push_back(row->Rec.Name);
+    for (const auto& row : deck.RowList())
+        names.push_back(row->Rec.Name);
     return names;
 }
 
@@ -162,7 +163,8 @@ TEST_P(PrefDeckGroups, MarkersEndsAndContainers) {
         EXPECT_EQ(row.Rec.Name, want.Name);
         EXPECT_EQ(row.Marker(), want.Marker);
         EXPECT_EQ(row.Rec.GroupEnd, want.GroupEnd);
-        TControl* parent = want.Group < 0 ? deck.RowsArea.Get() : containers.at(static_cast<size_t>(want.Group));
+        TControl* parent =
+            want.Group < 0 ? deck.RowsArea.Get() : containers.at(static_cast<size_t>(want.Group));
         EXPECT_EQ(ContainerOf(row), parent);
         if (row.IsGroup()) {
             EXPECT_EQ(row.Rec.GroupHeight, want.GroupHeight);
@@ -190,9 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"A", kMember, false, 0, 0},
                    {"H", kPlus, false, 1, 40},
                    {"B", kLast, true, 1, 0}}},
-        TPlanCase{"GroupWithoutClosingLine",
-                  {"##G=g", "A;A=a|1|1", "B;B=b|1|1"},
-                  {{"G", kPlus, false, 0, 60}, {"A", kMember, false, 0, 0}, {"B", kMember, false, 0, 0}}},
+        TPlanCase{
+            "GroupWithoutClosingLine",
+            {"##G=g", "A;A=a|1|1", "B;B=b|1|1"},
+            {{"G", kPlus, false, 0, 60}, {"A", kMember, false, 0, 0}, {"B", kMember, false, 0, 0}}},
         TPlanCase{"LinesThatMakeNoRow",
                   {"x", "###", "#note", "##", "A;A=a|1|1"},
                   {{"A", "", false, -1, 0}}},
@@ -225,7 +228,8 @@ class PrefDeckFlatMode : public PrefDeckTest, public testing::WithParamInterface
 
 TEST_P(PrefDeckFlatMode, NamesAndSections) {
     Folder.Write("Test.ini", {"[Main]", "w;Breite=Help|2|a|b", "[Property]", "p;P=Flat|1|5"});
-    THIPrefDeck& deck = MakeDeckWithoutFile([](THIPrefDeck& d) { d.FlatMode = GetParam().FlatMode; });
+    THIPrefDeck& deck =
+        MakeDeckWithoutFile([](THIPrefDeck& d) { d.FlatMode = GetParam().FlatMode; });
     ASSERT_EQ(Rows().size(), 1u);
     EXPECT_EQ(Row(0).Rec.Name, GetParam().StartName);
     EXPECT_EQ(Row(0).Caption(), GetParam().StartCaption);
@@ -241,7 +245,9 @@ TEST_P(PrefDeckFlatMode, NamesAndSections) {
 INSTANTIATE_TEST_SUITE_P(Modes, PrefDeckFlatMode,
                          testing::Values(TFlatCase{false, "w", "Breite", "w"},
                                          TFlatCase{true, "w;Breite", "w;Breite", "p;P"}),
-                         [](const auto& info) { return std::string(info.param.FlatMode ? "Flat" : "Split"); });
+                         [](const auto& info) {
+                             return std::string(info.param.FlatMode ? "Flat" : "Split");
+                         });
 
 TEST_F(PrefDeckLoadTest, StartupReadWithoutFileUsesPropertyList) {
     THIPrefDeck& deck = MakeDeckWithoutFile([](THIPrefDeck& d) {
@@ -288,8 +294,10 @@ TEST_F(PrefDeckLoadTest, LoadRebuildsEverything) {
     TControlRef<TControl> oldContainer(ContainerOf(Row(0)));
     TControlRef<TControl> oldCell(Row(1).ValueCell.Get());
     std::string log;
-    EditorSlots()[TEditorKind::Number] = std::make_unique<TProbeEditor>(*Row(1).ValueCell, *deck.RowsArea.Get(), log);
-    EditorSlots()[TEditorKind::Date] = std::make_unique<TProbeEditor>(*Row(3).NameCell, *deck.RowsArea.Get(), log);
+    EditorSlots()[TEditorKind::Number] =
+        std::make_unique<TProbeEditor>(*Row(1).ValueCell, *deck.RowsArea.Get(), log);
+    EditorSlots()[TEditorKind::Date] =
+        std::make_unique<TProbeEditor>(*Row(3).NameCell, *deck.RowsArea.Get(), log);
 
     Folder.Write("Test.ini", IniWith({"##G=g", "A;A=a|1|1", "##", "B;B=b|1|2", "C;C=c|1|3"}));
     TData none;
@@ -317,7 +325,8 @@ TEST_F(PrefDeckLoadTest, LoadRebuildsEverything) {
     EXPECT_EQ(ContainerOf(Row(0))->Parent(), area);
     EXPECT_EQ(ContainerOf(Row(0))->Height(), 20);
     EXPECT_EQ(Row(1).Marker(), kLast);
-    for (const auto& row : Rows()) EXPECT_EQ(row->NameCell->Width(), 160) << row->Rec.Name;
+    for (const auto& row : Rows())
+        EXPECT_EQ(row->NameCell->Width(), 160) << row->Rec.Name;
     EXPECT_EQ(deck.NameCaption.Get()->Width(), 180);
     EXPECT_TRUE(deck.IsReady());
     EXPECT_EQ(deck.Current(), nullptr);
@@ -359,7 +368,8 @@ struct TMissingCase {
     std::vector<std::string> File;  // empty: no file at all
 };
 
-class PrefDeckLoadMissing : public PrefDeckTest, public testing::WithParamInterface<TMissingCase> {};
+class PrefDeckLoadMissing : public PrefDeckTest,
+                            public testing::WithParamInterface<TMissingCase> {};
 
 TEST_P(PrefDeckLoadMissing, GivesNoRowsAndLeavesThePanel) {
     THIPrefDeck& deck = MakeDeck(PlainRows(3));
@@ -377,11 +387,11 @@ TEST_P(PrefDeckLoadMissing, GivesNoRowsAndLeavesThePanel) {
     EXPECT_TRUE(deck.RowsArea.Get()->Visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PrefDeckLoadMissing,
-                         testing::Values(TMissingCase{"NoFile", {}},
-                                         TMissingCase{"NoSection", {"[Other]", "A;A=a|1|1"}},
-                                         TMissingCase{"EmptySection", {"[Main]", "[Other]", "A;A=a|1|1"}}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrefDeckLoadMissing,
+    testing::Values(TMissingCase{"NoFile", {}}, TMissingCase{"NoSection", {"[Other]", "A;A=a|1|1"}},
+                    TMissingCase{"EmptySection", {"[Main]", "[Other]", "A;A=a|1|1"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // With the FileName property empty, the data that came with doLoad names the file; Section
 // still comes from its property.
@@ -427,7 +437,8 @@ TEST_F(PrefDeckLoadTest, HundredKilobyteSectionLoadsCompletely) {
         EXPECT_EQ(deck.SectionLines().Lines(), lines);
         ASSERT_EQ(Rows().size(), 100u);
         EXPECT_EQ(Row(99).Rec.Name, "L99");
-        EXPECT_EQ(Row(99).Rec.Value, std::string(1000, static_cast<char>('a' + 99 % 26)) + "|end99");
+        EXPECT_EQ(Row(99).Rec.Value,
+                  std::string(1000, static_cast<char>('a' + 99 % 26)) + "|end99");
         EXPECT_EQ(Row(99).Rec.Index, 99);
     };
     expectAll();

@@ -37,9 +37,11 @@ std::vector<std::string> EveryType(const std::string& prefix) {
 
 TEST_F(PrefDeckTest, ManySectionSwitchesLeaveResourcesFlat) {
     std::vector<std::string> file{"[S1]"};
-    for (const std::string& line : EveryType("a")) file.push_back(line);
+    for (const std::string& line : EveryType("a"))
+        file.push_back(line);
     file.push_back("[S2]");
-    for (const std::string& line : EveryType("b")) file.push_back(line);
+    for (const std::string& line : EveryType("b"))
+        file.push_back(line);
     Folder.Write("Test.ini", file);
     THIPrefDeck& deck = MakeDeckWithoutFile([](THIPrefDeck& d) {
         d.ShowSections = true;
@@ -57,12 +59,14 @@ TEST_F(PrefDeckTest, ManySectionSwitchesLeaveResourcesFlat) {
         if (!row.IsGroup()) Click(*row.ValueCell);
         ++switches;
     };
-    for (int i = 0; i < 20; ++i) switchOnce();
+    for (int i = 0; i < 20; ++i)
+        switchOnce();
     const int windows = CountThreadWindows();
     const int gdiObjects = HeldGdiObjects();
     const size_t memory = PrivateBytes();
 
-    while (switches < 220) switchOnce();
+    while (switches < 220)
+        switchOnce();
     EXPECT_EQ(deck.RowList().size(), EveryType("a").size() - 1);
     EXPECT_EQ(CountThreadWindows(), windows);
     EXPECT_EQ(HeldGdiObjects(), gdiObjects);

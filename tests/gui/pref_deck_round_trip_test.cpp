@@ -23,11 +23,11 @@ namespace {
 std::string SampleBytes(const std::string& name) {
     const std::string utf8 = FileBytes(std::string(PD_SAMPLES_FOLDER) + name);
     std::wstring wide(utf8.size(), L'\0');
-    wide.resize(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
-                                    static_cast<int>(wide.size())));
+    wide.resize(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                    wide.data(), static_cast<int>(wide.size())));
     std::string ansi(wide.size() * 2, '\0');
-    ansi.resize(WideCharToMultiByte(1251, 0, wide.data(), static_cast<int>(wide.size()), ansi.data(),
-                                    static_cast<int>(ansi.size()), nullptr, nullptr));
+    ansi.resize(WideCharToMultiByte(1251, 0, wide.data(), static_cast<int>(wide.size()),
+                                    ansi.data(), static_cast<int>(ansi.size()), nullptr, nullptr));
     return ansi;
 }
 
@@ -81,27 +81,48 @@ TEST_F(PrefDeckRoundTripTest, EverySectionOfTheSamplesKeepsItsRows) {
 // file with comments, blank lines and other sections around it.
 TEST_F(PrefDeckRoundTripTest, EveryFixtureKeepsItsRowsAndItsOtherLines) {
     const std::vector<std::vector<std::string>> fixtures{
-        {"##Colours=Colour settings", "Fore;Text colour=Colour of text|8|clBlack",
-         "Back;Background=Colour of background|8|$FF0000", "##", "##Empty=Nothing here", "##",
-         "+Width=Help|1|100", "@Size;Размер=Размер окна|1|640", "#comment", "x",
-         "Ratio;Ratio=Real value|7|1.25", "Note;Note=Line one\\r\\nline two|2|a#13#10b",
-         "List;List=Lines|5|one#13#10two", "Mode;Mode=Pick\\r\\none|4|1|low,mid,high",
-         "Flag;Flag=Tick|14|0|Yes,No", "Face;Face=Font|15|Arial,10,1,255,204", "Plain;Plain=Font|15|",
-         "Pass;Pass=Secret|40|" + Scramble("s3cret", "Zq9!x"), "Day;Day=Date|38|22.12.2026",
-         "At;At=Time|39|10:30:00", "Out;Out=Save to|35|C:\\out.txt", "In;In=Open|36|C:\\in.txt",
-         "Dir;Dir=Folder|37|C:\\data", "Icon=Help|6|abc"},
+        {"##Colours=Colour settings",
+         "Fore;Text colour=Colour of text|8|clBlack",
+         "Back;Background=Colour of background|8|$FF0000",
+         "##",
+         "##Empty=Nothing here",
+         "##",
+         "+Width=Help|1|100",
+         "@Size;Размер=Размер окна|1|640",
+         "#comment",
+         "x",
+         "Ratio;Ratio=Real value|7|1.25",
+         "Note;Note=Line one\\r\\nline two|2|a#13#10b",
+         "List;List=Lines|5|one#13#10two",
+         "Mode;Mode=Pick\\r\\none|4|1|low,mid,high",
+         "Flag;Flag=Tick|14|0|Yes,No",
+         "Face;Face=Font|15|Arial,10,1,255,204",
+         "Plain;Plain=Font|15|",
+         "Pass;Pass=Secret|40|" + Scramble("s3cret", "Zq9!x"),
+         "Day;Day=Date|38|22.12.2026",
+         "At;At=Time|39|10:30:00",
+         "Out;Out=Save to|35|C:\\out.txt",
+         "In;In=Open|36|C:\\in.txt",
+         "Dir;Dir=Folder|37|C:\\data",
+         "Icon=Help|6|abc"},
         {"##Quota;Квоты=Ограничения группы", "Disk;Диск=Квота|7|2.5", "##",
          "T3;T3=Type code 3|3|7|a,b,c", "#one", "#two", "#three", "#four"},
-        {"++X=Help|1|5", "+@Y=Help|1|6", "+#Z=Help|2|z", "+;W=Help|2|w", "+[V]=Help|1|1", "=Help|1|5",
-         "##=|", "##G=desc |junk", "F=Help|15|A,1,0,0,0,0", "N=Help|257|5", "M=Help|4|300|a,b",
-         "Title|2|abc", "L=Help|5|a\\r\\nb#13#10c", "##", "##", "###", "#"},
+        {"++X=Help|1|5", "+@Y=Help|1|6", "+#Z=Help|2|z", "+;W=Help|2|w", "+[V]=Help|1|1",
+         "=Help|1|5", "##=|", "##G=desc |junk", "F=Help|15|A,1,0,0,0,0", "N=Help|257|5",
+         "M=Help|4|300|a,b", "Title|2|abc", "L=Help|5|a\\r\\nb#13#10c", "##", "##", "###", "#"},
         PlainRows(60),
     };
     for (const std::vector<std::string>& fixture : fixtures) {
         for (bool flat : {false, true}) {
             const std::string section = flat ? kFlatSection : "Main";
-            std::vector<std::string> file{"; settings of the tests", "", "[Before]", "a=1", "",
-                                          "[" + section + "]", "; a comment the profile functions hide", ""};
+            std::vector<std::string> file{"; settings of the tests",
+                                          "",
+                                          "[Before]",
+                                          "a=1",
+                                          "",
+                                          "[" + section + "]",
+                                          "; a comment the profile functions hide",
+                                          ""};
             file.insert(file.end(), fixture.begin(), fixture.end());
             file.insert(file.end(), {"", "; before the next section", "[After]", "b=2", ""});
             Folder.Write("Test.ini", file);
@@ -119,7 +140,8 @@ TEST_F(PrefDeckRoundTripTest, EveryFixtureKeepsItsRowsAndItsOtherLines) {
                     at = found + 2;
                 }
             }
-            EXPECT_EQ(after.substr(2, before.find("[" + section)), before.substr(0, before.find("[" + section)));
+            EXPECT_EQ(after.substr(2, before.find("[" + section)),
+                      before.substr(0, before.find("[" + section)));
         }
     }
 }

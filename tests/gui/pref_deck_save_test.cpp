@@ -27,7 +27,8 @@ constexpr const char* kKey = "Zq9!x";
 
 std::string FileText(const std::vector<std::string>& lines) {
     std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
+    for (const std::string& line : lines)
+        text += line + "\r\n";
     return text;
 }
 
@@ -118,14 +119,16 @@ TEST_F(PrefDeckSaveTest, WritesEveryTypeInTheWrittenForm) {
 
 // Flat mode writes names without captions, into the section the Section point names.
 TEST_F(PrefDeckSaveTest, FlatModeWritesTheSectionNamedBySection) {
-    Folder.Write("Test.ini", IniWith({"Align=Help|14|2|Left,Center,Right", "W;x=Help|1|5"}, "Props"));
+    Folder.Write("Test.ini",
+                 IniWith({"Align=Help|14|2|Left,Center,Right", "W;x=Help|1|5"}, "Props"));
     THIPrefDeck& deck = MakeDeckWithoutFile([](THIPrefDeck& d) {
         d.FlatMode = true;
         d.Section = "Props";
     });
     ASSERT_EQ(Rows().size(), 2u);
     Save(deck);
-    EXPECT_EQ(Folder.Read("Test.ini"), "[Props]\r\nAlign=Help|4|2|Left,Center,Right\r\nW;x=Help|1|5\r\n");
+    EXPECT_EQ(Folder.Read("Test.ini"),
+              "[Props]\r\nAlign=Help|4|2|Left,Center,Right\r\nW;x=Help|1|5\r\n");
 }
 
 TEST_F(PrefDeckSaveTest, SaveTakesFileAndSectionFromItsData) {
@@ -175,7 +178,8 @@ TEST_F(PrefDeckSaveTest, ReadOnlyFileKeepsTheFlagAndShowsTheBox) {
 // UTF-16 text with its byte-order mark, for ASCII text.
 std::string Utf16(const std::string& ascii) {
     std::string bytes = "\xFF\xFE";
-    for (char c : ascii) bytes += std::string{c, '\0'};
+    for (char c : ascii)
+        bytes += std::string{c, '\0'};
     return bytes;
 }
 
@@ -208,15 +212,17 @@ TEST_F(PrefDeckSaveTest, UnicodeFileOrNulBytesKeepTheFlagAndSayWhy) {
         EXPECT_TRUE(deck.IsChanged());
         ASSERT_EQ(Script.Calls.size(), 1u);
         EXPECT_EQ(Script.Calls[0].Caption, "String-Debug");
-        EXPECT_EQ(Script.Calls[0].Text, "The settings could not be saved to " + SettingsFile() + c.Reason);
+        EXPECT_EQ(Script.Calls[0].Text,
+                  "The settings could not be saved to " + SettingsFile() + c.Reason);
         EXPECT_TRUE(Folder.Read("Test.ini") == c.Bytes);
     }
 }
 
 // A UTF-8 file with its byte-order mark is read in code page 1251 and written back in UTF-8.
 TEST_F(PrefDeckSaveTest, Utf8FileIsWrittenBackInUtf8) {
-    const std::string before = "\xEF\xBB\xBF[Other]\r\n#\xC3\xBC\r\n[Main]\r\n#\xC3\xBC kept\r\n"
-                               "F;\xD0\x98\xD0\xBC\xD1\x8F=Tick|14|0|Yes,No\r\n";
+    const std::string before =
+        "\xEF\xBB\xBF[Other]\r\n#\xC3\xBC\r\n[Main]\r\n#\xC3\xBC kept\r\n"
+        "F;\xD0\x98\xD0\xBC\xD1\x8F=Tick|14|0|Yes,No\r\n";
     FILE* f = std::fopen(SettingsFile().c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fwrite(before.data(), 1, before.size(), f);
@@ -228,8 +234,9 @@ TEST_F(PrefDeckSaveTest, Utf8FileIsWrittenBackInUtf8) {
     Save(deck);
     EXPECT_FALSE(deck.IsChanged());
     EXPECT_TRUE(Script.Calls.empty());
-    EXPECT_EQ(Folder.Read("Test.ini"), "\xEF\xBB\xBF[Other]\r\n#\xC3\xBC\r\n[Main]\r\n#\xC3\xBC kept\r\n"
-                                        "F;\xD0\x98\xD0\xBC\xD1\x8F=Tick|14|1|Yes,No\r\n");
+    EXPECT_EQ(Folder.Read("Test.ini"),
+              "\xEF\xBB\xBF[Other]\r\n#\xC3\xBC\r\n[Main]\r\n#\xC3\xBC kept\r\n"
+              "F;\xD0\x98\xD0\xBC\xD1\x8F=Tick|14|1|Yes,No\r\n");
 }
 
 TEST_F(PrefDeckSaveTest, MissingFolderKeepsTheFlagAndShowsTheBox) {
@@ -376,13 +383,16 @@ TEST_F(PrefDeckSaveTest, ChangeFiresTheThreeEventsThenTheLinkedNamedEvent) {
     TNamedProbe linked("LINKED", &log);
     THIPrefDeck& deck = MakeDeck({"@Linked;L=Help|14|1|On,Off"});
     deck.onChangeName.Link(TWorkPoint{[&](TData& d, int) { log.push_back("name " + d.ToText()); }});
-    deck.onChangeValue.Link(TWorkPoint{[&](TData& d, int) { log.push_back("value " + d.ToText()); }});
-    deck.onChange.Link(TWorkPoint{[&](TData& d, int) { log.push_back(d.IsEmpty() ? "change" : "?"); }});
+    deck.onChangeValue.Link(
+        TWorkPoint{[&](TData& d, int) { log.push_back("value " + d.ToText()); }});
+    deck.onChange.Link(
+        TWorkPoint{[&](TData& d, int) { log.push_back(d.IsEmpty() ? "change" : "?"); }});
     TStartQueue::Instance().Run();
     ASSERT_NE(linked.Event.Entry(), nullptr);
 
     Toggle(Row(0));
-    EXPECT_EQ(log, (std::vector<std::string>{"name Linked", "value 1", "change", "named LINKED 1"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"name Linked", "value 1", "change", "named LINKED 1"}));
     EXPECT_EQ(linked.Stored(), TData::Integer(1));
     EXPECT_TRUE(deck.IsChanged());
 }
@@ -442,7 +452,8 @@ TEST_F(PrefDeckSaveTest, PublishesTheLoadedValuesOnceAfterStartUp) {
         {"group", TData()},
     };
     std::vector<std::unique_ptr<TNamedProbe>> probes;
-    for (const TExpected& e : expected) probes.push_back(std::make_unique<TNamedProbe>(e.Name));
+    for (const TExpected& e : expected)
+        probes.push_back(std::make_unique<TNamedProbe>(e.Name));
 
     MakeDeck({
         "@Count;Count=Help|1|42",
@@ -468,7 +479,8 @@ TEST_F(PrefDeckSaveTest, PublishesTheLoadedValuesOnceAfterStartUp) {
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(probes[i]->Stored(), expected[i].Value) << expected[i].Name;
     // Only the row with '@' fires; the others are stored.
-    for (size_t i = 1; i < probes.size(); ++i) EXPECT_TRUE(probes[i]->Fired.empty()) << expected[i].Name;
+    for (size_t i = 1; i < probes.size(); ++i)
+        EXPECT_TRUE(probes[i]->Fired.empty()) << expected[i].Name;
 
     PumpFor(500);
     ASSERT_EQ(count.Fired.size(), 1u);

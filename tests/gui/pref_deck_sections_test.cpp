@@ -28,20 +28,28 @@ struct TSection {
 };
 
 const std::vector<TSection> kDemoSections{
-    {"Настройки групы пользователей", "Настройки для доступа пользователей и разрешений", 170, "UserGroup"},
-    {"Настройки цветов редактора по умолчанию", "Настройки цветов подсветок редактора журнала событий", 130, "ColorSet"},
-    {"настройки шрифтов редактора по умолчанию", "Настройки шрифтов редактора журнала событий", 74, "FontSet"},
-    {"Настройки даты и времени выполнения задания", "Настройки времени для выполнения заданий", 239, "TimeSet"},
-    {"Настройки вывода на печать", "Настройки печати отчёта о выполненых заданиях", 136, "PrintSet"},
+    {"Настройки групы пользователей", "Настройки для доступа пользователей и разрешений", 170,
+     "UserGroup"},
+    {"Настройки цветов редактора по умолчанию",
+     "Настройки цветов подсветок редактора журнала событий", 130, "ColorSet"},
+    {"настройки шрифтов редактора по умолчанию", "Настройки шрифтов редактора журнала событий", 74,
+     "FontSet"},
+    {"Настройки даты и времени выполнения задания", "Настройки времени для выполнения заданий", 239,
+     "TimeSet"},
+    {"Настройки вывода на печать", "Настройки печати отчёта о выполненых заданиях", 136,
+     "PrintSet"},
     {"Настройки вывода заданий по умолчанию",
-     "Настройки вывода сообщений для пользователя о выполнении заданий, ошибках или просрочке", 249, "TasksSet"},
-    {"Другие настройки программы", "Различные настройки не подходящие к класификации", 71, "OtherSet"},
+     "Настройки вывода сообщений для пользователя о выполнении заданий, ошибках или просрочке", 249,
+     "TasksSet"},
+    {"Другие настройки программы", "Различные настройки не подходящие к класификации", 71,
+     "OtherSet"},
 };
 
 std::string SectionListText(const std::vector<TSection>& sections) {
     std::string text;
     for (const TSection& s : sections)
-        text += std::string(s.Title) + "=" + s.Description + "|" + std::to_string(s.Icon) + "|" + s.Key + "\r\n";
+        text += std::string(s.Title) + "=" + s.Description + "|" + std::to_string(s.Icon) + "|" +
+                s.Key + "\r\n";
     return text;
 }
 
@@ -74,7 +82,6 @@ std::string ColumnCaption(const TListView& list) {
 
 class PrefDeckSectionsTest : public PrefDeckTest {
 protected:
-
     // The panel as the first demo configures its navigator, over a settings file with
     // Sections.
     THIPrefDeck& MakeNavigated(const std::string& sectionList, const std::vector<std::string>& file,
@@ -93,10 +100,15 @@ protected:
 };
 
 const std::vector<std::string> kDemoFile{
-    "[UserGroup]", "Admin;Administrator=Name of the administrator|2|root", "F;Flag=Tick|14|0|Yes,No",
+    "[UserGroup]",
+    "Admin;Administrator=Name of the administrator|2|root",
+    "F;Flag=Tick|14|0|Yes,No",
     "W;Width=Width|1|10",
-    "[ColorSet]", "Fore;Text colour=Colour of text|8|clBlack",
-    "[FontSet]", "Face;Face=Font|15|Arial,10,1,255,204", "Size;Size=Size|1|8",
+    "[ColorSet]",
+    "Fore;Text colour=Colour of text|8|clBlack",
+    "[FontSet]",
+    "Face;Face=Font|15|Arial,10,1,255,204",
+    "Size;Size=Size|1|8",
 };
 
 }  // namespace
@@ -125,12 +137,14 @@ TEST_F(PrefDeckSectionsTest, NavigatorFromTheSevenSectionLines) {
     EXPECT_EQ(list.ColumnWidth(0), 300);
     EXPECT_FALSE(list.HeaderVisible());
     EXPECT_TRUE(list.Style() & LVS_REPORT);
-    EXPECT_TRUE(SendMessageA(list.Handle(), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_FULLROWSELECT);
+    EXPECT_TRUE(SendMessageA(list.Handle(), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) &
+                LVS_EX_FULLROWSELECT);
     TImageList* images = list.SmallImages();
     ASSERT_NE(images, nullptr);
     EXPECT_EQ(images->Count(), 7);
-    EXPECT_EQ(reinterpret_cast<HIMAGELIST>(SendMessageA(list.Handle(), LVM_GETIMAGELIST, LVSIL_SMALL, 0)),
-              images->Handle());
+    EXPECT_EQ(
+        reinterpret_cast<HIMAGELIST>(SendMessageA(list.Handle(), LVM_GETIMAGELIST, LVSIL_SMALL, 0)),
+        images->Handle());
     int cx = 0;
     int cy = 0;
     ImageList_GetIconSize(images->Handle(), &cx, &cy);
@@ -165,8 +179,9 @@ TEST_F(PrefDeckSectionsTest, IconMissingFromTheLibraryKeepsImagesInStep) {
 }
 
 TEST_F(PrefDeckSectionsTest, SectionListFromTheSettingsFile) {
-    THIPrefDeck& deck = MakeNavigated("", {"[SectionList]", "Users=Help users|170|UserGroup",
-                                           "Colours=Help colours|130|ColorSet", "[UserGroup]", "A;Alpha=a|6|"});
+    THIPrefDeck& deck =
+        MakeNavigated("", {"[SectionList]", "Users=Help users|170|UserGroup",
+                           "Colours=Help colours|130|ColorSet", "[UserGroup]", "A;Alpha=a|6|"});
     ASSERT_EQ(deck.Navigator.Get()->Count(), 2);
     EXPECT_EQ(deck.Navigator.Get()->ItemText(1), "Colours");
     EXPECT_EQ(deck.Keys()[1], "ColorSet");
@@ -178,8 +193,9 @@ TEST_F(PrefDeckSectionsTest, SectionListFromTheSettingsFile) {
 // Configured for flat mode: the list comes from "Property"; the first switch turns flat mode
 // off, so the section's names are split at ';'.
 TEST_F(PrefDeckSectionsTest, FlatModeReadsTheListFromPropertyAndSwitchesToSplitNames) {
-    THIPrefDeck& deck = MakeNavigated("", {"[Property]", "Main=Main section|3|Main", "[Main]", "A;Alpha=a|6|"},
-                                      [](THIPrefDeck& d) { d.FlatMode = true; });
+    THIPrefDeck& deck =
+        MakeNavigated("", {"[Property]", "Main=Main section|3|Main", "[Main]", "A;Alpha=a|6|"},
+                      [](THIPrefDeck& d) { d.FlatMode = true; });
     ASSERT_EQ(deck.Navigator.Get()->Count(), 1);
     EXPECT_EQ(deck.Keys()[0], "Main");
     EXPECT_FALSE(deck.FlatMode);
@@ -237,7 +253,8 @@ TEST_F(PrefDeckSectionsTest, SwitchingLoadsTheSectionAndShowsItsDescription) {
 
 TEST_F(PrefDeckSectionsTest, SameSectionAgainNeitherReloadsNorScrolls) {
     std::vector<std::string> file{"[Many]"};
-    for (const std::string& line : PlainRows(30)) file.push_back(line);
+    for (const std::string& line : PlainRows(30))
+        file.push_back(line);
     file.insert(file.end(), {"F;Flag=Tick|14|0|Yes,No", "[Other]", "O=o|6|"});
     THIPrefDeck& deck = MakeNavigated("Many=Many rows|1|Many\r\nOther=Other|2|Other", file);
     TListView& list = *deck.Navigator.Get();

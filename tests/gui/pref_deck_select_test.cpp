@@ -24,7 +24,8 @@ constexpr DWORD kCurrentExStyle = 0x30000;
 void Type(TEdit& edit, const std::string& chars) {
     for (char ch : chars) {
         SendMessageA(edit.Handle(), WM_CHAR, static_cast<unsigned char>(ch), 1);
-        SendMessageA(edit.Handle(), WM_KEYUP, LOBYTE(VkKeyScanA(ch)), static_cast<LPARAM>(0xC0000001));
+        SendMessageA(edit.Handle(), WM_KEYUP, LOBYTE(VkKeyScanA(ch)),
+                     static_cast<LPARAM>(0xC0000001));
     }
 }
 
@@ -34,7 +35,8 @@ class PrefDeckSelectTest : public PrefDeckTest {
 protected:
     // Records the panel's three change events in the order they fire.
     void Record(THIPrefDeck& deck) {
-        deck.onChangeName.Link(TWorkPoint{[this](TData& d, int) { Events.push_back("name " + d.ToText()); }});
+        deck.onChangeName.Link(
+            TWorkPoint{[this](TData& d, int) { Events.push_back("name " + d.ToText()); }});
         deck.onChangeValue.Link(TWorkPoint{[this](TData& d, int) {
             Events.push_back("value " + d.ToText());
             Values.push_back(d);
@@ -70,7 +72,8 @@ TEST_F(PrefDeckSelectTest, ClickOnNameOrValueMakesTheRowCurrent) {
     ASSERT_EQ(Rows().size(), 3u);
     EXPECT_EQ(deck.Current(), nullptr);
     std::vector<int> tops;
-    for (const auto& row : Rows()) tops.push_back(row->RowPanel->Top());
+    for (const auto& row : Rows())
+        tops.push_back(row->RowPanel->Top());
 
     Click(*Row(0).NameCell);
     EXPECT_EQ(deck.Current(), &Row(0));
@@ -100,7 +103,8 @@ TEST_F(PrefDeckSelectTest, MakingARowCurrentDoesNotScroll) {
     const int position = deck.ScrollPos();
     ASSERT_GT(position, 0);
     std::vector<int> screenTops;
-    for (const auto& row : Rows()) screenTops.push_back(row->RowPanel->ScreenRect().Top);
+    for (const auto& row : Rows())
+        screenTops.push_back(row->RowPanel->ScreenRect().Top);
 
     Click(*Row(10).NameCell);
     Click(*Row(12).ValueCell);
@@ -181,7 +185,8 @@ TEST_F(PrefDeckSelectTest, ComboExGetsAFreshBooleanEditorEachTime) {
     EXPECT_EQ(flag.ValueCell->Color(), clWindow);
     Click(*flag.ValueCell);
     Click(*flag.ValueCell);
-    EXPECT_EQ(Events, (std::vector<std::string>{"name F", "value 0", "change", "name F", "value 1", "change"}));
+    EXPECT_EQ(Events, (std::vector<std::string>{"name F", "value 0", "change", "name F", "value 1",
+                                                "change"}));
     EXPECT_EQ(flag.ValueText(), "Yes");
     EXPECT_EQ(flag.GlyphCell->Text(), std::string(1, kGlyphTicked));
 

@@ -58,7 +58,8 @@ TEST_F(PrefDeckTipsTest, ClippedCellsShowTheirWholeText) {
 
 TEST_F(PrefDeckTipsTest, ClippedHelpTextAndNavigatorTitle) {
     const std::string longHelp(400, 'w');
-    Folder.Write("Test.ini", {"[S1]", "A;Alpha=" + kLong + " " + kLong + " " + kLong + "|6|", "B;Beta=b|6|"});
+    Folder.Write("Test.ini",
+                 {"[S1]", "A;Alpha=" + kLong + " " + kLong + " " + kLong + "|6|", "B;Beta=b|6|"});
     THIPrefDeck& deck = MakeDeckWithoutFile([&](THIPrefDeck& d) {
         d.ShowSections = true;
         d.SectionsWidth = 120;

@@ -34,8 +34,9 @@ protected:
         DeleteFileA(Path.c_str());
     }
     static void Put(HANDLE update, const char* name, unsigned type, const std::string& bytes) {
-        ASSERT_TRUE(UpdateResourceA(update, MAKEINTRESOURCEA(type), name, MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL),
-                                    const_cast<char*>(bytes.data()), static_cast<DWORD>(bytes.size())));
+        ASSERT_TRUE(UpdateResourceA(
+            update, MAKEINTRESOURCEA(type), name, MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL),
+            const_cast<char*>(bytes.data()), static_cast<DWORD>(bytes.size())));
     }
 
     std::string Path;

@@ -60,7 +60,8 @@ inline std::string Differences(const TRowFields& a, const TRowFields& b) {
         if (x != y) why += std::string(field) + " '" + Escaped(x) + "' / '" + Escaped(y) + "'; ";
     };
     auto number = [&](const char* field, long x, long y) {
-        if (x != y) why += std::string(field) + " " + std::to_string(x) + " / " + std::to_string(y) + "; ";
+        if (x != y)
+            why += std::string(field) + " " + std::to_string(x) + " / " + std::to_string(y) + "; ";
     };
     number("linked", a.Linked, b.Linked);
     text("key", a.Name, b.Name);
@@ -112,7 +113,8 @@ inline std::string FileBytes(const std::string& path) {
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
         char chunk[65536];
         size_t got;
-        while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, got);
+        while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+            bytes.append(chunk, got);
         std::fclose(f);
     }
     return bytes;
@@ -129,13 +131,15 @@ inline std::pair<std::string, std::string> AroundSection(const std::string& byte
     };
     const std::vector<TIniRawLine> lines = SplitIniLines(bytes);
     auto offset = [&](size_t i) {
-        return i < lines.size() ? static_cast<size_t>(lines[i].Text.data() - bytes.data()) : bytes.size();
+        return i < lines.size() ? static_cast<size_t>(lines[i].Text.data() - bytes.data())
+                                : bytes.size();
     };
     for (size_t i = 0; i < lines.size(); ++i) {
         std::optional<std::string> name = SectionHeaderName(lines[i].Text);
         if (!name || folded(*name) != folded(section)) continue;
         size_t end = i + 1;
-        while (end < lines.size() && !SectionHeaderName(lines[end].Text)) ++end;
+        while (end < lines.size() && !SectionHeaderName(lines[end].Text))
+            ++end;
         return {bytes.substr(0, offset(i) + lines[i].Text.size()), bytes.substr(offset(end))};
     }
     return {bytes, std::string()};
@@ -145,8 +149,8 @@ inline std::pair<std::string, std::string> AroundSection(const std::string& byte
 // so that is the section a flat panel is checked on) and saves again, checking the law on
 // the way. Returns the text of the String-Debug box when the first save failed (the file then
 // must be unchanged), else an empty text.
-inline std::string CheckSaveLaw(THIPrefDeck& deck, TScriptedDialogs& script, const std::string& file,
-                                const std::string& section) {
+inline std::string CheckSaveLaw(THIPrefDeck& deck, TScriptedDialogs& script,
+                                const std::string& file, const std::string& section) {
     const std::vector<TRowFields> before = RowFields(deck);
     const std::string original = FileBytes(file);
     const size_t calls = script.Calls.size();
@@ -163,19 +167,20 @@ inline std::string CheckSaveLaw(THIPrefDeck& deck, TScriptedDialogs& script, con
     if (!outsideBefore.second.empty() || outsideBefore.first != original) {
         EXPECT_TRUE(outsideAfter.first.substr(0, outsideBefore.first.size()) == outsideBefore.first)
             << "bytes before the section changed";
-        EXPECT_TRUE(outsideAfter.second == outsideBefore.second) << "bytes after the section changed";
+        EXPECT_TRUE(outsideAfter.second == outsideBefore.second)
+            << "bytes after the section changed";
     }
 
     deck.doLoad.Call(none);
     const std::vector<TRowFields> after = RowFields(deck);
     EXPECT_EQ(after.size(), before.size()) << "rows after the reload";
     for (size_t i = 0; i < before.size() && i < after.size(); ++i)
-        EXPECT_TRUE(after[i] == before[i]) << "row " << i << " read back with other "
-                                           << Differences(before[i], after[i]);
+        EXPECT_TRUE(after[i] == before[i])
+            << "row " << i << " read back with other " << Differences(before[i], after[i]);
     deck.doSave.Call(none);
     const std::string second = FileBytes(file);
-    EXPECT_TRUE(second == first) << "the second save wrote other bytes ("
-                                 << second.size() << " instead of " << first.size() << ")";
+    EXPECT_TRUE(second == first) << "the second save wrote other bytes (" << second.size()
+                                 << " instead of " << first.size() << ")";
     EXPECT_EQ(script.Calls.size(), calls);
     return {};
 }

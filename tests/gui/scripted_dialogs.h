@@ -49,7 +49,7 @@ public:
     bool AllAnswered() const { return Answers.empty() && Unexpected == 0; }
 
     int Message(HWND owner, const std::string& text, const std::string& caption,
-                   UINT flags) override;
+                UINT flags) override;
     std::optional<std::string> OpenFile(TFileDialogOptions& options) override;
     std::optional<std::string> SaveFile(TFileDialogOptions& options) override;
     std::optional<uint32_t> PickColor(TColorDialogOptions& options) override;

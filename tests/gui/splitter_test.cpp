@@ -21,7 +21,8 @@ void Drag(TSplitter& splitter, int dx, int dy) {
     for (int step = 1; step <= 2; ++step) {
         POINT p{start.x + dx * step / 2, start.y + dy * step / 2};
         ScreenToClient(wnd, &p);
-        SendMessageA(wnd, step == 2 ? WM_LBUTTONUP : WM_MOUSEMOVE, step == 2 ? 0 : MK_LBUTTON, Point(p.x, p.y));
+        SendMessageA(wnd, step == 2 ? WM_LBUTTONUP : WM_MOUSEMOVE, step == 2 ? 0 : MK_LBUTTON,
+                     Point(p.x, p.y));
     }
 }
 
@@ -77,7 +78,8 @@ TEST(Splitter, PaintsInItsColourAndShowsItsCursor) {
 
     HWND wnd = header.Splitter.Handle();
     SetCursor(nullptr);
-    EXPECT_TRUE(SendMessageA(wnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(wnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    EXPECT_TRUE(SendMessageA(wnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(wnd),
+                             MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
     EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_SIZEWE));
 }
 

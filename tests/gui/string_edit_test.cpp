@@ -34,12 +34,14 @@ constexpr char kMask = '\x95';
 void Type(TEdit& edit, const std::string& chars) {
     for (char ch : chars) {
         SendMessageA(edit.Handle(), WM_CHAR, static_cast<unsigned char>(ch), 1);
-        SendMessageA(edit.Handle(), WM_KEYUP, LOBYTE(VkKeyScanA(ch)), static_cast<LPARAM>(0xC0000001));
+        SendMessageA(edit.Handle(), WM_KEYUP, LOBYTE(VkKeyScanA(ch)),
+                     static_cast<LPARAM>(0xC0000001));
     }
 }
 
 void Release(TEdit& edit, int key) {
-    SendMessageA(edit.Handle(), WM_KEYUP, static_cast<WPARAM>(key), static_cast<LPARAM>(0xC0000001));
+    SendMessageA(edit.Handle(), WM_KEYUP, static_cast<WPARAM>(key),
+                 static_cast<LPARAM>(0xC0000001));
 }
 
 // The button as the user clicks it: the button reports the click to its parent.
@@ -111,7 +113,7 @@ protected:
 
 // What the editor panel shows for a row, by the row's type.
 struct TLook {
-    bool ListStrip;   // the strip takes the value cell's colour (else the window colour)
+    bool ListStrip;  // the strip takes the value cell's colour (else the window colour)
     bool EditShown;
     bool ButtonShown;
     std::string Caption;
@@ -164,8 +166,9 @@ TEST_F(StringEditTest, CreateLaysTheEditorPanelOverTheValueCell) {
     EXPECT_EQ(button.Top(), strip.Height());
     EXPECT_EQ(button.Left() + button.Width(), panel.Width());
 
-    EXPECT_EQ(edit.Style(), static_cast<DWORD>(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
-                                               WS_TABSTOP | ES_AUTOHSCROLL | ES_AUTOVSCROLL));
+    EXPECT_EQ(edit.Style(),
+              static_cast<DWORD>(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
+                                 WS_TABSTOP | ES_AUTOHSCROLL | ES_AUTOVSCROLL));
     EXPECT_EQ(edit.ExStyle(), 0u);
     EXPECT_EQ(edit.Color(), clWindow);
     EXPECT_EQ(edit.Top(), strip.Height());
@@ -184,10 +187,12 @@ TEST_F(StringEditTest, CreateLaysTheEditorPanelOverTheValueCell) {
 TEST_F(StringEditTest, EachTypeLooksAsItsOwnAfterAnyOther) {
     const std::string folder = "C:\\Archive";
     std::vector<TValueBox*> rows = {
-        &Make("S=H|2|text"),          &Make("L=H|5|a#13#10b"),     &Make("Save=H|35|out.log"),
-        &Make("P=H|40|"),             &Make("Open=H|36|in.csv"),   &Make("F=H|37|" + folder),
-        &Make("L2=H|5|x"),            &Make("S2=H|2|more"),        &Make("Save2=H|35|b.txt"),
-        &Make("S3=H|2|after a file"), &Make("P2=H|40|"),           &Make("Open2=H|36|c.csv"),
+        &Make("S=H|2|text"),        &Make("L=H|5|a#13#10b"),
+        &Make("Save=H|35|out.log"), &Make("P=H|40|"),
+        &Make("Open=H|36|in.csv"),  &Make("F=H|37|" + folder),
+        &Make("L2=H|5|x"),          &Make("S2=H|2|more"),
+        &Make("Save2=H|35|b.txt"),  &Make("S3=H|2|after a file"),
+        &Make("P2=H|40|"),          &Make("Open2=H|36|c.csv"),
     };
     // The password rows hold what a scrambled value read back to; set the plain text here.
     rows[3]->Rec.Value = "abc";
@@ -456,8 +461,9 @@ TEST_F(StringEditTest, SaveDialogPickIsTakenAndReportedAtOnce) {
     EXPECT_EQ(call.File.Filter, "File|*.*");
     EXPECT_EQ(call.File.FileName, "");
     // A save dialog takes names of files that do not exist yet, and asks before overwriting.
-    EXPECT_EQ(call.Flags, static_cast<DWORD>(OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY |
-                                             OFN_EXPLORER | OFN_LONGNAMES | OFN_ENABLESIZING));
+    EXPECT_EQ(call.Flags,
+              static_cast<DWORD>(OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY |
+                                 OFN_EXPLORER | OFN_LONGNAMES | OFN_ENABLESIZING));
 
     EXPECT_EQ(row.Rec.Value, "C:\\logs\\new.log");
     EXPECT_EQ(row.ValueText(), "C:\\logs\\new.log");
@@ -499,9 +505,9 @@ TEST_F(StringEditTest, OpenDialogInsistsOnAnExistingFile) {
     EXPECT_EQ(call.Caption, "Выберите файл");
     EXPECT_EQ(call.File.Filter, "");
     EXPECT_EQ(call.File.InitialDir, ".");
-    EXPECT_EQ(call.Flags, static_cast<DWORD>(OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT |
-                                             OFN_HIDEREADONLY | OFN_EXPLORER | OFN_LONGNAMES |
-                                             OFN_ENABLESIZING));
+    EXPECT_EQ(call.Flags, static_cast<DWORD>(OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST |
+                                             OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_EXPLORER |
+                                             OFN_LONGNAMES | OFN_ENABLESIZING));
     EXPECT_EQ(row.Rec.Value, "C:\\in\\jobs.csv");
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Value, TData::String("C:\\in\\jobs.csv"));

@@ -20,7 +20,9 @@
 
 namespace {
 
-TRect R(int left, int top, int width, int height) { return TRect::FromSize(left, top, width, height); }
+TRect R(int left, int top, int width, int height) {
+    return TRect::FromSize(left, top, width, height);
+}
 
 // Pixels of the control's painting in exactly this colour.
 int PixelsInColor(TControl& control, uint32_t color) {
@@ -28,7 +30,8 @@ int PixelsInColor(TControl& control, uint32_t color) {
     control.PaintTo(image.Dc());
     int count = 0;
     for (int y = 0; y < image.Height(); ++y)
-        for (int x = 0; x < image.Width(); ++x) count += image.Pixel(x, y) == color;
+        for (int x = 0; x < image.Width(); ++x)
+            count += image.Pixel(x, y) == color;
     return count;
 }
 
@@ -64,8 +67,9 @@ TEST_F(ValueBoxTest, BuildsItsCellsInCreationOrder) {
         if (!part) EXPECT_EQ(GetParent(panel.Child(i)->Handle()), panel.Handle()) << i;
     }
     int windows = 1;
-    EnumChildWindows(panel.Handle(), [](HWND, LPARAM n) { return ++*reinterpret_cast<int*>(n), TRUE; },
-                     reinterpret_cast<LPARAM>(&windows));
+    EnumChildWindows(
+        panel.Handle(), [](HWND, LPARAM n) { return ++*reinterpret_cast<int*>(n), TRUE; },
+        reinterpret_cast<LPARAM>(&windows));
     EXPECT_EQ(windows, kPropertyRowWindows);
 
     TControl& grid = *panel.Child(0);
@@ -153,9 +157,9 @@ TEST_F(ValueBoxTest, FillsTheCellsByType) {
         uint8_t type;
         std::string valueText;
         std::string value;
-        std::string glyph;       // empty: a plain 5-pixel cell in "Webdings"
+        std::string glyph;  // empty: a plain 5-pixel cell in "Webdings"
         uint32_t glyphColor;
-        TFontRec font;           // FontValue, and the face and style of the value cell
+        TFontRec font;  // FontValue, and the face and style of the value cell
     } cases[] = {
         {"Size=Help|1|640", false, vtInteger, "640", "640", "", kNoGlyph, {}},
         {"w;Breite=Help|2|a|b", false, vtString, "a|b", "a|b", "", kNoGlyph, {}},
@@ -163,10 +167,22 @@ TEST_F(ValueBoxTest, FillsTheCellsByType) {
         {"Mode=Help|4|5|low,mid,high", false, vtCombo, "high", "low,mid,high", "", kNoGlyph, {}},
         {"Mode=Help|4|2|low,mid,", false, vtCombo, "", "low,mid,", "", kNoGlyph, {}},
         {"Mode=Help|4|low,mid,high", false, vtCombo, "low", "low,mid,high", "", kNoGlyph, {}},
-        {"Align=Help|14|2|Left,Center,Right", false, vtComboEx, "Right", "Left,Center,Right",
-         "\xA8", kCheckGlyphColor, {}},
-        {"Align=Help|14|2|Left,Center,Right", true, vtCombo, "Right", "Left,Center,Right", "",
-         kNoGlyph, {}},
+        {"Align=Help|14|2|Left,Center,Right",
+         false,
+         vtComboEx,
+         "Right",
+         "Left,Center,Right",
+         "\xA8",
+         kCheckGlyphColor,
+         {}},
+        {"Align=Help|14|2|Left,Center,Right",
+         true,
+         vtCombo,
+         "Right",
+         "Left,Center,Right",
+         "",
+         kNoGlyph,
+         {}},
         {"Flag=Help|14|0|Yes,No", true, vtComboEx, "Yes", "Yes,No", "\xFE", kCheckGlyphColor, {}},
         {"Flag=Help|14|1|Yes,No", false, vtComboEx, "No", "Yes,No", "\xA8", kCheckGlyphColor, {}},
         {"L=Help|5|a#13#10b", false, vtStrList, "[Список]", "a\r\nb", "", kNoGlyph, {}},
@@ -238,8 +254,9 @@ TEST_F(ValueBoxTest, GroupTitleRowHasBoldCaptionAndNoSplitterOrGlyph) {
     TPanel& panel = *row->RowPanel;
     ASSERT_EQ(panel.ChildCount(), 4u);
     int windows = 1;
-    EnumChildWindows(panel.Handle(), [](HWND, LPARAM n) { return ++*reinterpret_cast<int*>(n), TRUE; },
-                     reinterpret_cast<LPARAM>(&windows));
+    EnumChildWindows(
+        panel.Handle(), [](HWND, LPARAM n) { return ++*reinterpret_cast<int*>(n), TRUE; },
+        reinterpret_cast<LPARAM>(&windows));
     EXPECT_EQ(windows, kGroupTitleRowWindows);
     EXPECT_EQ(panel.Child(1), row->MarkerCell.Get());
     EXPECT_EQ(panel.Child(2), row->NameCell.Get());
@@ -263,7 +280,9 @@ TEST_F(ValueBoxTest, GroupTitleRowHasBoldCaptionAndNoSplitterOrGlyph) {
 TEST_F(ValueBoxTest, RelaysClicksOfItsCells) {
     std::vector<std::string> calls;
     auto record = [&calls](const char* what) {
-        return [&calls, what](TValueBox& row) { calls.push_back(std::string(what) + " " + row.Rec.Name); };
+        return [&calls, what](TValueBox& row) {
+            calls.push_back(std::string(what) + " " + row.Rec.Name);
+        };
     };
     Rec.OnSelect = record("select");
     Rec.OnGroupClick = record("group");
@@ -351,7 +370,8 @@ TEST_F(ValueBoxTest, DestroysItsCellsInOrder) {
     auto group = MakeGroup("##G=Group");
     watchRow(*group);
     group.reset();
-    EXPECT_EQ(order, (std::vector<std::string>{"NameCell", "ValueCell", "MarkerCell", "RowPanel", "grid"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"NameCell", "ValueCell", "MarkerCell", "RowPanel",
+                                               "grid"}));
 
     // A cell that is gone already is skipped; controls an editor put in the value cell go with it.
     order.clear();
@@ -427,7 +447,8 @@ TEST_F(ValueBoxTest, LinkedPrefixAndWrittenForm) {
     auto group = MakeGroup("##Colours=Colour settings|x");
     EXPECT_FALSE(group->Rec.Linked);
     EXPECT_EQ(group->WrittenLine(TNameMode::Split), "##Colours;Colours=Colour settings");
-    EXPECT_EQ(MakeGroup("##Quota;Квоты=Limits")->WrittenLine(TNameMode::Split), "##Quota;Квоты=Limits");
+    EXPECT_EQ(MakeGroup("##Quota;Квоты=Limits")->WrittenLine(TNameMode::Split),
+              "##Quota;Квоты=Limits");
 
     // A Color row is written from its value cell, which the colour editor changes.
     auto color = Make("C;Colour=Help|8|clRed");
@@ -482,7 +503,8 @@ TEST_F(ValueBoxTest, ColourSwatchIsFilledInTheDecodedColour) {
     struct Case {
         const char* line;
         uint32_t color;
-    } cases[] = {{"C=Help|8|clRed", 0x0000FF}, {"C=Help|8|$FF0000", 0xFF0000},
+    } cases[] = {{"C=Help|8|clRed", 0x0000FF},
+                 {"C=Help|8|$FF0000", 0xFF0000},
                  {"F=Help|15|Arial,10,1,32768,204", 0x008000}};
     for (const Case& c : cases) {
         auto row = Make(c.line);

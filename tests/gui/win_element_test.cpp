@@ -130,7 +130,8 @@ TEST_F(WinElementTest, BaseOperationsRaiseTheirEvents) {
     SendMessageA(wnd, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(1, 1));
     SendMessageA(wnd, WM_SETFOCUS, 0, 0);
     win.Control()->SetSize(80, 40);
-    EXPECT_EQ(events, (std::vector<std::string>{"wheel:120", "down:1", "up:1", "dbl:", "focus:", "resize:"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"wheel:120", "down:1", "up:1",
+                                                "dbl:", "focus:", "resize:"}));
 }
 
 TEST_F(WinElementTest, SizeLimitsAnswerMinMaxInfo) {

@@ -24,7 +24,7 @@ TEST(DateTimeRead, TimeTexts) {
         {"23:59:59", TDateTimeRec{2026, 12, 22, 23, 59, 59}},
         {"24:00:00", std::nullopt},
         {"12:60:00", std::nullopt},
-        {"-1:00:00", std::nullopt},  // 65535 as 16 bits
+        {"-1:00:00", std::nullopt},                          // 65535 as 16 bits
         {"65536:0:0", TDateTimeRec{2026, 12, 22, 0, 0, 0}},  // 16 bits wrap to 0
     };
     for (const TTextCase& c : cases) {

@@ -16,16 +16,11 @@ struct TPictureCase {
 
 TEST(DateTimeText, Pictures) {
     const TPictureCase cases[] = {
-        {kMorning, "HH:mm:ss", "07:08:09"},
-        {kEvening, "HH:mm:ss", "21:45:59"},
-        {kMorning, "dd.MM.yyyy", "05.03.2024"},
-        {kEvening, "dd.MM.yyyy", "31.12.1999"},
-        {kMorning, "d.M.yy H:m:s", "5.3.24 7:8:9"},
-        {TDateTimeRec{5, 1, 1}, "yyyy", "0005"},
-        {TDateTimeRec{2007, 1, 1}, "yy", "07"},
-        {kMorning, "'dd' dd '' ''''", "dd 05  '"},
-        {kMorning, "[HH-mm]", "[07-08]"},
-        {kMorning, "", ""},
+        {kMorning, "HH:mm:ss", "07:08:09"},         {kEvening, "HH:mm:ss", "21:45:59"},
+        {kMorning, "dd.MM.yyyy", "05.03.2024"},     {kEvening, "dd.MM.yyyy", "31.12.1999"},
+        {kMorning, "d.M.yy H:m:s", "5.3.24 7:8:9"}, {TDateTimeRec{5, 1, 1}, "yyyy", "0005"},
+        {TDateTimeRec{2007, 1, 1}, "yy", "07"},     {kMorning, "'dd' dd '' ''''", "dd 05  '"},
+        {kMorning, "[HH-mm]", "[07-08]"},           {kMorning, "", ""},
     };
     for (const TPictureCase& c : cases)
         EXPECT_EQ(FormatDateTime(c.Value, c.Picture), c.Expected) << "picture " << c.Picture;

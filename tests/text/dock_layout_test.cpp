@@ -26,7 +26,9 @@ struct TCase {
     std::vector<TRect> Expected;
 };
 
-TRect R(int left, int top, int width, int height) { return TRect::FromSize(left, top, width, height); }
+TRect R(int left, int top, int width, int height) {
+    return TRect::FromSize(left, top, width, height);
+}
 
 }  // namespace
 
@@ -65,7 +67,8 @@ TEST(DockLayout, CarvesStripsInPassOrderAndCreationOrder) {
          {R(-2, -2, 204, 21)}},
         {"hidden children keep their bounds and take no space",
          {},
-         {Item(TAlign::Top, 5, 10, false), Item(TAlign::Top, 5, 20), Item(TAlign::Fill, 1, 1, false)},
+         {Item(TAlign::Top, 5, 10, false), Item(TAlign::Top, 5, 20),
+          Item(TAlign::Fill, 1, 1, false)},
          {R(7, 9, 5, 10), R(0, 0, 200, 20), R(7, 9, 1, 1)}},
         {"unaligned children keep their bounds",
          {},
@@ -94,8 +97,8 @@ TEST(DockLayout, CarvesStripsInPassOrderAndCreationOrder) {
 
 TEST(DockLayout, ClientOffsetMovesEverything) {
     // A scrolled container lays out in a rectangle that starts above its client area.
-    std::vector<TRect> got =
-        DockLayout(R(0, -30, 100, 200), TMargins{}, {Item(TAlign::Top, 1, 20), Item(TAlign::Top, 1, 20)});
+    std::vector<TRect> got = DockLayout(R(0, -30, 100, 200), TMargins{},
+                                        {Item(TAlign::Top, 1, 20), Item(TAlign::Top, 1, 20)});
     EXPECT_EQ(got[0], R(0, -30, 100, 20));
     EXPECT_EQ(got[1], R(0, -10, 100, 20));
 }

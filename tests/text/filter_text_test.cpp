@@ -22,7 +22,8 @@ TEST(FilterText, CaseIsIgnoredForLatinAndCyrillicLetters) {
         {"a_b;c|1", "_B;C|", true},
         {"0xC0", "0XC0", true},
     };
-    for (const Case& c : cases) EXPECT_EQ(ContainsFolded(c.Text, c.Needle), c.Found) << c.Text << " / " << c.Needle;
+    for (const Case& c : cases)
+        EXPECT_EQ(ContainsFolded(c.Text, c.Needle), c.Found) << c.Text << " / " << c.Needle;
 }
 
 TEST(FilterText, FoldingLeavesLowerCaseAndOtherBytesAlone) {

@@ -34,7 +34,8 @@ TEST(FontText, FormatsAndParsesBack) {
         {TFontRec{}, "MS Sans Serif,8,0,0,0"},
         {Font("Courier New", 255, 15, 0xFFFFFFFF, 255), "Courier New,255,15,-1,255"},
         {Font("Tahoma", 0, 0, 0x20000000, 0), "Tahoma,0,0,536870912,0"},
-        {Font("\xD2\xE0\xE9\xEC\xF1", 12, 2, 0xFF00000F, 204), "\xD2\xE0\xE9\xEC\xF1,12,2,-16777201,204"},
+        {Font("\xD2\xE0\xE9\xEC\xF1", 12, 2, 0xFF00000F, 204),
+         "\xD2\xE0\xE9\xEC\xF1,12,2,-16777201,204"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -79,7 +80,10 @@ TEST(FontText, FieldsAreLenientAndKeptInTheirWidth) {
 
 TEST(FontText, FaceLosesOnlyBlanksAndControlCharacters) {
     EXPECT_EQ(ParseFontText("  Courier New ,9,0,0,0").Name, "Courier New");
-    EXPECT_EQ(ParseFontText("\t\x01" "Arial\x1F ,9,0,0,0").Name, "Arial");
+    EXPECT_EQ(ParseFontText("\t\x01"
+                            "Arial\x1F ,9,0,0,0")
+                  .Name,
+              "Arial");
     EXPECT_EQ(ParseFontText("\xC0\xF0\xE8\xE0\xEB\xA0,9,0,0,0").Name, "\xC0\xF0\xE8\xE0\xEB\xA0");
     EXPECT_EQ(ParseFontText("   ,9,0,0,0").Name, "");
 }

@@ -19,11 +19,26 @@ TEST(IniText, ProfileLineAsTheProfileFunctionsShowIt) {
         const char* text;
         const char* shown;  // nullptr: not shown
     } cases[] = {
-        {"  lead=1", "lead=1"},      {" key = value ", "key=value"}, {"bare text", "bare text"},
-        {"=no key", "=no key"},      {";semicolon", nullptr},        {"  ;B=2", nullptr},
-        {"", nullptr},               {"\t\v\f\x1A", nullptr},         {"[S]", nullptr},
-        {"[T] junk", nullptr},       {"[xx", "[xx"},                  {"\xA0" "A=1", "\xA0" "A=1"},
-        {"C=;3", "C=;3"},            {"\x01" "A", "\x01" "A"},
+        {"  lead=1", "lead=1"},
+        {" key = value ", "key=value"},
+        {"bare text", "bare text"},
+        {"=no key", "=no key"},
+        {";semicolon", nullptr},
+        {"  ;B=2", nullptr},
+        {"", nullptr},
+        {"\t\v\f\x1A", nullptr},
+        {"[S]", nullptr},
+        {"[T] junk", nullptr},
+        {"[xx", "[xx"},
+        {"\xA0"
+         "A=1",
+         "\xA0"
+         "A=1"},
+        {"C=;3", "C=;3"},
+        {"\x01"
+         "A",
+         "\x01"
+         "A"},
     };
     for (const Case& c : cases) {
         std::optional<std::string> shown = ProfileLine(c.text);
@@ -48,9 +63,13 @@ TEST(IniText, SectionLinesEndAtALineShownEmpty) {
     const std::string file("[Main]\r\nA=1\r\n\0x\r\nB=2\r\n", 22);
     const std::vector<std::string> read = IniSectionLines(file, "Main");
     EXPECT_EQ(read, (Lines{"A=1"}));
-    const std::string cut("[Main]\r\n\x00" "0\r\n[B]\r\n", 15);
+    const std::string cut(
+        "[Main]\r\n\x00"
+        "0\r\n[B]\r\n",
+        15);
     EXPECT_EQ(RewriteIniSection(cut, "Main", {""}, {""}), cut);
-    EXPECT_EQ(IniSectionLines("[Main]\r\nA = 1\r\n; c\r\n\r\nB\r\n[main]\r\nC=3", "MAIN"), (Lines{"A=1", "B"}));
+    EXPECT_EQ(IniSectionLines("[Main]\r\nA = 1\r\n; c\r\n\r\nB\r\n[main]\r\nC=3", "MAIN"),
+              (Lines{"A=1", "B"}));
 }
 
 TEST(IniText, LinesEndAtCrOrLf) {
@@ -92,30 +111,53 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TRewriteCase{"InPlaceAmongOthers",
                      "; top\r\n\r\n[A]\r\na=1\r\n\r\n[Main]\r\nx=1\r\n\r\n[B]\r\nb=2\r\n",
-                     {"x=1"}, {"x;x=1"},
+                     {"x=1"},
+                     {"x;x=1"},
                      "; top\r\n\r\n[A]\r\na=1\r\n\r\n[Main]\r\nx;x=1\r\n\r\n[B]\r\nb=2\r\n"},
         TRewriteCase{"CommentsAndBlankLinesStayWhereTheyStood",
                      "[Main]\r\n; about\r\n#note\r\n  spaced = row\r\n\r\n;tail\r\n",
-                     {"#note", "spaced=row"}, {"#note", "spaced;spaced=row"},
+                     {"#note", "spaced=row"},
+                     {"#note", "spaced;spaced=row"},
                      "[Main]\r\n; about\r\n#note\r\nspaced;spaced=row\r\n\r\n;tail\r\n"},
-        TRewriteCase{"UnchangedLinesKeepTheirBytes", "[Main]\r\n#  a = b \r\n", {"#  a=b"},
-                     {"#  a=b"}, "[Main]\r\n#  a = b \r\n"},
-        TRewriteCase{"LineBreaksOfTheFileStay", "[Main]\nx=1\rc=2\n[B]\nb\n", {"x=1", "c=2"},
-                     {"X=1", "C=2"}, "[Main]\nX=1\rC=2\n[B]\nb\n"},
-        TRewriteCase{"DroppedLineTakesItsBreakWithIt", "[Main]\r\nx=1\r\ny=2\r\n", {"x=1", "y=2"},
-                     {"", "Y=2"}, "[Main]\r\nY=2\r\n"},
+        TRewriteCase{"UnchangedLinesKeepTheirBytes",
+                     "[Main]\r\n#  a = b \r\n",
+                     {"#  a=b"},
+                     {"#  a=b"},
+                     "[Main]\r\n#  a = b \r\n"},
+        TRewriteCase{"LineBreaksOfTheFileStay",
+                     "[Main]\nx=1\rc=2\n[B]\nb\n",
+                     {"x=1", "c=2"},
+                     {"X=1", "C=2"},
+                     "[Main]\nX=1\rC=2\n[B]\nb\n"},
+        TRewriteCase{"DroppedLineTakesItsBreakWithIt",
+                     "[Main]\r\nx=1\r\ny=2\r\n",
+                     {"x=1", "y=2"},
+                     {"", "Y=2"},
+                     "[Main]\r\nY=2\r\n"},
         TRewriteCase{"LastLineWithoutBreak", "[Main]\r\nx=1", {"x=1"}, {"X=1"}, "[Main]\r\nX=1"},
-        TRewriteCase{"FileChangedSinceTheLoad", "[Main]\r\nother=1\r\n\r\n[B]\r\n", {"x=1"},
-                     {"X=1"}, "[Main]\r\nX=1\r\n\r\n[B]\r\n"},
-        TRewriteCase{"FirstOfTwoSectionsOfTheName", "[main]\r\nx=1\r\n[MAIN]\r\nx=1\r\n", {"x=1"},
-                     {"X=1"}, "[main]\r\nX=1\r\n[MAIN]\r\nx=1\r\n"},
-        TRewriteCase{"MissingSectionAddedAtTheEnd", "[A]\na=1", {}, {"x=1", "", "##"},
+        TRewriteCase{"FileChangedSinceTheLoad",
+                     "[Main]\r\nother=1\r\n\r\n[B]\r\n",
+                     {"x=1"},
+                     {"X=1"},
+                     "[Main]\r\nX=1\r\n\r\n[B]\r\n"},
+        TRewriteCase{"FirstOfTwoSectionsOfTheName",
+                     "[main]\r\nx=1\r\n[MAIN]\r\nx=1\r\n",
+                     {"x=1"},
+                     {"X=1"},
+                     "[main]\r\nX=1\r\n[MAIN]\r\nx=1\r\n"},
+        TRewriteCase{"MissingSectionAddedAtTheEnd",
+                     "[A]\na=1",
+                     {},
+                     {"x=1", "", "##"},
                      "[A]\na=1\n[Main]\nx=1\n##\n"},
         TRewriteCase{"NewFile", "", {}, {"x=1"}, "[Main]\r\nx=1\r\n"},
-        TRewriteCase{"HeaderOnTheLastLine", "[A]\r\n[Main]", {}, {"x=1"},
-                     "[A]\r\n[Main]\r\nx=1\r\n"},
-        TRewriteCase{"HeaderOnTheLastLineWithNothingToWrite", "[A]\r\n[Main]=x", {}, {},
-                     "[A]\r\n[Main]=x"},
-        TRewriteCase{"HeaderWithTrailingText", "[Main] old\r\nx=1\r\n[B]\r\n", {"x=1"}, {"y=1"},
+        TRewriteCase{
+            "HeaderOnTheLastLine", "[A]\r\n[Main]", {}, {"x=1"}, "[A]\r\n[Main]\r\nx=1\r\n"},
+        TRewriteCase{
+            "HeaderOnTheLastLineWithNothingToWrite", "[A]\r\n[Main]=x", {}, {}, "[A]\r\n[Main]=x"},
+        TRewriteCase{"HeaderWithTrailingText",
+                     "[Main] old\r\nx=1\r\n[B]\r\n",
+                     {"x=1"},
+                     {"y=1"},
                      "[Main] old\r\ny=1\r\n[B]\r\n"}),
     [](const auto& info) { return std::string(info.param.Name); });

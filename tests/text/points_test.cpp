@@ -16,15 +16,18 @@ TEST(DataPointRule, ReadString) {
         bool Consumed;
     };
     const Case cases[] = {
-        {"linked text wins over property and data", Link::Text, TData::String("in"), "prop", "linked", false},
+        {"linked text wins over property and data", Link::Text, TData::String("in"), "prop",
+         "linked", false},
         {"linked integer gives its decimal text", Link::Int, TData{}, "prop", "-5", false},
-        {"linked empty value gives empty text", Link::Empty, TData::String("in"), "prop", "", false},
+        {"linked empty value gives empty text", Link::Empty, TData::String("in"), "prop", "",
+         false},
         {"property when not empty", Link::None, TData::String("in"), "prop", "prop", false},
         {"empty property without data", Link::None, TData{}, "", "", false},
         {"empty property takes string data", Link::None, TData::String("in"), "", "in", true},
         {"empty property takes integer data", Link::None, TData::Integer(3), "", "3", true},
         {"empty property takes real data", Link::None, TData::Real(2.5), "", "2.5", true},
-        {"font data has no text but is consumed", Link::None, TData::Font(TFontRec{}), "", "", true},
+        {"font data has no text but is consumed", Link::None, TData::Font(TFontRec{}), "", "",
+         true},
     };
     for (const Case& c : cases) {
         TDataPoint point;
@@ -76,7 +79,9 @@ TEST(EventPoint, FiresEveryTargetInLinkOrderWithItsOwnCopy) {
                  d.Clear();  // consumes its copy only
              },
              3});
-    ev.Link({[&log](TData& d, int index) { log.push_back(std::to_string(index) + ":" + d.ToText()); }, 5});
+    ev.Link(
+        {[&log](TData& d, int index) { log.push_back(std::to_string(index) + ":" + d.ToText()); },
+         5});
     ev.Link({});  // a point without handler is not linked
     EXPECT_EQ(ev.LinkCount(), 2u);
 
@@ -84,7 +89,8 @@ TEST(EventPoint, FiresEveryTargetInLinkOrderWithItsOwnCopy) {
     ev.FireInt(-1);
     ev.Fire(TData::Real(0.5));
     ev.Fire();
-    EXPECT_EQ(log, (std::vector<std::string>{"3:s", "5:s", "3:-1", "5:-1", "3:0.5", "5:0.5", "3:", "5:"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"3:s", "5:s", "3:-1", "5:-1", "3:0.5", "5:0.5",
+                                             "3:", "5:"}));
 }
 
 TEST(EventPoint, ReceiverMayRelinkWhileFiring) {

@@ -24,11 +24,11 @@ TEST(PropLine, ClassifiesLines) {
         const char* line;
         TLineKind kind;
     } cases[] = {
-        {"", TLineKind::Ignored},          {"x", TLineKind::Ignored},
-        {"##", TLineKind::GroupClose},     {"###", TLineKind::Ignored},
-        {"##ab", TLineKind::GroupTitle},   {"#note", TLineKind::Comment},
-        {"#", TLineKind::Ignored},         {"ab", TLineKind::Property},
-        {"## ", TLineKind::Ignored},       {"@W=H|1|2", TLineKind::Property},
+        {"", TLineKind::Ignored},        {"x", TLineKind::Ignored},
+        {"##", TLineKind::GroupClose},   {"###", TLineKind::Ignored},
+        {"##ab", TLineKind::GroupTitle}, {"#note", TLineKind::Comment},
+        {"#", TLineKind::Ignored},       {"ab", TLineKind::Property},
+        {"## ", TLineKind::Ignored},     {"@W=H|1|2", TLineKind::Property},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ClassifyLine(c.line), c.kind) << c.line;
@@ -63,8 +63,7 @@ TEST(PropLine, ParsesFieldsAndWritesThemBack) {
         {"Icon=Help|6|abc", "Icon", "Icon", "Help", 6, "", "", "Icon;Icon=Help|6|abc"},
         {"T=Help| 1|5", "T", "T", "Help", 0, "", "", "T;T=Help| 1|5"},
         {"L=Help|5|a#13#10b", "L", "L", "Help", 5, "a\r\nb", "[Список]", "L;L=Help|5|a#13#10b"},
-        {"S=Help|2|a#13#10b", "S", "S", "Help", 2, "a#13#10b", "a#13#10b",
-         "S;S=Help|2|a#13#10b"},
+        {"S=Help|2|a#13#10b", "S", "S", "Help", 2, "a#13#10b", "a#13#10b", "S;S=Help|2|a#13#10b"},
         {"C=Help|8|clRed", "C", "C", "Help", 8, "clRed", "clRed", "C;C=Help|8|clRed"},
         {"E=Help|14|0|Yes,No", "E", "E", "Help", 14, "Yes,No", "Yes", "E;E=Help|14|0|Yes,No"},
     };
@@ -174,31 +173,31 @@ TEST(PropLine, GroupLines) {
 // file's reader.
 TEST(PropLine, RoundTripLawHoldsForLinesThatOnceBrokeIt) {
     const char* lines[] = {
-        "##Quota;Квоты=Ограничения группы",   // a group caption
-        "T3;T3=Type code 3|3|7|a,b,c",         // a type without meaning keeps its value part
-        "N=Help|257|5",                        // a type read outside 0-255
+        "##Quota;Квоты=Ограничения группы",  // a group caption
+        "T3;T3=Type code 3|3|7|a,b,c",       // a type without meaning keeps its value part
+        "N=Help|257|5",                      // a type read outside 0-255
         "N=Help|-255|5",
         "N=Help| 1|5",
-        "N=plain text",                        // no '|' at all
-        "++X=Help|1|5",                        // keys that start with a prefix, once dropped
+        "N=plain text",  // no '|' at all
+        "++X=Help|1|5",  // keys that start with a prefix, once dropped
         "+@X=Help|1|5",
         "+#X=Help|1|5",
         "+##X=Help|1|5",
         "+;X=Help|1|5",
         "+[X]=Help|1|5",
         "+ X=Help|1|5",
-        "=Help|1|5",                           // an empty key
+        "=Help|1|5",  // an empty key
         "+=Help|1|5",
-        "##=|",                                // a group title without name or description
-        "##X=desc |junk",                      // a description ending in a blank
-        "F=Help|15|A,1,0,0,0,0",               // a font whose plain text is too short
+        "##=|",                   // a group title without name or description
+        "##X=desc |junk",         // a description ending in a blank
+        "F=Help|15|A,1,0,0,0,0",  // a font whose plain text is too short
         "F=Help|15|          ,0,0,0,0",
         "F=Help|15|Arial Black Bold",
         "F=Help|15|Arial,10,1,-2147483648,204",
-        "S=Help|2|a\\r\\nb",                    // the four characters \r\n
+        "S=Help|2|a\\r\\nb",  // the four characters \r\n
         "L=Help|5|a\\r\\nb#13#10c",
         "D=a\\r\\nb|1|5",
-        "P=Help|40|0g1",                       // a scrambled text with odd and broken pairs
+        "P=Help|40|0g1",  // a scrambled text with odd and broken pairs
         "M=Help|4|300|a,b",
         "M=Help|4",
         "Title|2|abc",
@@ -234,10 +233,11 @@ TEST(PropLine, WrittenFormWhereItLosesNothing) {
 // Every line of a section that makes no row stays where it stood; the group structure stays.
 TEST(PropLine, SectionKeepsItsRowsGroupsAndOtherLines) {
     const std::vector<std::string> lines{
-        "#top", "##G;Группа=Help", "A=Help|1|1", "#inside", "x", "###", "##", "##", "B=Help|2|b",
-        "##H=Open to the end", "C=Help|3|c|d"};
+        "#top", "##G;Группа=Help", "A=Help|1|1",          "#inside",     "x", "###", "##",
+        "##",   "B=Help|2|b",      "##H=Open to the end", "C=Help|3|c|d"};
     const std::vector<std::string> written = round_trip_law::WriteSection(lines, TNameMode::Split);
-    for (size_t i : {0u, 3u, 4u, 5u, 6u, 7u}) EXPECT_EQ(written[i], lines[i]);
+    for (size_t i : {0u, 3u, 4u, 5u, 6u, 7u})
+        EXPECT_EQ(written[i], lines[i]);
     EXPECT_EQ(written[2], "A;A=Help|1|1");
     EXPECT_EQ(written[10], "C;C=Help|3|c|d");
     EXPECT_TRUE(round_trip_law::SamePlan(PlanRows(lines), PlanRows(written)));

@@ -68,7 +68,8 @@ inline std::string LineBreaksLaw(std::string_view line, TNameMode mode) {
 }
 
 // The lines a section is written as: rows in their written form, every other line as it was.
-inline std::vector<std::string> WriteSection(const std::vector<std::string>& lines, TNameMode mode) {
+inline std::vector<std::string> WriteSection(const std::vector<std::string>& lines,
+                                             TNameMode mode) {
     std::vector<std::string> written = lines;
     for (const TRowPlan& row : PlanRows(lines).Rows)
         written[row.LineIndex] = Write(lines[row.LineIndex], mode);

@@ -9,9 +9,9 @@ const std::string kMember(1, kMarkerMember), kLast(1, kMarkerLast), kPlus(1, kMa
 }  // namespace
 
 TEST(RowPlan, GroupWithMembersAndUngroupedRowAfter) {
-    TSectionPlan plan = PlanRows({"##Colours=Colour settings", "Fore;Text colour=Colour of text|8|clBlack",
-                                  "Back;Background=Colour of background|8|clWhite", "##",
-                                  "Size;Size=Size|1|10"});
+    TSectionPlan plan =
+        PlanRows({"##Colours=Colour settings", "Fore;Text colour=Colour of text|8|clBlack",
+                  "Back;Background=Colour of background|8|clWhite", "##", "Size;Size=Size|1|10"});
     ASSERT_EQ(plan.Rows.size(), 4u);
     EXPECT_EQ(plan.GroupCount, 1);
     EXPECT_TRUE(plan.Rows[0].IsGroup);
@@ -45,8 +45,8 @@ TEST(RowPlan, CommentBeforeClosingLineChangesNothingButHeight) {
 }
 
 TEST(RowPlan, SkippedLinesAndUnclosedGroups) {
-    TSectionPlan plan = PlanRows({"x", "##", "###", "#c", "A=a|1|1", "##G=g", "B=b|1|1", "##H=h",
-                                  "C=c|1|1"});
+    TSectionPlan plan =
+        PlanRows({"x", "##", "###", "#c", "A=a|1|1", "##G=g", "B=b|1|1", "##H=h", "C=c|1|1"});
     ASSERT_EQ(plan.Rows.size(), 5u);
     EXPECT_EQ(plan.Rows[0].LineIndex, 4);
     EXPECT_FALSE(plan.Rows[0].GroupEnd);  // a closing line outside a group marks nothing
@@ -65,7 +65,8 @@ TEST(RowPlan, SkippedLinesAndUnclosedGroups) {
 TEST(RowPlan, WindowCount) {
     EXPECT_EQ(PlanWindowCount(PlanRows({})), 0);
     EXPECT_EQ(PlanWindowCount(PlanRows({"A=a|1|1", "#comment", "x", "###", "B=b|2|b"})), 8);
-    EXPECT_EQ(PlanWindowCount(PlanRows({"##G=g", "A=a|1|1", "B=b|1|2", "##", "C=c|1|3"})), 1 + 3 + 4 + 4 + 4);
+    EXPECT_EQ(PlanWindowCount(PlanRows({"##G=g", "A=a|1|1", "B=b|1|2", "##", "C=c|1|3"})),
+              1 + 3 + 4 + 4 + 4);
 
     std::vector<std::string> lines;
     for (int i = 0; i < 2000; ++i) {

@@ -8,7 +8,8 @@ namespace {
 
 std::string AllBytes() {
     std::string s;
-    for (int b = 0; b < 256; ++b) s += static_cast<char>(b);
+    for (int b = 0; b < 256; ++b)
+        s += static_cast<char>(b);
     return s;
 }
 

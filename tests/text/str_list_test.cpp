@@ -26,19 +26,17 @@ TEST_P(StrListSplit, SetTextBreaksAtCrAndCrLf) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StrListSplit,
-    testing::Values(
-        TSplitCase{"Empty", "", {}},
-        TSplitCase{"OneLine", "a=1", {"a=1"}},
-        TSplitCase{"CrLf", "a\r\nb", {"a", "b"}},
-        TSplitCase{"LoneCr", "a\rb", {"a", "b"}},
-        TSplitCase{"LoneLfStaysInLine", "a\nb\r\nc", {"a\nb", "c"}},
-        TSplitCase{"TrailingCrLfAddsNoLine", "a\r\nb\r\n", {"a", "b"}},
-        TSplitCase{"TrailingCrAddsNoLine", "a\r", {"a"}},
-        TSplitCase{"TrailingLfStaysInLine", "a\n", {"a\n"}},
-        TSplitCase{"LfCrIsLfThenBreak", "a\n\rb", {"a\n", "b"}},
-        TSplitCase{"EmptyLinesKept", "\r\n\r\na\r\r\n", {"", "", "a", ""}},
-        TSplitCase{"OnlyBreak", "\r\n", {""}},
-        TSplitCase{"Cyrillic", "Имя=Значение\r\nЕщё", {"Имя=Значение", "Ещё"}}),
+    testing::Values(TSplitCase{"Empty", "", {}}, TSplitCase{"OneLine", "a=1", {"a=1"}},
+                    TSplitCase{"CrLf", "a\r\nb", {"a", "b"}},
+                    TSplitCase{"LoneCr", "a\rb", {"a", "b"}},
+                    TSplitCase{"LoneLfStaysInLine", "a\nb\r\nc", {"a\nb", "c"}},
+                    TSplitCase{"TrailingCrLfAddsNoLine", "a\r\nb\r\n", {"a", "b"}},
+                    TSplitCase{"TrailingCrAddsNoLine", "a\r", {"a"}},
+                    TSplitCase{"TrailingLfStaysInLine", "a\n", {"a\n"}},
+                    TSplitCase{"LfCrIsLfThenBreak", "a\n\rb", {"a\n", "b"}},
+                    TSplitCase{"EmptyLinesKept", "\r\n\r\na\r\r\n", {"", "", "a", ""}},
+                    TSplitCase{"OnlyBreak", "\r\n", {""}},
+                    TSplitCase{"Cyrillic", "Имя=Значение\r\nЕщё", {"Имя=Значение", "Ещё"}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(StrList, TextJoinsWithCrLfWithoutTrailingBreak) {

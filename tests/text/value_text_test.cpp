@@ -217,7 +217,8 @@ TEST(DecimalWriting, PlainDigits) {
     EXPECT_EQ(WriteDecInt32(-1), "-1");
     EXPECT_EQ(WriteDecInt32(kMin), "-2147483648");
     EXPECT_EQ(WriteDecInt32(static_cast<int32_t>(0x80000008u)), "-2147483640");
-    EXPECT_EQ(ReadInt(WriteDecInt32(static_cast<int32_t>(0xFF00000Fu))), static_cast<int32_t>(0xFF00000Fu));
+    EXPECT_EQ(ReadInt(WriteDecInt32(static_cast<int32_t>(0xFF00000Fu))),
+              static_cast<int32_t>(0xFF00000Fu));
 }
 
 TEST(EscapeLineBreaks, LeavesNoLineBreakInTheLine) {
@@ -262,14 +263,10 @@ TEST(UnescapeLineBreaks, OnlyTheFullPairBecomesCrLf) {
         std::string Written;
         std::string Text;
     } cases[] = {
-        {"a#13#10b", "a\r\nb"},
-        {"#13#10#13#10", "\r\n\r\n"},
-        {"#13#13#10", "#13\r\n"},
-        {"#13", "#13"},
-        {"#10", "#10"},
-        {"#10#13", "#10#13"},
-        {"#13#1", "#13#1"},
-        {"a\\r\\nb", "a\\r\\nb"},
+        {"a#13#10b", "a\r\nb"},   {"#13#10#13#10", "\r\n\r\n"},
+        {"#13#13#10", "#13\r\n"}, {"#13", "#13"},
+        {"#10", "#10"},           {"#10#13", "#10#13"},
+        {"#13#1", "#13#1"},       {"a\\r\\nb", "a\\r\\nb"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Written);
@@ -279,7 +276,8 @@ TEST(UnescapeLineBreaks, OnlyTheFullPairBecomesCrLf) {
 
 TEST(UnescapeLineBreaks, LinesJoinedByCrLfRoundTrip) {
     const std::string texts[] = {"", "a\r\nb", "\r\n", "line one\r\n\r\nline \xC0\xC1\r\n"};
-    for (const std::string& text : texts) EXPECT_EQ(UnescapeLineBreaks(EscapeLineBreaks(text)), text);
+    for (const std::string& text : texts)
+        EXPECT_EQ(UnescapeLineBreaks(EscapeLineBreaks(text)), text);
 }
 
 // A lone CR or LF keeps its line in the file, and reads back as its written text.
@@ -303,21 +301,11 @@ TEST(PickListItem, CutsIndexPlusOneTimes) {
         int Index;
         const char* Item;
     } cases[] = {
-        {"x,y,z", 0, "x"},
-        {"x,y,z", 1, "y"},
-        {"x,y,z", 2, "z"},
-        {"x,y,z", 3, "z"},
-        {"x,y,z", 255, "z"},
-        {"x,y,", 1, "y"},
-        {"x,y,", 2, ""},
-        {"x,y,", 5, ""},
-        {"", 0, ""},
-        {"", 3, ""},
-        {",a", 0, ""},
-        {"a,,b", 1, ""},
-        {" a , b", 1, " b"},
-        {"single", 4, "single"},
-        {"x,y", -1, "x"},
+        {"x,y,z", 0, "x"},   {"x,y,z", 1, "y"},       {"x,y,z", 2, "z"},
+        {"x,y,z", 3, "z"},   {"x,y,z", 255, "z"},     {"x,y,", 1, "y"},
+        {"x,y,", 2, ""},     {"x,y,", 5, ""},         {"", 0, ""},
+        {"", 3, ""},         {",a", 0, ""},           {"a,,b", 1, ""},
+        {" a , b", 1, " b"}, {"single", 4, "single"}, {"x,y", -1, "x"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.List) + " @" + std::to_string(c.Index));
