@@ -16,6 +16,7 @@
 #include "runtime/application.h"
 #include "tests/gui/combo_support.h"
 #include "tests/gui/gui_support.h"
+#include "tests/gui/row_fixture.h"
 #include "tests/gui/runtime_fixture.h"
 #include "tests/gui/scripted_dialogs.h"
 #include "ui/dialogs.h"
@@ -23,52 +24,24 @@
 
 namespace {
 
-constexpr uint32_t kRowColor = 0xE0F0E0;
-
-struct TReport {
-    std::string Name;
-    TData Value;
-};
-
 int NamedIndex(std::string_view name) {
     for (size_t i = 0; i < kNamedColors.size(); ++i)
         if (kNamedColors[i].Name == name) return static_cast<int>(i);
     return -1;
 }
 
-class ColorEditTest : public RuntimeTest {
+class ColorEditTest : public TEditorRowFixture {
 protected:
     void SetUp() override {
-        RuntimeTest::SetUp();
         RecentColors() = TRecentColors{};
-        Installed = std::make_unique<TDialogsOverride>(Script);
-        Area = &Host()->Add<TPanel>();
-        Area->SetAlign(TAlign::Fill);
-        Rec.Parent = *Area;
-        Rec.RowHeight = 20;
-        Rec.RowColor = kRowColor;
-        Rec.CurrentColor = kRowColor;
-        Rec.OnSelect = [this](TValueBox&) { ++Selects; };
-        Rec.OnChange = [this](const std::string& name, TData& value) {
-            Reports.push_back({name, value});
-        };
-        Form->Form()->ShowNoActivate();
+        TEditorRowFixture::SetUp();
     }
     void TearDown() override {
-        Editor.reset();
-        Rows.clear();
-        Installed.reset();
-        RuntimeTest::TearDown();
+        TEditorRowFixture::TearDown();
         RecentColors() = TRecentColors{};
     }
+    void ReleaseEditor() override { Editor.reset(); }
 
-    TValueBox& MakeRow(const std::string& line) {
-        Rec.Line = line;
-        Rows.push_back(std::make_unique<TValueBox>(Rec));
-        TValueBox& row = *Rows.back();
-        row.Host = TControlRef<TControl>(Area);
-        return row;
-    }
     // As the panel does when a colour row becomes current.
     TColorEdit& Attach(TValueBox& row) {
         if (Editor) {
@@ -100,20 +73,13 @@ protected:
         return cells;
     }
 
-    TPanel* Area = nullptr;
-    TValRec Rec;
-    std::vector<std::unique_ptr<TValueBox>> Rows;
     std::unique_ptr<TColorEdit> Editor;
-    int Selects = 0;
-    std::vector<TReport> Reports;
-    TScriptedDialogs Script;
-    std::unique_ptr<TDialogsOverride> Installed;
 };
 
 }  // namespace
 
 TEST_F(ColorEditTest, ThePopupHoldsPaletteRecentRowListAndLink) {
-    TValueBox& row = MakeRow("C=Help|8|clRed");
+    TValueBox& row = Make("C=Help|8|clRed");
     TColorEdit& editor = Attach(row);
     TForm& popup = *editor.Popup();
     EXPECT_FALSE(popup.Visible());
@@ -165,7 +131,7 @@ TEST_F(ColorEditTest, ThePopupHoldsPaletteRecentRowListAndLink) {
 }
 
 TEST_F(ColorEditTest, AttachedCellsTakeTheWindowColourAndTwoClicksOpenAndClose) {
-    TValueBox& row = MakeRow("C=Help|8|clRed");
+    TValueBox& row = Make("C=Help|8|clRed");
     TColorEdit& editor = Attach(row);
     EXPECT_EQ(row.ValueCell->Color(), clWindow);
     EXPECT_EQ(row.GlyphCell->Color(), clWindow);
@@ -191,7 +157,7 @@ TEST_F(ColorEditTest, AttachedCellsTakeTheWindowColourAndTwoClicksOpenAndClose) 
 
 // Alt+F4 on the active pop-up closes it like a second click: the next click opens it again.
 TEST_F(ColorEditTest, ClosingThePopupByItsSystemMenuClosesIt) {
-    TValueBox& row = MakeRow("C=Help|8|clRed");
+    TValueBox& row = Make("C=Help|8|clRed");
     TColorEdit& editor = Attach(row);
     Click(*row.ValueCell);
     ASSERT_TRUE(editor.PopupOpen());
@@ -206,7 +172,7 @@ TEST_F(ColorEditTest, ClosingThePopupByItsSystemMenuClosesIt) {
 // Below the glyph cell; above it when the pop-up would reach the bottom of the screen; moved
 // in from the right edge and from the left edge.
 TEST_F(ColorEditTest, ThePopupIsPlacedOnTheScreen) {
-    TValueBox& row = MakeRow("C=Help|8|clRed");
+    TValueBox& row = Make("C=Help|8|clRed");
     TColorEdit& editor = Attach(row);
     TForm& form = *Form->Form();
     TForm& popup = *editor.Popup();
@@ -244,7 +210,7 @@ TEST_F(ColorEditTest, ThePopupIsPlacedOnTheScreen) {
 }
 
 TEST_F(ColorEditTest, PickingPaletteRedWritesClRedAndReportsItsCode) {
-    TValueBox& row = MakeRow("Error=Help|8|$00808080");
+    TValueBox& row = Make("Error=Help|8|$00808080");
     TColorEdit& editor = Attach(row);
     PickPalette(row, 5, 0);
     EXPECT_EQ(row.ValueText(), "clRed");
@@ -265,7 +231,7 @@ TEST_F(ColorEditTest, PickingPaletteRedWritesClRedAndReportsItsCode) {
 }
 
 TEST_F(ColorEditTest, AnUnnamedColourIsWrittenInHexAndTheSameColourTwiceIsKeptOnce) {
-    TValueBox& row = MakeRow("C=Help|8|clRed");
+    TValueBox& row = Make("C=Help|8|clRed");
     TColorEdit& editor = Attach(row);
     PickPalette(row, 1, 1);  // red 51, green 0, blue 51
     EXPECT_EQ(row.ValueText(), "$00330033");
@@ -280,7 +246,7 @@ TEST_F(ColorEditTest, AnUnnamedColourIsWrittenInHexAndTheSameColourTwiceIsKeptOn
 }
 
 TEST_F(ColorEditTest, TheEleventhColourPushesTheOldestOut) {
-    TValueBox& row = MakeRow("C=Help|8|clRed");
+    TValueBox& row = Make("C=Help|8|clRed");
     TColorEdit& editor = Attach(row);
     for (int i = 0; i < 11; ++i)
         PickPalette(row, 1, i);
@@ -296,7 +262,7 @@ TEST_F(ColorEditTest, TheEleventhColourPushesTheOldestOut) {
 // Before any pick the recent cells hold the window colour: picking one writes clWindow and
 // leaves the recent row as it is; a recent pick never reorders the row.
 TEST_F(ColorEditTest, RecentPicksApplyButDoNotChangeTheRecentRow) {
-    TValueBox& row = MakeRow("C=Help|8|clRed");
+    TValueBox& row = Make("C=Help|8|clRed");
     TColorEdit& editor = Attach(row);
     Click(*row.ValueCell);
     ClickCell(editor.RecentRow(), 0, 3);
@@ -317,7 +283,7 @@ TEST_F(ColorEditTest, RecentPicksApplyButDoNotChangeTheRecentRow) {
 }
 
 TEST_F(ColorEditTest, ListPicksOfDefaultAndWindow) {
-    TValueBox& row = MakeRow("C=Help|8|clRed");
+    TValueBox& row = Make("C=Help|8|clRed");
     TColorEdit& editor = Attach(row);
     Click(*row.ValueCell);
     ASSERT_TRUE(PickDroppedItem(*editor.ColorList().Box(), NamedIndex("Default")));
@@ -343,7 +309,7 @@ TEST_F(ColorEditTest, ListPicksOfDefaultAndWindow) {
 // The dialog starts from the row's colour, all custom colours white, owned by the main
 // window; a colour taken from it is applied and the row is released.
 TEST_F(ColorEditTest, MoreColorsAppliesTheDialogColourAndReleasesTheRow) {
-    TValueBox& row = MakeRow("C=Help|8|clWindow");
+    TValueBox& row = Make("C=Help|8|clWindow");
     TColorEdit& editor = Attach(row);
     Script.Queue(TDialogAnswer::PickColor(0x00336699));
     Click(*row.ValueCell);
@@ -370,7 +336,7 @@ TEST_F(ColorEditTest, MoreColorsAppliesTheDialogColourAndReleasesTheRow) {
 }
 
 TEST_F(ColorEditTest, CancellingTheDialogChangesNothing) {
-    TValueBox& row = MakeRow("C=Help|8|clRed");
+    TValueBox& row = Make("C=Help|8|clRed");
     TColorEdit& editor = Attach(row);
     Script.Queue(TDialogAnswer::Cancel(TDialogKind::Color));
     Click(*row.ValueCell);
@@ -383,8 +349,8 @@ TEST_F(ColorEditTest, CancellingTheDialogChangesNothing) {
 }
 
 TEST_F(ColorEditTest, ReleasingAndMovingToAnotherRowGiveCellsBack) {
-    TValueBox& first = MakeRow("A=Help|8|clRed");
-    TValueBox& second = MakeRow("B=Help|8|clBlue");
+    TValueBox& first = Make("A=Help|8|clRed");
+    TValueBox& second = Make("B=Help|8|clBlue");
     TColorEdit& editor = Attach(first);
     Click(*first.ValueCell);
     ASSERT_TRUE(editor.PopupOpen());
@@ -410,7 +376,7 @@ TEST_F(ColorEditTest, ReleasingAndMovingToAnotherRowGiveCellsBack) {
 
 // The recent colours outlive the instance: the next one shows them (a section reload).
 TEST_F(ColorEditTest, DestroyingKeepsTheRecentColoursAndGivesALivingRowItsCells) {
-    TValueBox& row = MakeRow("C=Help|8|clRed");
+    TValueBox& row = Make("C=Help|8|clRed");
     Attach(row);
     PickPalette(row, 5, 0);
     PickPalette(row, 0, 5);
@@ -435,7 +401,7 @@ TEST_F(ColorEditTest, DestroyingKeepsTheRecentColoursAndGivesALivingRowItsCells)
 
 // A load destroys the rows before it empties the slots.
 TEST_F(ColorEditTest, DestroyingAfterTheRowIsGoneTouchesNothing) {
-    TValueBox& row = MakeRow("C=Help|8|clRed");
+    TValueBox& row = Make("C=Help|8|clRed");
     Attach(row);
     Click(*row.ValueCell);
     Rows.clear();
@@ -446,7 +412,7 @@ TEST_F(ColorEditTest, DestroyingAfterTheRowIsGoneTouchesNothing) {
 
 // A pick made with the system's mouse input on the shown pop-up.
 TEST_F(ColorEditTest, ARealMouseClickOnThePalettePicks) {
-    TValueBox& row = MakeRow("C=Help|8|clBlack");
+    TValueBox& row = Make("C=Help|8|clBlack");
     TColorEdit& editor = Attach(row);
     Click(*row.ValueCell);
     ASSERT_TRUE(editor.PopupOpen());
@@ -467,7 +433,7 @@ TEST_F(ColorEditTest, ARealMouseClickOnThePalettePicks) {
 // The panel's handler may reload the rows and drop the editor while a pick reports: nothing
 // of either is touched afterwards.
 TEST_F(ColorEditTest, AReportThatEndsTheEditorAndTheRowIsTheLastThingAPickDoes) {
-    TValueBox& row = MakeRow("C=Help|8|clRed");
+    TValueBox& row = Make("C=Help|8|clRed");
     Attach(row);
     int reports = 0;
     row.Rec.OnChange = [this, &reports](const std::string&, TData&) {
@@ -486,7 +452,7 @@ TEST_F(ColorEditTest, AReportThatEndsTheEditorAndTheRowIsTheLastThingAPickDoes) 
 // Default and None are no colours: the glyph cell and the recent row draw them with a look of
 // their own (None white struck through in red, Default hatched), framed in grey.
 TEST_F(ColorEditTest, DefaultAndNoneHaveSwatchesOfTheirOwn) {
-    TValueBox& none = MakeRow("N=Help|8|clNone");
+    TValueBox& none = Make("N=Help|8|clNone");
     TLabel& glyph = *none.GlyphCell;
     TBitmap shot(glyph.Width(), glyph.Height());
     glyph.PaintTo(shot.Dc());

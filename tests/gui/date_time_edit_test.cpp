@@ -14,6 +14,7 @@
 #include "rows/value_box.h"
 #include "runtime/date_picker_element.h"
 #include "tests/gui/gui_support.h"
+#include "tests/gui/row_fixture.h"
 #include "tests/gui/runtime_fixture.h"
 #include "ui/app_utils.h"
 #include "ui/date_time_value.h"
@@ -21,35 +22,10 @@
 
 namespace {
 
-struct TReport {
-    std::string Name;
-    TData Value;
-};
-
-class DateTimeEditTest : public RuntimeTest {
+class DateTimeEditTest : public TEditorRowFixture {
 protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        Form->Form()->ShowNoActivate();
-        Area = &Host()->Add<TPanel>();
-        Area->SetAlign(TAlign::Fill);
-        Rec.Parent = *Area;
-        Rec.RowHeight = 20;
-        Rec.OnChange = [this](const std::string& name, TData& value) {
-            Reports.push_back({name, value});
-        };
-    }
-    void TearDown() override {
-        Editor.reset();
-        Rows.clear();
-        RuntimeTest::TearDown();
-    }
+    void ReleaseEditor() override { Editor.reset(); }
 
-    TValueBox& Make(const std::string& line) {
-        Rec.Line = line;
-        Rows.push_back(std::make_unique<TValueBox>(Rec));
-        return *Rows.back();
-    }
     template <class E>
     E& Edit(TValueBox& row) {
         auto editor = std::make_unique<E>(row);
@@ -76,11 +52,7 @@ protected:
         SendMessageA(PickerWindow(), DTM_SETFORMATA, 0, reinterpret_cast<LPARAM>(format));
     }
 
-    TPanel* Area = nullptr;
-    TValRec Rec;
-    std::vector<std::unique_ptr<TValueBox>> Rows;
     std::unique_ptr<TPickerEdit> Editor;
-    std::vector<TReport> Reports;
 };
 
 TDateTimeRec Today(uint16_t hour = 0, uint16_t minute = 0, uint16_t second = 0) {

@@ -13,6 +13,7 @@
 #include "rows/font_text.h"
 #include "rows/value_box.h"
 #include "tests/gui/gui_support.h"
+#include "tests/gui/row_fixture.h"
 #include "tests/gui/runtime_fixture.h"
 #include "ui/button.h"
 #include "ui/combo_box.h"
@@ -23,13 +24,6 @@
 #include "ui/panel.h"
 
 namespace {
-
-constexpr uint32_t kRowColor = 0xE0F0E0;
-
-struct TReport {
-    std::string Name;
-    TData Value;
-};
 
 // Picks entry Index of a closed drop-down list as the keyboard does: the arrow key moves the
 // selection and the list reports the change.
@@ -52,34 +46,10 @@ std::vector<std::string> Items(const TComboBox& faces, int count) {
     return items;
 }
 
-class FontEditTest : public RuntimeTest {
+class FontEditTest : public TEditorRowFixture {
 protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        Installed = std::make_unique<TDialogsOverride>(Script);
-        Form->Form()->ShowNoActivate();
-        Area = &Host()->Add<TPanel>();
-        Area->SetAlign(TAlign::Fill);
-        Rec.Parent = *Area;
-        Rec.RowHeight = 20;
-        Rec.RowColor = kRowColor;
-        Rec.CurrentColor = kRowColor;
-        Rec.OnChange = [this](const std::string& name, TData& value) {
-            Reports.push_back({name, value});
-        };
-    }
-    void TearDown() override {
-        Editor.reset();
-        Rows.clear();
-        Installed.reset();
-        RuntimeTest::TearDown();
-    }
+    void ReleaseEditor() override { Editor.reset(); }
 
-    TValueBox& Make(const std::string& line) {
-        Rec.Line = line;
-        Rows.push_back(std::make_unique<TValueBox>(Rec));
-        return *Rows.back();
-    }
     TFontEdit& Edit(TValueBox& row) {
         Editor = std::make_unique<TFontEdit>(row);
         return *Editor;
@@ -97,13 +67,7 @@ protected:
         return Reports.empty() ? nullptr : Reports.back().Value.AsFont();
     }
 
-    TPanel* Area = nullptr;
-    TValRec Rec;
-    std::vector<std::unique_ptr<TValueBox>> Rows;
     std::unique_ptr<TFontEdit> Editor;
-    std::vector<TReport> Reports;
-    TScriptedDialogs Script;
-    std::unique_ptr<TDialogsOverride> Installed;
 };
 
 const char* const kArialLine = "F=Help|15|Arial,10,1,255,204";

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "rows/value_box.h"
 #include "tests/gui/gui_support.h"
+#include "tests/gui/runtime_fixture.h"
+#include "tests/gui/scripted_dialogs.h"
+#include "ui/dialogs.h"
 #include "ui/panel.h"
 
 struct TReport {
@@ -62,4 +66,55 @@ protected:
     std::vector<std::unique_ptr<TValueBox>> Rows;
     int Selects = 0;
     std::vector<TReport> Reports;
+};
+
+// Rows inside the runtime's main form, for the editors whose dialogs and pop-ups belong to the
+// program's main window; every dialog is answered by Script. The form is shown without being
+// activated. A test class frees its editor in ReleaseEditor, before the rows go.
+class TEditorRowFixture : public RuntimeTest {
+protected:
+    static constexpr uint32_t kRowColor = 0xE0F0E0;
+
+    void SetUp() override {
+        RuntimeTest::SetUp();
+        Installed = std::make_unique<TDialogsOverride>(Script);
+        Form->Form()->ShowNoActivate();
+        Area = &Host()->Add<TPanel>();
+        Area->SetAlign(TAlign::Fill);
+        Rec.Parent = *Area;
+        Rec.RowHeight = 20;
+        Rec.RowColor = kRowColor;
+        Rec.CurrentColor = kRowColor;
+        Rec.OnSelect = [this](TValueBox&) { ++Selects; };
+        Rec.OnChange = [this](const std::string& name, TData& value) {
+            Reports.push_back({name, value});
+            if (OnReport) OnReport();
+        };
+    }
+    void TearDown() override {
+        ReleaseEditor();
+        Rows.clear();
+        PumpMessages();
+        Installed.reset();
+        RuntimeTest::TearDown();
+    }
+    virtual void ReleaseEditor() {}
+
+    // A row the fixture keeps until the end of the test, with the rows area as its host.
+    TValueBox& Make(const std::string& line) {
+        Rec.Line = line;
+        Rows.push_back(std::make_unique<TValueBox>(Rec));
+        TValueBox& row = *Rows.back();
+        row.Host = TControlRef<TControl>(Area);
+        return row;
+    }
+
+    TPanel* Area = nullptr;
+    TValRec Rec;  // reused for every row, as the panel does
+    std::vector<std::unique_ptr<TValueBox>> Rows;
+    int Selects = 0;
+    std::vector<TReport> Reports;
+    std::function<void()> OnReport;  // runs after each report is recorded
+    TScriptedDialogs Script;
+    std::unique_ptr<TDialogsOverride> Installed;
 };

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr uint32_t kRowColor = 0xE0F0E0;
 constexpr int kEnter = 13;
 constexpr char kMask = '\x95';
 
@@ -55,38 +54,9 @@ char PasswordCharOf(const TEdit& edit) {
     return static_cast<char>(SendMessageA(edit.Handle(), EM_GETPASSWORDCHAR, 0, 0));
 }
 
-class StringEditTest : public RuntimeTest {
+class StringEditTest : public TEditorRowFixture {
 protected:
-    void SetUp() override {
-        RuntimeTest::SetUp();
-        Installed = std::make_unique<TDialogsOverride>(Script);
-        Form->Form()->ShowNoActivate();
-        Area = &Host()->Add<TPanel>();
-        Area->SetAlign(TAlign::Fill);
-        Rec.Parent = *Area;
-        Rec.RowHeight = 20;
-        Rec.RowColor = kRowColor;
-        Rec.CurrentColor = kRowColor;
-        Rec.OnChange = [this](const std::string& name, TData& value) {
-            Reports.push_back({name, value});
-            if (OnReport) OnReport();
-        };
-    }
-    void TearDown() override {
-        Editor.reset();
-        Rows.clear();
-        PumpMessages();
-        Installed.reset();
-        RuntimeTest::TearDown();
-    }
-
-    TValueBox& Make(const std::string& line) {
-        Rec.Line = line;
-        Rows.push_back(std::make_unique<TValueBox>(Rec));
-        TValueBox& row = *Rows.back();
-        row.Host = TControlRef<TControl>(Area);
-        return row;
-    }
+    void ReleaseEditor() override { Editor.reset(); }
 
     // Binds the editor to the row as the panel does: a new one, or the one there is.
     TStringEdit& Bind(TValueBox& row) {
@@ -101,14 +71,7 @@ protected:
     TPanel& EditorPanel() const { return *Editor->EditorPanel(); }
     TStringListWindow& List() const { return *Editor->ListWindow(); }
 
-    TScriptedDialogs Script;
-    std::unique_ptr<TDialogsOverride> Installed;
-    TPanel* Area = nullptr;
-    TValRec Rec;
-    std::vector<std::unique_ptr<TValueBox>> Rows;
     std::unique_ptr<TStringEdit> Editor;
-    std::vector<TReport> Reports;
-    std::function<void()> OnReport;
 };
 
 // What the editor panel shows for a row, by the row's type.
