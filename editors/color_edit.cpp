@@ -304,9 +304,10 @@ void TColorEdit::MoreColors() {
     TColorDialogOptions options;
     options.Owner = Application().MainWindow();
     options.Color = ColorToRGB(RowColor());
-    options.CustomColors = WhiteCustomColors();
-    options.Flags = CC_RGBINIT | CC_FULLOPEN;
+    // The dialog runs a message loop of its own; the editor may be gone when it returns.
+    const std::weak_ptr<void> alive = Life.Watch();
     const std::optional<uint32_t> chosen = Dialogs().PickColor(options);
+    if (alive.expired()) return;
     if (chosen) {
         if (!ApplyColor(*chosen)) return;
         if (RowAlive()) Rebind(*Row, false);

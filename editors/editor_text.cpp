@@ -17,17 +17,3 @@ std::vector<std::string> ChoiceItems(std::string_view list) {
     if (start < lines.size()) items.push_back(lines.substr(start));
     return items;
 }
-
-std::string EscapeCrLf(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            result += "#13#10";
-            ++i;
-        } else {
-            result += text[i];
-        }
-    }
-    return result;
-}

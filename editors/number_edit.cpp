@@ -13,12 +13,6 @@
 #include "ui/label.h"
 #include "ui/panel.h"
 
-namespace {
-
-constexpr int kEnterKey = 13;
-
-}  // namespace
-
 TNumberEdit::TNumberEdit(TValueBox& row) {
     Bind(row);
     BuildControls(row);
@@ -105,7 +99,7 @@ void TNumberEdit::KeyReleased(int key) {
         edit->CaretToEnd();
     }
 
-    if (key == kEnterKey) Commit(*Row);
+    if (key == VK_RETURN) Commit(*Row);
 }
 
 void TNumberEdit::Commit(TValueBox& row) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "editors/editor_text.h"
 #include "editors/string_list_window.h"
 #include "rows/value_box.h"
 #include "rows/value_text.h"
@@ -20,11 +19,7 @@
 
 namespace {
 
-constexpr int kEnterKey = 13;
-constexpr const char* kListMark = "[Список]";
 constexpr const char* kFileDialogTitle = "Выберите файл";
-
-std::string Stars(const std::string& text) { return std::string(text.size(), '*'); }
 
 // Hides what a commit or a pick leaves behind; the references may have expired.
 void HideAndRecolour(const TControlRef<TPanel>& panel, const TControlRef<TLabel>& glyph,
@@ -157,7 +152,7 @@ void TStringEdit::Rebind(TValueBox& row) {
 }
 
 void TStringEdit::KeyReleased(int key) {
-    if (key == kEnterKey && Row) Commit(*Row);
+    if (key == VK_RETURN && Row) Commit(*Row);
 }
 
 void TStringEdit::TextChanged() {
@@ -207,22 +202,24 @@ bool TStringEdit::TakeListText() {
 }
 
 void TStringEdit::RunFileDialog(bool save) {
-    std::unique_ptr<TFileDialog>& dialog = save ? Save : Open;
-    if (!dialog) {
-        dialog =
-            std::make_unique<TFileDialog>(save ? TFileDialogKind::Save : TFileDialogKind::Open);
-        dialog->Options = FileDialogOptions(save);
+    std::shared_ptr<TFileDialog>& slot = save ? Save : Open;
+    if (!slot) {
+        slot = std::make_shared<TFileDialog>(save ? TFileDialogKind::Save : TFileDialogKind::Open);
+        slot->Options = FileDialogOptions(save);
     }
-    // The dialog runs a message loop of its own; the editor may be gone when it returns.
+    // The dialog runs a message loop of its own; the editor may be gone when it returns, so the
+    // dialog object is held here for the length of its run.
+    const std::shared_ptr<TFileDialog> dialog = slot;
     const std::weak_ptr<void> alive = Life.Watch();
     const std::optional<std::string> path = dialog->Execute();
     if (path && !alive.expired()) TakePick(*path);
 }
 
 void TStringEdit::RunFolderBrowser() {
-    if (!Browser) Browser = std::make_unique<THIBrowse>();
+    if (!Browser) Browser = std::make_shared<THIBrowse>();
+    const std::shared_ptr<THIBrowse> browser = Browser;
     const std::weak_ptr<void> alive = Life.Watch();
-    std::string folder = Browser->Browse();
+    std::string folder = browser->Browse();
     if (alive.expired() || !FolderExists(folder)) return;
     if (folder.back() != '\\') folder += '\\';
     TakePick(folder);
@@ -283,7 +280,7 @@ void TStringEdit::Commit(TValueBox& row) {
     case vtPassword:
         if (edit) {
             const std::string text = edit->Text();
-            row.SetValueText(Stars(text));
+            row.SetValueText(StarsText(text));
             if (text != Def->Value) {
                 Def->Value = text;
                 alive = ReportText(text);

@@ -74,7 +74,8 @@ private:
     TControlRef<TPanel> Panel;
     TControlRef<TLabel> Strip_;
     TControlRef<TButton> Button_;
-    std::unique_ptr<TFileDialog> Save;
-    std::unique_ptr<TFileDialog> Open;
-    std::unique_ptr<THIBrowse> Browser;
+    // Shared, so that a dialog running when a reload frees the editor outlives its own run.
+    std::shared_ptr<TFileDialog> Save;
+    std::shared_ptr<TFileDialog> Open;
+    std::shared_ptr<THIBrowse> Browser;
 };

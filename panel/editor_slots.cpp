@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-// The slot order: boolean, colour, string, number, list, font, date, time.
+// In slot order (the order of TEditorKind): boolean, colour, string, number, list, font, date,
+// time.
 void TEditorSlots::EmptyAll() {
-    for (TEditorKind kind :
-         {TEditorKind::Boolean, TEditorKind::Colour, TEditorKind::String, TEditorKind::Number,
-          TEditorKind::List, TEditorKind::Font, TEditorKind::Date, TEditorKind::Time})
-        (*this)[kind].reset();
+    for (auto& slot : Slots)
+        slot.reset();
 }
 
 bool TEditorSlots::AllEmpty() const {

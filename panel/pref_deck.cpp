@@ -1,12 +1,9 @@
 #include "panel/pref_deck.h"
 
-#include "panel/editor_slots.h"
 #include "panel/path_rule.h"
 #include "panel/row_snapshot.h"
 #include "rows/value_box.h"
-#include "runtime/string_debug.h"
 #include "ui/app_utils.h"
-#include "ui/ini_file.h"
 #include "ui/label.h"
 #include "ui/list_view.h"
 #include "ui/panel.h"

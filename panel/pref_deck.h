@@ -135,6 +135,8 @@ public:
     TToolTip* Tips() const { return TipControl.get(); }
     // Rows the filter leaves shown (all rows without a filter text).
     bool RowShown(const TValueBox& row) const;
+    // Shown by the filter and not inside a folded group.
+    bool RowReachable(const TValueBox& row) const;
 
     // ---- operations the rows call back and the selection uses
     void MakeCurrent(TValueBox& row);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "panel/pref_deck.h"
-#include "panel/row_snapshot.h"
 #include "rows/value_box.h"
 #include "ui/colors.h"
 #include "ui/dialog_navigation.h"
@@ -97,7 +96,7 @@ void THIPrefDeck::RowsAreaKey(TControl& target, int key, bool& handled) {
     case VK_RETURN: EnterOpensOnRelease = true; break;
     case VK_F2: OpenEditor(); break;
     case VK_SPACE:
-        if (TValueBox* row = CurrentRow)
+        if (TValueBox* row = CurrentRow; row && RowReachable(*row))
             if (TPanel* value = row->ValueCell.Get()) Fire(value->OnClick, *value);
         break;
     case VK_ESCAPE: CancelEdit(); break;
@@ -132,6 +131,11 @@ std::vector<TValueBox*> THIPrefDeck::ReachableRows() const {
         rows.push_back(row.get());
     }
     return rows;
+}
+
+bool THIPrefDeck::RowReachable(const TValueBox& row) const {
+    const std::vector<TValueBox*> rows = ReachableRows();
+    return std::find(rows.begin(), rows.end(), &row) != rows.end();
 }
 
 void THIPrefDeck::MoveCurrent(int key) {
@@ -177,7 +181,9 @@ void THIPrefDeck::ScrollIntoView(const TValueBox& row) {
 // the focus when it has a control that takes it.
 void THIPrefDeck::OpenEditor() {
     TValueBox* row = CurrentRow;
-    if (!row) {
+    // A row the filter or a folded group hides is no row to edit: its editor would take the focus
+    // into a hidden window.
+    if (!row || !RowReachable(*row)) {
         MoveCurrent(VK_HOME);
         return;
     }

@@ -215,5 +215,6 @@ void THIPrefDeck::ToggleGroup(TValueBox& row) {
 
 void THIPrefDeck::GroupClick(TValueBox& row) {
     MakeCurrent(row);
-    ToggleGroup(row);
+    // The commit before may have made a receiver reload the rows.
+    if (HasRow(row)) ToggleGroup(row);
 }

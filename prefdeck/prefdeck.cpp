@@ -7,6 +7,7 @@
 #include "runtime/application.h"
 #include "ui/borrowed_window.h"
 #include "ui/dialog_navigation.h"
+#include "ui/events.h"
 
 namespace {
 
@@ -91,9 +92,7 @@ bool TPrefDeck::CreateIn(HWND parent, const RECT* bounds) {
 // The key comes first on its own point; the value completes the report.
 void TPrefDeck::Report(const TData& value) {
     if (!OnChange) return;
-    const TPrefDeckChange change{PendingKey, ValueText(value), value};
-    auto handler = OnChange;
-    handler(change);
+    Fire(OnChange, TPrefDeckChange{PendingKey, ValueText(value), value});
 }
 
 void TPrefDeck::SetBounds(const RECT& bounds) {

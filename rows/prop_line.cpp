@@ -81,9 +81,9 @@ std::string ValueCellText(const TPropLine& prop) {
     switch (type ? type->Cell : TCellText::Empty) {
     case TCellText::Empty: return {};
     case TCellText::Value: return prop.Value;
-    case TCellText::Stars: return std::string(prop.Value.size(), '*');
+    case TCellText::Stars: return StarsText(prop.Value);
     case TCellText::ChoiceItem: return PickListItem(prop.Value, prop.ChoiceIndex);
-    case TCellText::ListMark: return "[Список]";
+    case TCellText::ListMark: return kListMark;
     case TCellText::FontCaption: return FontCaption(prop.FontValue);
     }
     return {};

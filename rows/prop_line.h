@@ -11,6 +11,12 @@
 #include "rows/value_types.h"
 #include "ui/font_rec.h"
 
+// What the value cell of a StrList row shows instead of its lines.
+inline constexpr const char* kListMark = "[Список]";
+
+// What the value cell of a password shows: one '*' per character.
+inline std::string StarsText(std::string_view text) { return std::string(text.size(), '*'); }
+
 // The mark of group lines: "##" alone closes a group, "##" with a title opens one.
 inline constexpr std::string_view kGroupMark = "##";
 

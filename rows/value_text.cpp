@@ -49,6 +49,8 @@ std::string EscapeLineBreaks(std::string_view text, TLineBreakForms forms) {
     return out;
 }
 
+std::string EscapeCrLf(std::string_view text) { return ReplaceAll(text, "\r\n", "#13#10"); }
+
 std::string UnescapeLineBreaks(std::string_view text) { return ReplaceAll(text, "#13#10", "\r\n"); }
 
 std::string UnescapeBackslashLineBreaks(std::string_view text) {

@@ -28,6 +28,10 @@ std::string EscapeLineBreaks(std::string_view text,
 // Turns every "#13#10" into CR LF. A lone "#13" or "#10" stays as written.
 std::string UnescapeLineBreaks(std::string_view text);
 
+// Every CR LF pair becomes the six characters "#13#10"; nothing else changes (a lone CR or LF
+// stays as it is): the one-line form the string editor keeps a multi-line text in.
+std::string EscapeCrLf(std::string_view text);
+
 // Turns every four-character "\r\n" into CR LF; start-up publishing applies it after
 // UnescapeLineBreaks.
 std::string UnescapeBackslashLineBreaks(std::string_view text);

@@ -1,37 +1,15 @@
 #include "runtime/edit_element.h"
 
-#include <utility>
-
-namespace {
-
-// Sets a flag for the lifetime of the guard and puts its old value back.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool& flag) : Flag(flag), Old(std::exchange(flag, true)) {}
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-    ~TFlagScope() { Flag = Old; }
-
-private:
-    bool& Flag;
-    bool Old;
-};
-
-}  // namespace
-
 THIEdit::THIEdit(TControl* parent) : THIWin(parent) { Color = clWindow; }
 
-// The initial text is put in while Initialising is set, so the change it makes reaches nobody.
+// The initial text is put in before the change handler, so the change it makes reaches nobody.
 void THIEdit::Init() {
     TEdit& edit = CreateControl<TEdit>(TEditKind::SingleLine);
     THIWin::Init();
     if (PasswordChar) edit.SetPasswordChar(PasswordChar);
     if (MaxLength > 0) edit.SetMaxLength(MaxLength);
-    edit.OnChange = [this](TControl& sender) {
-        if (!Initialising) onChange.FireStr(sender.Text());
-    };
-    TFlagScope initialising(Initialising);
     edit.SetText(Text);
+    edit.OnChange = [this](TControl& sender) { onChange.FireStr(sender.Text()); };
 }
 
 std::string THIEdit::CurrentText() const {

@@ -36,5 +36,4 @@ public:
     TEdit* Edit() const { return ControlAs<TEdit>(); }
 
 private:
-    bool Initialising = false;
 };

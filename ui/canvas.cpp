@@ -33,9 +33,10 @@ void TCanvas::SetTextBackground(uint32_t color) {
     ::SetBkColor(Dc, ColorToRGB(color));
 }
 
+// Fills and frames take the shared brush of their colour, which the controls painted in it
+// already hold, instead of a brush made and deleted for every cell.
 void TCanvas::FillRect(const RECT& rect, uint32_t color) {
-    TOwnedBrush brush(CreateSolidBrush(ColorToRGB(color)));
-    ::FillRect(Dc, &rect, brush.Get());
+    ::FillRect(Dc, &rect, SharedSolidBrush(color)->Get());
 }
 
 void TCanvas::Rectangle(const RECT& rect, uint32_t penColor, uint32_t brushColor) {
@@ -47,8 +48,7 @@ void TCanvas::Rectangle(const RECT& rect, uint32_t penColor, uint32_t brushColor
 }
 
 void TCanvas::FrameRect(const RECT& rect, uint32_t color) {
-    TOwnedBrush brush(CreateSolidBrush(ColorToRGB(color)));
-    ::FrameRect(Dc, &rect, brush.Get());
+    ::FrameRect(Dc, &rect, SharedSolidBrush(color)->Get());
 }
 
 void TCanvas::HorzLine(int x1, int x2, int y, uint32_t color) {

@@ -915,16 +915,19 @@ bool TControl::DispatchPaint(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
 // ---------------------------------------------------------------------------------------------
 // messages
 
+// A handler that runs here may destroy this control (a click that reloads the rows): after each
+// one nothing of the object is touched unless it still lives.
 LRESULT TControl::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
     LRESULT result = 0;
+    const std::weak_ptr<void> alive = Alive_.Watch();
     if (OnMessage) {
         // A copy: the hook may take itself off.
         TMessageHook hook = OnMessage;
         if (hook(*this, msg, wp, lp, result)) return result;
-        if (!Wnd) return result;
+        if (alive.expired() || !Wnd) return result;
     }
     if ((PartCount > 0 || CapturedPart) && RouteToPart(msg, wp, lp, result)) return result;
-    if (HandleMessage(msg, wp, lp, result)) return result;
+    if (HandleMessage(msg, wp, lp, result) || alive.expired()) return result;
     return CallPrevious(msg, wp, lp);
 }
 
@@ -1110,7 +1113,9 @@ bool TControl::HandleKeyUp(WPARAM wp, LPARAM lp, LRESULT& result) {
 bool TControl::HandleChar(WPARAM wp, LPARAM lp, LRESULT& result) {
     if (!OnKeyChar) return false;
     char ch = static_cast<char>(wp);
+    const std::weak_ptr<void> alive = Alive_.Watch();
     Fire(OnKeyChar, *this, ch);
+    if (alive.expired()) return true;
     if (ch == 0) {
         result = 0;
         return true;

@@ -133,11 +133,13 @@ TIniWrite TIniFile::RewriteSection(std::string_view section, const TStrList& rea
     if (result == TReadResult::Failed) return TIniWrite::Failed;
     const TIniEncoding encoding = DetectIniEncoding(bytes);
     if (encoding == TIniEncoding::Utf16) return TIniWrite::Unicode;
-    if (IniSectionHoldsNul(std::string_view(bytes).substr(encoding == TIniEncoding::Utf8 ? 3 : 0),
-                           section))
+    // The file names its sections in its own encoding.
+    const bool utf8 = encoding == TIniEncoding::Utf8;
+    const std::string fileSection = utf8 ? Recoded(section, CP_ACP, CP_UTF8) : std::string(section);
+    if (IniSectionHoldsNul(std::string_view(bytes).substr(utf8 ? 3 : 0), fileSection))
         return TIniWrite::NulBytes;
     std::string text;
-    if (encoding == TIniEncoding::Utf8) {
+    if (utf8) {
         const TIniLineCodec codec{
             [](std::string_view line) { return Recoded(line, CP_UTF8, CP_ACP); },
             [](std::string_view line) { return Recoded(line, CP_ACP, CP_UTF8); }};

@@ -228,8 +228,7 @@ LRESULT TListView::CustomDraw(NMLVCUSTOMDRAW& draw) {
     if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
     if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT || GetFocus() == Handle()) return CDRF_DODEFAULT;
     const int item = static_cast<int>(draw.nmcd.dwItemSpec);
-    if (!(ListView_GetItemState(Handle(), item, LVIS_SELECTED) & LVIS_SELECTED))
-        return CDRF_DODEFAULT;
+    if (!IsSelected(item)) return CDRF_DODEFAULT;
     const COLORREF highlight = ColorToRGB(clHighlight);
     const COLORREF back = ColorToRGB(Color());
     auto mix = [](int a, int b) { return static_cast<BYTE>((a + 2 * b) / 3); };

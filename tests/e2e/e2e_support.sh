@@ -44,6 +44,19 @@ wait_gone() {
     return 1
 }
 
+# Runs the command until it succeeds, for about 10 s at most; fails when it never does.
+wait_for() {
+    local i
+    for i in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# True when the file's checksum is no longer BEFORE.
+file_changed() { [ "$(md5sum < "$1")" != "$2" ]; }
+
 visible() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
 
 # Answers the box with this title with Enter. A box takes input only a moment after it appears,

@@ -87,11 +87,11 @@ xdotool click 1                                      # and opens the pop-up
 popup=$(wait_sized_window prefdeck_demo.exe 166x289); check ColourPopupOpens $? "no colour pop-up"
 # Palette row 2, column 3 (red 102, blue 153): its centre inside the raised frame.
 xdotool mousemove --window "$popup" 50 37 click 1
-sleep 0.3
-[ -z "$(sized_window prefdeck_demo.exe 166x289)" ]; check ColourPopupClosesOnPick $? "the pop-up stayed open"
+popup_gone() { [ -z "$(sized_window prefdeck_demo.exe 166x289)" ]; }
+wait_for popup_gone; check ColourPopupClosesOnPick $? "the pop-up stayed open"
 before=$(md5sum < "$work/colour/Test.ini")
 xdotool mousemove --window "$form" 681 291 click 1   # "Save setings"
-for i in $(seq 50); do [ "$(md5sum < "$work/colour/Test.ini")" != "$before" ] && break; sleep 0.1; done
+wait_for file_changed "$work/colour/Test.ini" "$before"
 saved=$(iconv -f CP1251 -t UTF-8 "$work/colour/Test.ini" | tr -d '\r' | grep '^Error;')
 check ColourPickSaved $([ "$saved" = "Error;Цвет ошибок=Цвет строк с ошибками|8|\$00990066" ]; echo $?) "saved: $saved"
 close_window "$form"
@@ -114,10 +114,7 @@ click_at 594 124                                 # ...and drops down
 xdotool key --clearmodifiers Down Return
 before=$(md5sum < "$work/edit/Test.ini")
 click_at 682 291                                 # Save setings
-for i in $(seq 50); do
-    [ "$(md5sum < "$work/edit/Test.ini")" != "$before" ] && break
-    sleep 0.1
-done
+wait_for file_changed "$work/edit/Test.ini" "$before"
 saved=$(iconv -f CP1251 -t UTF-8 "$work/edit/Test.ini" | tr -d '\r')
 grep -qx 'Group;Группа=Имя группы пользователей|2|Операторы 2' <<<"$saved"
 check EditedTextIsSaved $? "Group line: $(grep '^Group;' <<<"$saved")"
@@ -129,6 +126,7 @@ check PickedChoiceIsSaved $? "Level line: $(grep '^Level;' <<<"$saved")"
 # setings". Points are relative to the main window: the navigator's third and fourth section,
 # the value cells of the first and second row, the save button.
 saved_line() { iconv -f CP1251 -t UTF-8 "$work/edit/Test.ini" | tr -d '\r' | grep -c -x -F "$1"; }
+has_line() { [ "$(saved_line "$1")" = 1 ]; }
 sleep 0.5
 click_at 144 119                 # "настройки шрифтов редактора по умолчанию"
 click_at 634 64                  # the value of "Основной шрифт": the font editor
@@ -137,14 +135,16 @@ xdotool windowfocus --sync "$form" 2>/dev/null
 xdotool key t; sleep 0.4         # the first face from "t" on: Tahoma
 click_at 144 150                 # "Настройки даты и времени выполнения задания"
 box=$(wait_window "Внимание..."); check SavePromptOnLeavingTheFonts $? "no save prompt"
-press_enter_in "Внимание..."; sleep 0.3
-check FacePickSavedByThePrompt $([ "$(saved_line 'Main;Основной шрифт=Шрифт журнала|15|Tahoma,10,0,0,204')" = 1 ]; echo $?) "the font line was not saved with Tahoma"
+press_enter_in "Внимание..."
+wait_for has_line 'Main;Основной шрифт=Шрифт журнала|15|Tahoma,10,0,0,204'
+check FacePickSavedByThePrompt $? "the font line was not saved with Tahoma"
 click_at 575 84                  # the value of "Время запуска": the time picker
 click_at 575 84                  # its hour field
 xdotool windowfocus --sync "$form" 2>/dev/null
 xdotool key Up; sleep 0.4        # 21:00:00 becomes 22:00:00
 click_at 682 291                 # "Save setings"
-check TimeChangeSaved $([ "$(saved_line 'At;Время запуска=Время ежедневного запуска|39|22:00:00')" = 1 ]; echo $?) "the time line was not saved as 22:00:00"
+wait_for has_line 'At;Время запуска=Время ежедневного запуска|39|22:00:00'
+check TimeChangeSaved $? "the time line was not saved as 22:00:00"
 check OtherLinesKept $([ "$(saved_line 'Start;Дата начала=Дата первого запуска задания|38|01.02.2027')" = 1 ]; echo $?) "the date line changed"
 close_window "$form"
 wait_exit $PID; check EditDemoClosesWithZero $RC "exit code $RC"
@@ -173,8 +173,10 @@ sleep 0.3
 xdotool key --clearmodifiers End shift+Home
 winpath="Z:$(printf '%s' "$work/typed/Elem.ini" | tr / '\\')"
 xdotool type --clearmodifiers --delay 40 "$winpath"
-sleep 0.5
-texts=$("$PD_WINE" "$root/build/win/window_texts.exe" Form 2>/dev/null | tr -d '\r')
+shown_texts() { "$PD_WINE" "$root/build/win/window_texts.exe" Form 2>/dev/null | tr -d '\r'; }
+path_shown() { local t; t=$(shown_texts); grep -qxF "$winpath" <<<"$t" && grep -qx "Typed" <<<"$t"; }
+wait_for path_shown
+texts=$(shown_texts)
 grep -qxF "$winpath" <<<"$texts"; check TypedPathReachesTheBox $? "the edit box does not hold $winpath"
 grep -qx "Width" <<<"$texts" && grep -qx "Caption" <<<"$texts" && grep -qx "Typed" <<<"$texts"
 check TypedPathShowsTheRows $? "the rows of Elem.ini are not shown"

@@ -296,3 +296,18 @@ TEST(IniFile, MissingFolderReportsFailure) {
 }
 
 }  // namespace
+
+// The section name is the panel's (code page 1251); in a UTF-8 file its header is UTF-8 all the
+// same, and NUL bytes inside it still keep the file from being written.
+TEST(IniFile, NulBytesInAUtf8SectionWithACyrillicNameAreRefused) {
+    TTempFolder folder;
+    const std::string bytes(
+        "\xEF\xBB\xBF[\xD0\x9D\xD0\xB0\xD1\x81\xD1\x82\xD1\x80\xD0\xBE\xD0\xB9\xD0\xBA\xD0\xB8]"
+        "\r\na=x\0y\r\n",
+        32);
+    std::string path = WriteBytes(folder, "n.ini", bytes);
+    TIniFile ini(path);
+    EXPECT_EQ(ini.RewriteSection("Настройки", TStrList(), TStrList(Lines{"a=1"})),
+              TIniWrite::NulBytes);
+    EXPECT_EQ(folder.Read("n.ini"), bytes);
+}

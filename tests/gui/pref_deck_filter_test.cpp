@@ -109,3 +109,33 @@ TEST_F(PrefDeckFilterTest, SavingWritesHiddenRowsToo) {
     deck.doLoad.Call(none);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Width", "Title"}));
 }
+
+// A current row the filter hides is no row to edit: F2 opens no editor in the hidden row (its
+// box would take the focus), and Space toggles nothing there.
+TEST_F(PrefDeckFilterTest, AHiddenCurrentRowTakesNoKeys) {
+    THIPrefDeck& deck = MakeDeck({"Width;Ширина=Width|1|640", "Flag;Флаг=Tick|14|0|Yes,No",
+                                  "Title;Заголовок=Caption|2|Main"},
+                                 [](THIPrefDeck& d) {
+                                     d.ShowFilter = true;
+                                     d.KeyboardNavigation = true;
+                                 });
+    HWND area = deck.RowsArea.Get()->Handle();
+    auto key = [&](int vk) {
+        SendMessageA(area, WM_KEYDOWN, static_cast<WPARAM>(vk), 1);
+        HWND focus = GetFocus();
+        SendMessageA(IsWindow(focus) ? focus : area, WM_KEYUP, static_cast<WPARAM>(vk),
+                     static_cast<LPARAM>(0xC0000001));
+    };
+    Click(*Row(1).NameCell);
+    ASSERT_EQ(deck.Current(), &Row(1));
+    TypeFilter("Title");
+    ASSERT_FALSE(deck.RowShown(Row(1)));
+    SetFocus(area);
+    key(VK_SPACE);
+    EXPECT_EQ(Row(1).Rec.ChoiceIndex, 0);
+    EXPECT_FALSE(deck.IsChanged());
+    key(VK_F2);
+    HWND focus = GetFocus();
+    EXPECT_TRUE(focus == area || IsWindowVisible(focus)) << "the focus went into a hidden window";
+    EXPECT_NE(deck.Current(), &Row(1));
+}

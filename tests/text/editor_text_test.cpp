@@ -1,4 +1,5 @@
 #include "editors/editor_text.h"
+#include "rows/value_text.h"
 
 #include <gtest/gtest.h>
 
