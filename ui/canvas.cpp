@@ -67,10 +67,6 @@ void TCanvas::SetPixel(int x, int y, uint32_t color) { ::SetPixel(Dc, x, y, Colo
 
 uint32_t TCanvas::Pixel(int x, int y) const { return GetPixel(Dc, x, y); }
 
-void TCanvas::TextOut(int x, int y, const std::string& text) {
-    ::TextOutA(Dc, x, y, text.data(), static_cast<int>(text.size()));
-}
-
 int TCanvas::DrawText(const std::string& text, RECT& rect, UINT format) {
     return ::DrawTextA(Dc, text.data(), static_cast<int>(text.size()), &rect, format);
 }

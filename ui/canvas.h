@@ -52,7 +52,6 @@ public:
     void SetPixel(int x, int y, uint32_t color);
     uint32_t Pixel(int x, int y) const;
 
-    void TextOut(int x, int y, const std::string& text);
     // DrawTextA with the given DT_ format; returns the text height.
     int DrawText(const std::string& text, RECT& rect, UINT format);
     SIZE TextExtent(const std::string& text);

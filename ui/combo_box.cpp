@@ -84,12 +84,6 @@ void TComboBox::SetItemHeight(int pixels) {
     if (Handle()) SendMessageA(Handle(), CB_SETITEMHEIGHT, 0, pixels);
 }
 
-void TComboBox::SetSelectionHeight(int pixels) {
-    if (!Handle()) return;
-    SendMessageA(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), pixels);
-    StoreBounds(TRect::FromSize(Left(), Top(), Width(), ScreenRect().Height()));
-}
-
 void TComboBox::SetDropDownHeight(int pixels) {
     ListHeight = pixels;
     if (Handle()) ApplyBounds(Bounds());

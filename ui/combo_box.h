@@ -31,11 +31,9 @@ public:
     // Selected item, -1 for none.
     int ItemIndex() const;
     void SetItemIndex(int index);
-    // Height of the list items (CB_SETITEMHEIGHT 0) and of the selection field (index -1).
+    // Height of the list items (CB_SETITEMHEIGHT 0).
     int ItemHeight() const;
     void SetItemHeight(int pixels);
-    void SetSelectionHeight(int pixels);
-    int DropDownHeight() const { return ListHeight; }
     void SetDropDownHeight(int pixels);
     void ShowDropDown(bool show);
     bool DroppedDown() const;

@@ -717,10 +717,6 @@ void TControl::Update() {
     if (Wnd) UpdateWindow(Wnd);
 }
 
-void TControl::BringToFront() {
-    if (Wnd) SetWindowPos(Wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
 void TControl::SetRedraw(bool on) {
     if (!Wnd) return;
     SendMessageA(Wnd, WM_SETREDRAW, on ? TRUE : FALSE, 0);
@@ -808,7 +804,6 @@ void TControl::SetCursor(LPCSTR systemCursorId) {
     Cursor = cursor;
 }
 
-void TControl::SetCursorHandle(HCURSOR cursor) { Cursor = cursor; }
 
 void TControl::SetDoubleBuffered(bool on) {
     DoubleBuffered_ = on;

@@ -289,8 +289,6 @@ public:
     // Invalidates this window and all its child windows.
     void InvalidateAll();
     void Update();
-    // Brings the window to the top of its siblings' z-order.
-    void BringToFront();
     void SetTabStop(bool on) { ChangeStyle(on ? WS_TABSTOP : 0, on ? 0 : WS_TABSTOP); }
     // Suspends or resumes the window's own repainting (WM_SETREDRAW).
     void SetRedraw(bool on);
@@ -317,7 +315,6 @@ public:
     // The mouse cursor over the client area: a system cursor id (IDC_SIZEWE, ...) or null for
     // the class cursor.
     void SetCursor(LPCSTR systemCursorId);
-    void SetCursorHandle(HCURSOR cursor);
     bool DoubleBuffered() const { return DoubleBuffered_; }
     // Paints through an off-screen bitmap (no flicker, no separate background erase).
     void SetDoubleBuffered(bool on);
@@ -507,7 +504,6 @@ public:
         Member = nullptr;
         Saved = nullptr;
     }
-    const F& SavedHandler() const { return Saved; }
     bool Active() const { return Target.Alive() && Member; }
 
 private:

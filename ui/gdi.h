@@ -1,6 +1,6 @@
 #pragma once
 // GDI object handles whose type says who frees them: TOwnedGdi deletes its object, a plain
-// handle (or TBorrowedGdi) only refers to one that someone else owns. Cached shared brushes
+// handle only refers to one that someone else owns. Cached shared brushes
 // serve the many controls that paint the same background colour.
 
 #include <windows.h>
@@ -48,19 +48,6 @@ public:
         if (Handle_) CountHeldGdiObject(-1);
         return std::exchange(Handle_, nullptr);
     }
-
-private:
-    H Handle_ = nullptr;
-};
-
-// Refers to a GDI object owned elsewhere; never frees it.
-template <class H>
-class TBorrowedGdi {
-public:
-    TBorrowedGdi() = default;
-    explicit TBorrowedGdi(H handle) : Handle_(handle) {}
-    H Get() const { return Handle_; }
-    explicit operator bool() const { return Handle_ != nullptr; }
 
 private:
     H Handle_ = nullptr;

@@ -250,10 +250,6 @@ bool TListView::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& resu
             result = 0;
             return true;
         }
-        case LVN_ODSTATECHANGED:
-            Fire(OnSelChange, *this);
-            result = 0;
-            return true;
         case NM_CUSTOMDRAW:
             result = CustomDraw(*reinterpret_cast<NMLVCUSTOMDRAW*>(lp));
             return true;

@@ -72,8 +72,8 @@ public:
     // does so in its first paint, drawing each scroll bar twice more while it is shown.
     void SettleMetrics();
 
-    // OnSelChange: an item's state changed (LVN_ITEMCHANGED with LVIF_STATE, or
-    // LVN_ODSTATECHANGED); OnClick: NM_CLICK; OnDblClick: NM_DBLCLK.
+    // OnSelChange: an item's state changed (LVN_ITEMCHANGED with LVIF_STATE); OnClick:
+    // NM_CLICK; OnDblClick: NM_DBLCLK.
 
 protected:
     bool HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;

@@ -62,15 +62,6 @@ void TStaticControl::SetWordWrap(TWordWrap wrap) {
     ApplyTextStyle();
 }
 
-void TStaticControl::SetEdge(TEdge edge) {
-    if (edge == Edge_) return;
-    DWORD oldEx = ExStyle();
-    ChangeStyle(EdgeStyle(edge), EdgeStyle(Edge_));
-    if (Edge_ == TEdge::Sunken) SetExStyle(oldEx & ~WS_EX_STATICEDGE);
-    if (edge == TEdge::Sunken) SetExStyle(ExStyle() | WS_EX_STATICEDGE);
-    Edge_ = edge;
-}
-
 void TStaticControl::ApplyTextStyle() {
     DWORD bits = 0;
     switch (HorzAlign) {

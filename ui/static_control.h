@@ -30,7 +30,6 @@ public:
     TWordWrap WordWrap() const { return Wrap; }
     void SetWordWrap(TWordWrap wrap);
     TEdge Edge() const { return Edge_; }
-    void SetEdge(TEdge edge);
 
 protected:
     bool HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;

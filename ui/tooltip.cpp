@@ -43,12 +43,7 @@ void TToolTip::Track(const TControl& control, const std::string& text, const REC
         const TRect client = control.ClientRect();
         rect = RECT{0, 0, client.Width(), client.Height()};
     }
-    if (!window) {
-        // A windowless control: the area it covers in the window it is drawn in.
-        window = control.ParentWindowOfChildren();
-        const TRect bounds = control.Bounds();
-        rect = RECT{bounds.Left, bounds.Top, bounds.Right, bounds.Bottom};
-    }
+    // Only windowed controls report the mouse entering them.
     if (!window) return;
     if (window == Window && EqualRect(&rect, &Area) && text == Text) return;
     Clear();
