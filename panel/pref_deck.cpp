@@ -4,6 +4,7 @@
 #include "panel/row_snapshot.h"
 #include "rows/value_box.h"
 #include "ui/app_utils.h"
+#include "ui/edit.h"
 #include "ui/label.h"
 #include "ui/list_view.h"
 #include "ui/panel.h"
@@ -78,7 +79,8 @@ void THIPrefDeck::RowsBuilt() {
     FullGroupHeights.clear();
     for (const auto& row : Rows)
         if (row->IsGroup()) FullGroupHeights.emplace_back(row.get(), row->Rec.GroupHeight);
-    if (FilterBox) ApplyFilter();
+    // An empty filter shows every row, as the rows are built.
+    if (FilterBox && !FilterBox->Text().empty()) ApplyFilter();
 }
 
 void THIPrefDeck::MouseWheel(const TWheelArgs& args) {

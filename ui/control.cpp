@@ -211,12 +211,6 @@ void DestroyLater(std::unique_ptr<TControl> control) {
 
 TControl* TControl::FromHandle(HWND wnd) { return TWindowDispatch::Lookup(wnd); }
 
-HWND TControl::ParentWindowOfChildren() const {
-    for (const TControl* c = this; c; c = c->Parent_)
-        if (c->Wnd) return c->Wnd;
-    return nullptr;
-}
-
 TControl* TControl::Host() const {
     for (TControl* c = Parent_; c; c = c->Parent_)
         if (c->Wnd) return c;
@@ -505,8 +499,8 @@ void TControl::SetBounds(int left, int top, int width, int height) {
         return;
     }
     if (wanted == Bounds_) return;
+    // The window's WM_WINDOWPOSCHANGED stores the new bounds.
     ApplyBounds(wanted);
-    WindowBoundsChanged();
 }
 
 void TControl::ApplyBounds(const TRect& bounds) {
@@ -803,7 +797,6 @@ void TControl::SetCursor(LPCSTR systemCursorId) {
     if (!cursor) cursor = LoadCursorA(nullptr, systemCursorId);
     Cursor = cursor;
 }
-
 
 void TControl::SetDoubleBuffered(bool on) {
     DoubleBuffered_ = on;

@@ -178,7 +178,7 @@ public:
     // The window that the children's windows belong to (this one's, or the nearest ancestor's).
     // NOTE: a windowed child of a windowless control is not yet offset by that control's
     // position; today every control that holds windowed children has a window of its own.
-    HWND ParentWindowOfChildren() const;
+    HWND ParentWindowOfChildren() const { return HostHandle(); }
     int ControlId() const { return Id; }
 
     DWORD Style() const;

@@ -69,15 +69,21 @@ int PrintRect(const char* title, std::string& output) {
 
 int Click(int argc, char** argv) {
     if (argc != 3 && argc != 5) return 2;
-    HWND top = FindWindowA(nullptr, argv[1]);
-    if (!top) return 1;
-    HWND target = top;
-    if (argv[2][0] != '\0') {
+    // The window may come a moment after the step that makes it: look for about 10 s.
+    HWND target = nullptr;
+    for (int attempt = 0; attempt < 200 && !target; ++attempt) {
+        if (attempt > 0) Sleep(50);
+        HWND top = FindWindowA(nullptr, argv[1]);
+        if (!top) continue;
+        if (argv[2][0] == '\0') {
+            target = top;
+            continue;
+        }
         TSearch search{argv[2]};
         EnumChildWindows(top, &Visit, reinterpret_cast<LPARAM>(&search));
-        if (!search.Found) return 1;
         target = search.Found;
     }
+    if (!target) return 1;
     RECT r{};
     GetWindowRect(target, &r);
     POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
