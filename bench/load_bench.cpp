@@ -5,8 +5,9 @@
 //    the windows the switch destroys and makes;
 //  - the start-up of prefdeck_demo.exe (window shown and painted) against an empty Win32
 //    program of the same window size (empty_program.exe), and against the same empty program
-//    importing the system libraries the demo links (empty_program_cc.exe), all three from
-//    beside this program.
+//    importing the system libraries the demo links (empty_program_cc.exe), and against its
+//    floor (demo_floor.exe): the windows the demo shows, read from it once before the
+//    repetitions (demo_tree.txt), shown by a plain Win32 program; all from beside this program.
 // Usage under Wine: load_bench.exe [rows ...] [--reps N] [--no-startup | --startup-only]
 #include <windows.h>
 #include <commctrl.h>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/demo_tree.h"
 #include "bench/floor_tree.h"
 #include "panel/pref_deck.h"
 #include "rows/value_box.h"
@@ -228,13 +230,17 @@ BOOL CALLBACK NeedsPaint(HWND wnd, LPARAM param) {
     return TRUE;
 }
 
-// From the process start to its main window on the screen with nothing left to paint in it;
-// -1 when the window did not come within 30 s.
-double StartupMs(const std::string& exe, const std::string& title) {
+// Starts the program (from its own folder, with the given arguments) and waits for its main
+// window, found by title, on the screen with nothing left to paint in it; then calls Painted
+// with the process and that window, and closes the program. Returns the time from the process
+// start to the painted window, or -1 when the window did not come within 30 s.
+double RunUntilPainted(const std::string& exe, const std::string& arguments,
+                       const std::string& title,
+                       const std::function<void(DWORD, HWND)>& painted = nullptr) {
     STARTUPINFOA si{};
     si.cb = sizeof(si);
     PROCESS_INFORMATION pi{};
-    std::string command = "\"" + exe + "\"";
+    std::string command = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
     const std::string folder = exe.substr(0, exe.find_last_of('\\') + 1);
     const double start = Now();
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
@@ -262,11 +268,34 @@ double StartupMs(const std::string& exe, const std::string& title) {
         }
         Sleep(1);
     }
+    if (ms >= 0 && painted) painted(pi.dwProcessId, find.Found);
     if (find.Found) PostMessageA(find.Found, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
     return ms;
+}
+
+double StartupMs(const std::string& exe, const std::string& title,
+                 const std::string& arguments = "") {
+    return RunUntilPainted(exe, arguments, title);
+}
+
+// The demo's shown windows, written to a file for demo_floor.exe; false when the demo did not
+// show its window or the file could not be written.
+bool WriteDemoSnapshot(const std::string& demo, const std::string& title,
+                       const std::string& path) {
+    std::vector<TDemoWindow> windows;
+    const double ms = RunUntilPainted(demo, "", title, [&](DWORD process, HWND main) {
+        windows = SnapshotProcessWindows(process, main);
+    });
+    if (ms < 0 || windows.empty()) return false;
+    int topLevel = 0;
+    for (const TDemoWindow& w : windows)
+        topLevel += w.Depth == 0 ? 1 : 0;
+    std::printf("(demo floor: %d windows in %d top-level windows, from %s)\n",
+                static_cast<int>(windows.size()), topLevel, path.c_str());
+    return WriteDemoTree(path, windows);
 }
 
 void BenchStartup(int reps) {
@@ -276,8 +305,9 @@ void BenchStartup(int reps) {
     folder = folder.substr(0, folder.find_last_of('\\') + 1);
     const std::string demo = folder + "prefdeck_demo.exe";
     const std::string empty = folder + "empty_program.exe",
-                      emptyCc = folder + "empty_program_cc.exe";
-    for (const std::string& exe : {demo, empty, emptyCc}) {
+                      emptyCc = folder + "empty_program_cc.exe",
+                      demoFloor = folder + "demo_floor.exe";
+    for (const std::string& exe : {demo, empty, emptyCc, demoFloor}) {
         if (GetFileAttributesA(exe.c_str()) == INVALID_FILE_ATTRIBUTES) {
             std::printf("(start-up skipped: %s is not beside the benchmark)\n", exe.c_str());
             return;
@@ -285,21 +315,34 @@ void BenchStartup(int reps) {
     }
     if (GetFileAttributesA((folder + "Test.ini").c_str()) == INVALID_FILE_ATTRIBUTES)
         std::printf("(no Test.ini beside the demo: it starts without rows)\n");
-    TSeries own, bare, common;
+    const std::string title = "PrefDeck demo test";
+    const std::string tree = folder + "demo_tree.txt";
+    if (!WriteDemoSnapshot(demo, title, tree)) {
+        std::printf("(start-up skipped: the demo's windows could not be read into %s)\n",
+                    tree.c_str());
+        return;
+    }
+    // The floor's main window has the demo's title; the path goes quoted for a folder with spaces.
+    const std::string floorArguments = "\"" + tree + "\"";
+    TSeries own, bare, common, floor;
     for (int rep = 0; rep < reps; ++rep) {
-        const double a = StartupMs(demo, "PrefDeck demo test");
+        const double a = StartupMs(demo, title);
         const double b = StartupMs(empty, "PrefDeck empty program");
         const double c = StartupMs(emptyCc, "PrefDeck empty program");
-        if (a < 0 || b < 0 || c < 0) {
+        const double d = StartupMs(demoFloor, title, floorArguments);
+        if (a < 0 || b < 0 || c < 0 || d < 0) {
             std::printf("(start-up: a program did not show its window)\n");
             return;
         }
         own.Ms.push_back(a);
         bare.Ms.push_back(b);
         common.Ms.push_back(c);
+        floor.Ms.push_back(d);
     }
     PrintLine("start-up, empty", 0, 0, own, bare);
     PrintLine("start-up, empty+DLLs", 0, 0, own, common);
+    PrintLine("start-up, demo floor", 0, 0, own, floor);
+    PrintLine("demo floor vs empty", 0, 0, floor, bare);
 }
 
 }  // namespace

@@ -111,14 +111,19 @@ target_link_libraries(pd_click PRIVATE user32)
 set_target_properties(pd_click PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # Benchmarks: programs that print their figures; they are built but never run as tests. The
-# empty program is the start-up benchmark's floor.
-add_executable(load_bench ${PD_ROOT}/bench/load_bench.cpp ${PD_ROOT}/bench/floor_tree.cpp)
+# empty program and the demo floor (the demo's windows shown by plain Win32) are the start-up
+# benchmark's floors.
+add_executable(load_bench ${PD_ROOT}/bench/load_bench.cpp ${PD_ROOT}/bench/floor_tree.cpp
+    ${PD_ROOT}/bench/demo_tree.cpp)
 target_link_libraries(load_bench PRIVATE prefdeck_panel)
 add_executable(empty_program WIN32 ${PD_ROOT}/bench/empty_program.cpp)
 add_executable(empty_program_cc WIN32 ${PD_ROOT}/bench/empty_program.cpp)
 target_compile_definitions(empty_program_cc PRIVATE PD_EMPTY_SYSTEM_DLLS)
 target_link_libraries(empty_program_cc PRIVATE comctl32 comdlg32 ole32 shell32)
-set_target_properties(load_bench empty_program empty_program_cc PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+add_executable(demo_floor WIN32 ${PD_ROOT}/bench/demo_floor.cpp ${PD_ROOT}/bench/demo_tree.cpp)
+target_include_directories(demo_floor PRIVATE ${PD_ROOT})
+target_link_libraries(demo_floor PRIVATE comctl32 comdlg32 ole32 shell32)
+set_target_properties(load_bench empty_program empty_program_cc demo_floor PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_executable(switch_bench ${PD_ROOT}/bench/switch_bench.cpp)
 target_link_libraries(switch_bench PRIVATE prefdeck_panel)
 set_target_properties(switch_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
