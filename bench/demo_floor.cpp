@@ -28,15 +28,15 @@ LRESULT CALLBACK Procedure(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
 // ("PDStatic") keeps the system's procedure, any other is a plain class on DefWindowProc.
 // System classes are used as they are.
 std::string FloorClass(const std::string& name) {
-    if (name.compare(0, 2, "PD") != 0) return name;
+    if (!IsOwnClass(name)) return name;
     static std::map<std::string, std::string> registered;
     auto known = registered.find(name);
     if (known != registered.end()) return known->second;
     const std::string floorName = "Floor" + name;
-    const HINSTANCE instance = GetModuleHandleA(nullptr);
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof(wc);
-    if (GetClassInfoExA(nullptr, name.substr(2).c_str(), &wc)) {
+    const std::string system = SystemClassOf(name);
+    if (!system.empty() && GetClassInfoExA(nullptr, system.c_str(), &wc)) {
         wc.style |= CS_DBLCLKS;
     } else {
         wc = WNDCLASSEXA{};
@@ -46,7 +46,7 @@ std::string FloorClass(const std::string& name) {
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     }
     wc.cbSize = sizeof(wc);
-    wc.hInstance = instance;
+    wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = floorName.c_str();
     RegisterClassExA(&wc);
     registered[name] = floorName;
@@ -104,6 +104,7 @@ std::vector<HWND> Build(const std::vector<TDemoWindow>& windows, HFONT font) {
         if (!wnd) continue;
         if (node.HasFont) SendMessageA(wnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (node.Items >= 0) FillListView(wnd, node);
+        if (node.Check) SendMessageA(wnd, BM_SETCHECK, static_cast<WPARAM>(node.Check), 0);
         if (node.ScrollMax >= 0) {
             SCROLLINFO info{
                 sizeof(info), SIF_RANGE | SIF_PAGE, 0, node.ScrollMax, node.ScrollPage, 0, 0};

@@ -22,11 +22,29 @@ BOOL CALLBACK CollectVisible(HWND wnd, LPARAM param) {
     return TRUE;
 }
 
-// A message to another process's window, given up on after a second.
-LRESULT Ask(HWND wnd, UINT msg, WPARAM wp = 0, LPARAM lp = 0) {
+// A message to another process's window, given up on after a second; false when the system
+// did not deliver it.
+bool Ask(HWND wnd, UINT msg, WPARAM wp, LPARAM lp, LRESULT& answer) {
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutA(wnd, msg, wp, lp, SMTO_BLOCK, 1000, &result)) return 0;
-    return static_cast<LRESULT>(result);
+    answer = 0;
+    if (!SendMessageTimeoutA(wnd, msg, wp, lp, SMTO_BLOCK, 1000, &result)) return false;
+    answer = static_cast<LRESULT>(result);
+    return true;
+}
+
+LRESULT Ask(HWND wnd, UINT msg, WPARAM wp = 0, LPARAM lp = 0) {
+    LRESULT answer = 0;
+    Ask(wnd, msg, wp, lp, answer);
+    return answer;
+}
+
+// Wine does not carry WM_GETFONT across processes: there, a window is taken to have a font when
+// a system control's procedure runs it, since the demo gives every such window its font and
+// its own classes on DefWindowProc have none.
+bool HasFont(HWND wnd, const std::string& className) {
+    LRESULT font = 0;
+    if (Ask(wnd, WM_GETFONT, 0, 0, font)) return font != 0;
+    return !SystemClassOf(className).empty();
 }
 
 // WM_GETTEXT is carried across processes by the system, unlike a list view's item texts.
@@ -40,8 +58,6 @@ std::string TextOf(HWND wnd) {
     return text;
 }
 
-bool IsOurClass(const std::string& name) { return name.compare(0, 2, "PD") == 0; }
-
 void Snapshot(HWND wnd, int depth, std::vector<TDemoWindow>& out) {
     TDemoWindow node;
     node.Depth = depth;
@@ -53,7 +69,7 @@ void Snapshot(HWND wnd, int depth, std::vector<TDemoWindow>& out) {
     node.ExStyle = static_cast<DWORD>(GetWindowLongPtrA(wnd, GWL_EXSTYLE));
     GetWindowRect(wnd, &node.Bounds);
     if (depth > 0) MapWindowPoints(nullptr, GetParent(wnd), reinterpret_cast<POINT*>(&node.Bounds), 2);
-    node.HasFont = Ask(wnd, WM_GETFONT) != 0;
+    node.HasFont = HasFont(wnd, node.ClassName);
     if (node.ClassName == WC_LISTVIEWA) {
         node.Items = static_cast<int>(Ask(wnd, LVM_GETITEMCOUNT));
         node.ListExStyle = static_cast<DWORD>(Ask(wnd, LVM_GETEXTENDEDLISTVIEWSTYLE));
@@ -61,6 +77,8 @@ void Snapshot(HWND wnd, int depth, std::vector<TDemoWindow>& out) {
         const int columns = header ? static_cast<int>(Ask(header, HDM_GETITEMCOUNT)) : 0;
         for (int i = 0; i < columns; ++i)
             node.Columns.push_back(static_cast<int>(Ask(wnd, LVM_GETCOLUMNWIDTH, i)));
+    } else if (node.ClassName == WC_BUTTONA) {
+        node.Check = static_cast<int>(Ask(wnd, BM_GETCHECK));
     } else if (node.Style & WS_VSCROLL) {
         SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_PAGE, 0, 0, 0, 0, 0};
         if (GetScrollInfo(wnd, SB_VERT, &info)) {
@@ -69,7 +87,7 @@ void Snapshot(HWND wnd, int depth, std::vector<TDemoWindow>& out) {
         }
     }
     out.push_back(node);
-    if (depth > 0 && !IsOurClass(node.ClassName)) return;
+    if (depth > 0 && !IsOwnClass(node.ClassName)) return;
     for (HWND child = GetWindow(wnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         Snapshot(child, depth + 1, out);
 }
@@ -118,6 +136,15 @@ std::vector<std::string> Fields(const std::string& line) {
 
 }  // namespace
 
+bool IsOwnClass(const std::string& name) { return name.compare(0, 2, "PD") == 0; }
+
+std::string SystemClassOf(const std::string& name) {
+    WNDCLASSEXA wc{};
+    wc.cbSize = sizeof(wc);
+    const std::string system = IsOwnClass(name) ? name.substr(2) : name;
+    return GetClassInfoExA(nullptr, system.c_str(), &wc) ? system : std::string();
+}
+
 std::vector<TDemoWindow> SnapshotProcessWindows(DWORD process, HWND main) {
     TProcessWindows top{process, {}};
     EnumWindows(&CollectVisible, reinterpret_cast<LPARAM>(&top));
@@ -133,18 +160,18 @@ bool WriteDemoTree(const std::string& path, const std::vector<TDemoWindow>& wind
     if (!f) return false;
     std::fprintf(f,
                  "# depth class style exstyle left,top,right,bottom font items listexstyle "
-                 "columns scrollmax,page text\n");
+                 "columns scrollmax,page check text\n");
     for (const TDemoWindow& w : windows) {
         std::string columns;
         for (int width : w.Columns) {
             if (!columns.empty()) columns += ',';
             columns += std::to_string(width);
         }
-        std::fprintf(f, "%d\t%s\t%08lx\t%08lx\t%ld,%ld,%ld,%ld\t%d\t%d\t%08lx\t%s\t%d,%u\t%s\n",
+        std::fprintf(f, "%d\t%s\t%08lx\t%08lx\t%ld,%ld,%ld,%ld\t%d\t%d\t%08lx\t%s\t%d,%u\t%d\t%s\n",
                      w.Depth, w.ClassName.c_str(), w.Style, w.ExStyle, w.Bounds.left,
                      w.Bounds.top, w.Bounds.right, w.Bounds.bottom, w.HasFont ? 1 : 0, w.Items,
                      w.ListExStyle, columns.empty() ? "-" : columns.c_str(), w.ScrollMax,
-                     w.ScrollPage, Escaped(w.Text).c_str());
+                     w.ScrollPage, w.Check, Escaped(w.Text).c_str());
     }
     return std::fclose(f) == 0;
 }
@@ -166,7 +193,7 @@ std::vector<TDemoWindow> ReadDemoTree(const std::string& path) {
         start = end + 1;
         if (line.empty() || line[0] == '#') continue;
         const std::vector<std::string> field = Fields(line);
-        if (field.size() != 11) continue;
+        if (field.size() != 12) continue;
         TDemoWindow w;
         w.Depth = std::atoi(field[0].c_str());
         w.ClassName = field[1];
@@ -187,7 +214,8 @@ std::vector<TDemoWindow> ReadDemoTree(const std::string& path) {
             }
         }
         std::sscanf(field[9].c_str(), "%d,%u", &w.ScrollMax, &w.ScrollPage);
-        w.Text = Unescaped(field[10]);
+        w.Check = std::atoi(field[10].c_str());
+        w.Text = Unescaped(field[11]);
         windows.push_back(w);
     }
     return windows;

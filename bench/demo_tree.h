@@ -21,7 +21,14 @@ struct TDemoWindow {
     std::vector<int> Columns;  // a list view's column widths
     int ScrollMax = -1;        // a vertical scroll range, where the system gave it (-1: none)
     UINT ScrollPage = 0;
+    int Check = 0;  // a button's check state
 };
+
+// The demo's own classes are named "PD...".
+bool IsOwnClass(const std::string& name);
+// The system class whose procedure runs a window of this class: the class itself, or the system
+// class one of the demo's own only renames ("PDStatic"); empty for a class of its own procedure.
+std::string SystemClassOf(const std::string& name);
 
 // Every visible top-level window of the process, the main window first and then the others in
 // EnumWindows order, each followed by its children depth first in z-order (topmost first). A system control's own children (a list
