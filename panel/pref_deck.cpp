@@ -5,6 +5,7 @@
 #include "rows/value_box.h"
 #include "ui/app_utils.h"
 #include "ui/edit.h"
+#include "ui/icon_batch.h"
 #include "ui/label.h"
 #include "ui/list_view.h"
 #include "ui/panel.h"
@@ -68,6 +69,7 @@ void THIPrefDeck::Init() {
         FocusWhenShown(*navigator);
         navigator->SetSelected(0);
     }
+    AddNavigatorIcons();
     frame.Show();
     frame.Invalidate();
 }

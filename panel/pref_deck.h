@@ -26,6 +26,8 @@
 
 class TCanvas;
 class TEdit;
+class TIconBatch;
+class TImageList;
 class TLabel;
 class TRowSnapshot;
 class TToolTip;
@@ -167,6 +169,7 @@ private:
     // Builds the section list and the navigator; false when the list is empty (the panel then
     // stays an empty frame).
     bool BuildNavigator();
+    void AddNavigatorIcons();
     void ReadSectionList();
 
     // pref_deck_layout.cpp
@@ -244,6 +247,9 @@ private:
     std::unique_ptr<TRowSnapshot> Opened;
     bool ChangedWhenOpened = false;
     std::unique_ptr<TToolTip> TipControl;
+    // The navigator's icons while a worker thread fills their image list.
+    std::unique_ptr<TImageList> NavigatorImages;
+    std::unique_ptr<TIconBatch> NavigatorIcons;
     // The marker cell that shows the rows area's focus, and its own colour.
     TControlRef<TLabel> CueMarker;
     uint32_t CueColor = 0;

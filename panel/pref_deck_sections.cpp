@@ -12,6 +12,7 @@
 #include "panel/section_list.h"
 #include "runtime/string_debug.h"
 #include "ui/colors.h"
+#include "ui/icon_batch.h"
 #include "ui/ini_file.h"
 #include "ui/label.h"
 #include "ui/list_view.h"
@@ -33,22 +34,10 @@ private:
     bool& Flag;
 };
 
-// An icon the caller destroys: the library's icon at Index, or a fully transparent one when the
-// library has none there, so that item i keeps image i.
-HICON ExtractSectionIcon(int index) {
-    HICON icon = nullptr;
-    UINT got = PrivateExtractIconsA(kIconLibrary, index, kIconSize, kIconSize, &icon, nullptr, 1,
-                                    LR_LOADFROMFILE);
-    if (got != 0 && got != 0xFFFFFFFF && icon) return icon;
-    std::vector<BYTE> andMask(kIconSize * kIconSize / 8, 0xFF);
-    std::vector<BYTE> xorMask(kIconSize * kIconSize / 8, 0x00);
-    return CreateIcon(GetModuleHandleA(nullptr), kIconSize, kIconSize, 1, 1, andMask.data(),
-                      xorMask.data());
-}
-
-// Turns the section list lines into items; Keys ends up holding one key per item and Helps
-// one description per item. Stops at the first failure; what was made so far stays.
-bool FillNavigator(TListView& navigator, TImageList& images, TStrList& keys, TStrList& helps,
+// Turns the section list lines into items; Keys ends up holding one key per item, Helps one
+// description per item and Icons the icon number of each item. Stops at the first failure; what
+// was made so far stays.
+bool FillNavigator(TListView& navigator, TStrList& keys, TStrList& helps, std::vector<int>& icons,
                    int columnWidth) {
     try {
         if (navigator.AddColumn("1", 80, THorzAlign::Left) < 0) return false;
@@ -59,10 +48,7 @@ bool FillNavigator(TListView& navigator, TImageList& images, TStrList& keys, TSt
             keys.SetItem(i, entry.Key);
             const int item = navigator.AddItem(entry.Title);
             if (item < 0) return false;
-            HICON icon = ExtractSectionIcon(entry.Icon);
-            const int image = icon ? images.AddIcon(icon) : -1;
-            if (icon) DestroyIcon(icon);
-            if (image < 0) return false;
+            icons.push_back(entry.Icon);
             navigator.SetItemImage(item, i);
         }
     } catch (const std::exception&) {
@@ -94,22 +80,43 @@ bool THIPrefDeck::BuildNavigator() {
         if (Ready) SelectSection();
     };
 
-    auto images = std::make_unique<TImageList>(kIconSize, kIconSize, ILC_COLOR32, 1, 1);
-    images->SetBkColor(clWindow);
+    NavigatorImages = std::make_unique<TImageList>(kIconSize, kIconSize, ILC_COLOR32, 1, 1);
+    NavigatorImages->SetBkColor(clWindow);
     navigator.SetBkColor(clWindow);
     navigator.SetTextBkColor(clWindow);
 
     navigator.SetRedraw(false);
-    if (!FillNavigator(navigator, *images, SectionKeys, SectionHelps, SectionsWidth))
+    std::vector<int> icons;
+    if (!FillNavigator(navigator, SectionKeys, SectionHelps, icons, SectionsWidth))
         ShowStringDebug("Error");
     navigator.SetHeaderVisible(false);
-    navigator.SetSmallImages(std::move(images));
     navigator.SetRedraw(true);
-    navigator.SettleMetrics();
-    navigator.Invalidate();
+    // The icons are extracted into the image list on a worker thread while the rest of the
+    // panel is built; the navigator gets the list before it is first painted.
+    NavigatorIcons = std::make_unique<TIconBatch>(kIconLibrary, std::move(icons), kIconSize,
+                                                  NavigatorImages->Handle());
 
     navigator.OnClick = [this](TControl&) { SelectSection(); };
     return true;
+}
+
+// The navigator gets its image list once the worker has filled it: item i shows icon i. An icon
+// that could not go into the list ends the list there; the items from it on go, as if their
+// lines had not been read.
+void THIPrefDeck::AddNavigatorIcons() {
+    if (!NavigatorIcons) return;
+    const int appended = NavigatorIcons->Wait();
+    NavigatorIcons.reset();
+    TListView* navigator = Navigator.Get();
+    if (!navigator) return;
+    if (appended < navigator->Count()) {
+        while (navigator->Count() > appended)
+            navigator->DeleteItem(navigator->Count() - 1);
+        ShowStringDebug("Error");
+    }
+    navigator->SetSmallImages(std::move(NavigatorImages));
+    navigator->SettleMetrics();
+    navigator->Invalidate();
 }
 
 void THIPrefDeck::ReadSectionList() {

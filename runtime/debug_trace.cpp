@@ -26,8 +26,10 @@ void THIDebug::Init() {
 
     Window_ = std::make_unique<TForm>(nullptr, TFormBorder::Sizeable, "Debug");
     Window_->SetBounds(ScreenWidth() - 330, 10, 320, 240);
+    // A trace that keeps no lines has no log: its watch rows fill the window.
+    const bool keepsLog = HistoryLines > 0;
     TListView& watches = Window_->Add<TListView>();
-    watches.SetAlign(TAlign::Top);
+    watches.SetAlign(keepsLog ? TAlign::Top : TAlign::Fill);
     watches.SetHeight(22 + 18 * (WatchCount() + 1));
     watches.SetFullRowSelect(true);
     watches.AddColumn("Point", 100);
@@ -39,11 +41,13 @@ void THIDebug::Init() {
         watches.AddItem(Watches[static_cast<size_t>(i)].Name);
         ShowRow(i);
     }
-    TListView& log = Window_->Add<TListView>();
-    log.SetAlign(TAlign::Fill);
-    log.AddColumn("Log", 290);
-    log.SetHeaderVisible(false);
-    LogList_ = &log;
+    if (keepsLog) {
+        TListView& log = Window_->Add<TListView>();
+        log.SetAlign(TAlign::Fill);
+        log.AddColumn("Log", 290);
+        log.SetHeaderVisible(false);
+        LogList_ = &log;
+    }
 
     QueueStart([this] {
         if (Window_) Window_->ShowNoActivate();

@@ -1,7 +1,8 @@
 #pragma once
 // THIDebug: a small trace window. Each watch row shows the last value that passed its point
 // (text, TData type code) and how many values passed; every value is also formatted into a log
-// line from LineFormat, and the log keeps the last HistoryLines of them (0 keeps none).
+// line from LineFormat, and the log keeps the last HistoryLines of them (0 keeps none, and the
+// window then has no log list).
 
 #include <deque>
 #include <memory>

@@ -1035,11 +1035,26 @@ bool TControl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     case WM_CHAR: return HandleChar(wp, lp, result);
     case WM_SETFOCUS: Fire(OnSetFocus, *this); return false;
     case WM_KILLFOCUS: Fire(OnKillFocus, *this); return false;
+    case WM_NCPAINT: return SkipEmptyFramePaint(result);
     case WM_ERASEBKGND:
     case WM_PAINT:
     case WM_PRINTCLIENT: return DispatchPaint(msg, wp, lp, result);
     default: return false;
     }
+}
+
+// A window whose client area is the whole window has no frame to paint: the system's frame
+// paint would only fetch a window DC and draw nothing.
+bool TControl::SkipEmptyFramePaint(LRESULT& result) {
+    RECT window{}, client{};
+    if (!GetWindowRect(Wnd, &window) || !GetClientRect(Wnd, &client)) return false;
+    POINT origin{0, 0};
+    ClientToScreen(Wnd, &origin);
+    if (origin.x != window.left || origin.y != window.top ||
+        client.right != window.right - window.left || client.bottom != window.bottom - window.top)
+        return false;
+    result = 0;
+    return true;
 }
 
 bool TControl::HandleWindowPosChanged(WPARAM wp, LPARAM lp, LRESULT& result) {

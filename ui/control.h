@@ -407,6 +407,7 @@ private:
     LRESULT Dispatch(UINT msg, WPARAM wp, LPARAM lp);
     bool DispatchMouse(UINT msg, WPARAM wp, LPARAM lp);
     TControl* NotifiedChild(UINT msg, LPARAM lp) const;
+    bool SkipEmptyFramePaint(LRESULT& result);
     bool HandleWindowPosChanged(WPARAM wp, LPARAM lp, LRESULT& result);
     bool HandleSize(WPARAM wp, LPARAM lp, LRESULT& result);
     bool HandleSetCursor(WPARAM wp, LPARAM lp, LRESULT& result);

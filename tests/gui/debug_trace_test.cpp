@@ -71,7 +71,7 @@ TEST_F(DebugTraceTest, LogLineIsFormattedButNotKept) {
     Trace.WorkPoint(0).Call(font);
     EXPECT_TRUE(HasClockThen(Trace.LastLine(), " Type = 15 : ")) << Trace.LastLine();
     EXPECT_TRUE(Trace.Log().empty());
-    EXPECT_EQ(Trace.LogList()->Count(), 0);
+    EXPECT_EQ(Trace.LogList(), nullptr);  // no log window either
 }
 
 TEST_F(DebugTraceTest, HistoryKeepsTheLastLines) {
