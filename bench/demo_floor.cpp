@@ -96,11 +96,10 @@ std::vector<HWND> Build(const std::vector<TDemoWindow>& windows, HFONT font) {
         HWND parent = parents.empty() ? nullptr : parents.back();
         const DWORD style = parent ? node.Style : node.Style & ~WS_VISIBLE;
         const std::string cls = FloorClass(node.ClassName);
-        HWND wnd = CreateWindowExA(node.ExStyle, cls.c_str(), node.Text.c_str(), style,
-                                   node.Bounds.left, node.Bounds.top,
-                                   node.Bounds.right - node.Bounds.left,
-                                   node.Bounds.bottom - node.Bounds.top, parent, nullptr,
-                                   instance, nullptr);
+        HWND wnd = CreateWindowExA(
+            node.ExStyle, cls.c_str(), node.Text.c_str(), style, node.Bounds.left, node.Bounds.top,
+            node.Bounds.right - node.Bounds.left, node.Bounds.bottom - node.Bounds.top, parent,
+            nullptr, instance, nullptr);
         if (!wnd) continue;
         if (node.HasFont) SendMessageA(wnd, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (node.Items >= 0) FillListView(wnd, node);

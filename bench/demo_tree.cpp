@@ -68,7 +68,8 @@ void Snapshot(HWND wnd, int depth, std::vector<TDemoWindow>& out) {
     node.Style = static_cast<DWORD>(GetWindowLongPtrA(wnd, GWL_STYLE));
     node.ExStyle = static_cast<DWORD>(GetWindowLongPtrA(wnd, GWL_EXSTYLE));
     GetWindowRect(wnd, &node.Bounds);
-    if (depth > 0) MapWindowPoints(nullptr, GetParent(wnd), reinterpret_cast<POINT*>(&node.Bounds), 2);
+    if (depth > 0)
+        MapWindowPoints(nullptr, GetParent(wnd), reinterpret_cast<POINT*>(&node.Bounds), 2);
     node.HasFont = HasFont(wnd, node.ClassName);
     if (node.ClassName == WC_LISTVIEWA) {
         node.Items = static_cast<int>(Ask(wnd, LVM_GETITEMCOUNT));
@@ -168,10 +169,10 @@ bool WriteDemoTree(const std::string& path, const std::vector<TDemoWindow>& wind
             columns += std::to_string(width);
         }
         std::fprintf(f, "%d\t%s\t%08lx\t%08lx\t%ld,%ld,%ld,%ld\t%d\t%d\t%08lx\t%s\t%d,%u\t%d\t%s\n",
-                     w.Depth, w.ClassName.c_str(), w.Style, w.ExStyle, w.Bounds.left,
-                     w.Bounds.top, w.Bounds.right, w.Bounds.bottom, w.HasFont ? 1 : 0, w.Items,
-                     w.ListExStyle, columns.empty() ? "-" : columns.c_str(), w.ScrollMax,
-                     w.ScrollPage, w.Check, Escaped(w.Text).c_str());
+                     w.Depth, w.ClassName.c_str(), w.Style, w.ExStyle, w.Bounds.left, w.Bounds.top,
+                     w.Bounds.right, w.Bounds.bottom, w.HasFont ? 1 : 0, w.Items, w.ListExStyle,
+                     columns.empty() ? "-" : columns.c_str(), w.ScrollMax, w.ScrollPage, w.Check,
+                     Escaped(w.Text).c_str());
     }
     return std::fclose(f) == 0;
 }

@@ -283,8 +283,7 @@ double StartupMs(const std::string& exe, const std::string& title,
 
 // The demo's shown windows, written to a file for demo_floor.exe; false when the demo did not
 // show its window or the file could not be written.
-bool WriteDemoSnapshot(const std::string& demo, const std::string& title,
-                       const std::string& path) {
+bool WriteDemoSnapshot(const std::string& demo, const std::string& title, const std::string& path) {
     std::vector<TDemoWindow> windows;
     const double ms = RunUntilPainted(demo, "", title, [&](DWORD process, HWND main) {
         windows = SnapshotProcessWindows(process, main);
