@@ -7,7 +7,7 @@ set(CMAKE_EXE_LINKER_FLAGS "${CMAKE_EXE_LINKER_FLAGS} -static")
 # One static library per layer, each linked to the one below it: ui <- runtime <- rows <-
 # editors <- panel. A symbol taken from a layer above fails to link, as an include pointing
 # upward fails scripts/check_layers.sh.
-set(PD_WIN_LIBS comctl32 comdlg32 shell32 shlwapi ole32 uuid gdi32 user32 kernel32)
+set(PD_WIN_LIBS comctl32 shlwapi uuid gdi32 user32 kernel32)
 set(below "")
 foreach(layer ui runtime rows editors panel)
     file(GLOB sources CONFIGURE_DEPENDS ${PD_ROOT}/${layer}/*.cpp)

@@ -12,6 +12,23 @@ namespace {
 
 TDialogs* g_installed = nullptr;
 
+// The common dialogs, COM and the shell are loaded, from the system folder, the first time a
+// dialog needs them: a program that shows no dialog starts without loading them and the
+// libraries they bring along. nullptr when the library or the function is missing.
+template <class F>
+F SystemFunction(const char* library, const char* name) {
+    HMODULE module = GetModuleHandleA(library);
+    if (!module) {
+        char folder[MAX_PATH];
+        const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+        if (length == 0 || length >= MAX_PATH) return nullptr;
+        const std::string path = std::string(folder, length) + "\\" + library;
+        module = LoadLibraryA(path.c_str());
+    }
+    if (!module) return nullptr;
+    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
 class TWin32Dialogs : public TDialogs {
 public:
     int Message(HWND owner, const std::string& text, const std::string& caption,
@@ -20,11 +37,13 @@ public:
     }
 
     std::optional<std::string> OpenFile(TFileDialogOptions& options) override {
-        return RunFileDialog(options, &GetOpenFileNameA);
+        return RunFileDialog(options,
+                             SystemFunction<TFileFunction>("comdlg32.dll", "GetOpenFileNameA"));
     }
 
     std::optional<std::string> SaveFile(TFileDialogOptions& options) override {
-        return RunFileDialog(options, &GetSaveFileNameA);
+        return RunFileDialog(options,
+                             SystemFunction<TFileFunction>("comdlg32.dll", "GetSaveFileNameA"));
     }
 
     std::optional<uint32_t> PickColor(TColorDialogOptions& options) override {
@@ -36,7 +55,8 @@ public:
         cc.rgbResult = options.Color;
         cc.lpCustColors = custom;
         cc.Flags = options.Flags;
-        BOOL ok = ChooseColorA(&cc);
+        auto chooseColor = SystemFunction<decltype(&ChooseColorA)>("comdlg32.dll", "ChooseColorA");
+        const BOOL ok = chooseColor && chooseColor(&cc);
         std::copy(std::begin(custom), std::end(custom), options.CustomColors.begin());
         if (!ok) return std::nullopt;
         return static_cast<uint32_t>(cc.rgbResult);
@@ -54,7 +74,8 @@ public:
         cf.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT | CF_LIMITSIZE;
         cf.nSizeMin = 1;
         cf.nSizeMax = 255;
-        if (!ChooseFontA(&cf)) return false;
+        auto chooseFont = SystemFunction<decltype(&ChooseFontA)>("comdlg32.dll", "ChooseFontA");
+        if (!chooseFont || !chooseFont(&cf)) return false;
 
         font.Name = lf.lfFaceName;
         font.Size = static_cast<uint8_t>(std::clamp((cf.iPointSize + 5) / 10, 1, 255));
@@ -65,8 +86,17 @@ public:
     }
 
     std::optional<std::string> BrowseFolder(HWND owner, const std::string& title) override {
+        auto initialize = SystemFunction<decltype(&CoInitializeEx)>("ole32.dll", "CoInitializeEx");
+        auto uninitialize =
+            SystemFunction<decltype(&CoUninitialize)>("ole32.dll", "CoUninitialize");
+        auto freeMemory = SystemFunction<decltype(&CoTaskMemFree)>("ole32.dll", "CoTaskMemFree");
+        auto browse =
+            SystemFunction<decltype(&SHBrowseForFolderA)>("shell32.dll", "SHBrowseForFolderA");
+        auto pathOf =
+            SystemFunction<decltype(&SHGetPathFromIDListA)>("shell32.dll", "SHGetPathFromIDListA");
+        if (!initialize || !uninitialize || !freeMemory || !browse || !pathOf) return std::nullopt;
         // The shell's browser needs COM on this thread; a thread that already has it keeps it.
-        HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        HRESULT com = initialize(nullptr, COINIT_APARTMENTTHREADED);
         BROWSEINFOA bi{};
         char display[MAX_PATH]{};
         bi.hwndOwner = owner;
@@ -74,12 +104,12 @@ public:
         bi.lpszTitle = title.c_str();
         bi.ulFlags = BIF_RETURNONLYFSDIRS;
         std::optional<std::string> result;
-        if (LPITEMIDLIST item = SHBrowseForFolderA(&bi)) {
+        if (LPITEMIDLIST item = browse(&bi)) {
             char path[MAX_PATH]{};
-            if (SHGetPathFromIDListA(item, path) && path[0]) result = std::string(path);
-            CoTaskMemFree(item);
+            if (pathOf(item, path) && path[0]) result = std::string(path);
+            freeMemory(item);
         }
-        if (SUCCEEDED(com)) CoUninitialize();
+        if (SUCCEEDED(com)) uninitialize();
         return result;
     }
 
@@ -103,7 +133,7 @@ private:
         ofn.lpstrTitle = options.Title.empty() ? nullptr : options.Title.c_str();
         ofn.lpstrDefExt = options.DefaultExt.empty() ? nullptr : options.DefaultExt.c_str();
         ofn.Flags = options.Flags;
-        if (!run(&ofn)) return std::nullopt;
+        if (!run || !run(&ofn)) return std::nullopt;
         options.FileName = file.data();
         options.FilterIndex = static_cast<int>(ofn.nFilterIndex);
         return options.FileName;

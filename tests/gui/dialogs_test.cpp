@@ -4,6 +4,9 @@
 #include "tests/gui/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
 
 namespace {
 
@@ -135,6 +138,68 @@ TEST(Dialogs, FilterTextBecomesTheNulSeparatedList) {
     using namespace std::string_literals;
     EXPECT_EQ(FileDialogFilter("ini|*.ini"), "ini\0*.ini\0\0"s);
     EXPECT_EQ(FileDialogFilter("Text|*.txt;*.log|All|*.*"), "Text\0*.txt;*.log\0All\0*.*\0\0"s);
+}
+
+// Cancels, from another thread, every common dialog the test thread shows, and counts them.
+class TDialogCanceller {
+public:
+    TDialogCanceller() : Thread(GetCurrentThreadId()) {
+        Worker = CreateThread(nullptr, 0, &TDialogCanceller::Run, this, 0, nullptr);
+    }
+    ~TDialogCanceller() {
+        Stop = true;
+        WaitForSingleObject(Worker, INFINITE);
+        CloseHandle(Worker);
+    }
+    LONG Seen() const { return Count; }
+
+private:
+    static DWORD WINAPI Run(void* self) {
+        auto* canceller = static_cast<TDialogCanceller*>(self);
+        while (!canceller->Stop) {
+            EnumThreadWindows(canceller->Thread, &TDialogCanceller::CancelOne,
+                              reinterpret_cast<LPARAM>(canceller));
+            Sleep(20);
+        }
+        return 0;
+    }
+    static BOOL CALLBACK CancelOne(HWND wnd, LPARAM self) {
+        char cls[16]{};
+        GetClassNameA(wnd, cls, sizeof cls);
+        if (std::string(cls) != "#32770" || !IsWindowVisible(wnd)) return TRUE;
+        auto* canceller = reinterpret_cast<TDialogCanceller*>(self);
+        if (wnd != canceller->Last) {
+            canceller->Last = wnd;
+            InterlockedIncrement(&canceller->Count);
+        }
+        PostMessageA(wnd, WM_COMMAND, IDCANCEL, 0);
+        return TRUE;
+    }
+
+    DWORD Thread;
+    HANDLE Worker = nullptr;
+    volatile bool Stop = false;
+    volatile LONG Count = 0;
+    HWND Last = nullptr;
+};
+
+// The real dialogs load their system libraries the first time they are needed, and come up.
+TEST(Dialogs, RealDialogsComeUpAndCancel) {
+    TDialogCanceller canceller;
+    TDialogs& real = Win32Dialogs();
+    TFileDialogOptions open;
+    open.Filter = "ini|*.ini";
+    EXPECT_EQ(real.OpenFile(open), std::nullopt);
+    TFileDialogOptions save;
+    EXPECT_EQ(real.SaveFile(save), std::nullopt);
+    TColorDialogOptions colour;
+    EXPECT_EQ(real.PickColor(colour), std::nullopt);
+    TFontRec font;
+    EXPECT_FALSE(real.PickFont(nullptr, font));
+    EXPECT_EQ(real.BrowseFolder(nullptr, "Folder"), std::nullopt);
+    EXPECT_EQ(canceller.Seen(), 5);
+    EXPECT_NE(GetModuleHandleA("comdlg32.dll"), nullptr);
+    EXPECT_NE(GetModuleHandleA("shell32.dll"), nullptr);
 }
 
 }  // namespace
