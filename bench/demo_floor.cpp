@@ -6,8 +6,6 @@
 // the file) is closed.
 #include <windows.h>
 #include <commctrl.h>
-#include <commdlg.h>
-#include <shlobj.h>
 
 #include <map>
 #include <string>
@@ -118,11 +116,6 @@ std::vector<HWND> Build(const std::vector<TDemoWindow>& windows, HFONT font) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    // Referenced, so that the program imports the system libraries the demo links.
-    static void* volatile imports[] = {reinterpret_cast<void*>(&CommDlgExtendedError),
-                                       reinterpret_cast<void*>(&CoTaskMemFree),
-                                       reinterpret_cast<void*>(&SHBrowseForFolderA)};
-    (void)imports;
     INITCOMMONCONTROLSEX icc{sizeof(icc),
                              ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
