@@ -324,19 +324,25 @@ void BenchStartup(int reps) {
     // The floor's main window has the demo's title; the path goes quoted for a folder with spaces.
     const std::string floorArguments = "\"" + tree + "\"";
     TSeries own, bare, common, floor;
+    struct TRun {
+        const std::string& Exe;
+        const std::string& Title;
+        const std::string Arguments;
+        TSeries& Series;
+    };
+    const TRun runs[] = {{demo, title, "", own},
+                         {empty, "PrefDeck empty program", "", bare},
+                         {emptyCc, "PrefDeck empty program", "", common},
+                         {demoFloor, title, floorArguments, floor}};
     for (int rep = 0; rep < reps; ++rep) {
-        const double a = StartupMs(demo, title);
-        const double b = StartupMs(empty, "PrefDeck empty program");
-        const double c = StartupMs(emptyCc, "PrefDeck empty program");
-        const double d = StartupMs(demoFloor, title, floorArguments);
-        if (a < 0 || b < 0 || c < 0 || d < 0) {
-            std::printf("(start-up: a program did not show its window)\n");
-            return;
+        for (const TRun& run : runs) {
+            const double ms = StartupMs(run.Exe, run.Title, run.Arguments);
+            if (ms < 0) {
+                std::printf("(start-up: %s did not show its window)\n", run.Exe.c_str());
+                return;
+            }
+            run.Series.Ms.push_back(ms);
         }
-        own.Ms.push_back(a);
-        bare.Ms.push_back(b);
-        common.Ms.push_back(c);
-        floor.Ms.push_back(d);
     }
     PrintLine("start-up, empty", 0, 0, own, bare);
     PrintLine("start-up, empty+DLLs", 0, 0, own, common);
