@@ -31,8 +31,9 @@ bool IsOwnClass(const std::string& name);
 std::string SystemClassOf(const std::string& name);
 
 // Every visible top-level window of the process, the main window first and then the others in
-// EnumWindows order, each followed by its children depth first in z-order (topmost first). A system control's own children (a list
-// view's header, ...) are left to the control, which makes them again.
+// EnumWindows order, each followed by its children depth first in z-order (topmost first). A
+// system control's own children (a list view's header, ...) are left to the control, which makes
+// them again.
 std::vector<TDemoWindow> SnapshotProcessWindows(DWORD process, HWND main);
 
 // One line per window, fields separated by tabs, the text last with \t, \r, \n and \\ escaped.

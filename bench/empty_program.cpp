@@ -1,11 +1,10 @@
 // The empty program of the start-up benchmark: one window of the demo's size and border, centred,
 // shown and painted, then the message loop until it is closed. Nothing else; built a second time
-// with PD_EMPTY_SYSTEM_DLLS, it loads the system libraries the demo links (common controls,
-// common dialogs, OLE, shell) and initialises the common controls first, as the demo's entry does.
+// with PD_EMPTY_SYSTEM_DLLS, it loads the system libraries the demo loads at start (the common
+// controls; the dialogs, COM and the shell come only when a dialog opens) and initialises the
+// common controls first, as the demo's entry does.
 #include <windows.h>
 #include <commctrl.h>
-#include <commdlg.h>
-#include <shlobj.h>
 
 namespace {
 
@@ -26,11 +25,6 @@ LRESULT CALLBACK Procedure(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
 #ifdef PD_EMPTY_SYSTEM_DLLS
-    // Referenced, so that the program imports these libraries as the demo does.
-    static void* volatile imports[] = {reinterpret_cast<void*>(&CommDlgExtendedError),
-                                       reinterpret_cast<void*>(&CoTaskMemFree),
-                                       reinterpret_cast<void*>(&SHBrowseForFolderA)};
-    (void)imports;
     INITCOMMONCONTROLSEX icc{sizeof(icc),
                              ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);

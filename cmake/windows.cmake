@@ -119,7 +119,7 @@ target_link_libraries(load_bench PRIVATE prefdeck_panel)
 add_executable(empty_program WIN32 ${PD_ROOT}/bench/empty_program.cpp)
 add_executable(empty_program_cc WIN32 ${PD_ROOT}/bench/empty_program.cpp)
 target_compile_definitions(empty_program_cc PRIVATE PD_EMPTY_SYSTEM_DLLS)
-target_link_libraries(empty_program_cc PRIVATE comctl32 comdlg32 ole32 shell32)
+target_link_libraries(empty_program_cc PRIVATE comctl32)
 add_executable(demo_floor WIN32 ${PD_ROOT}/bench/demo_floor.cpp ${PD_ROOT}/bench/demo_tree.cpp)
 target_include_directories(demo_floor PRIVATE ${PD_ROOT})
 # The demo floor imports what the demo imports at start: the common controls, GDI and USER.
