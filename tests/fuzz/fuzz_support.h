@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/shown_bytes.h"
+
 // A broken property prints what broke and aborts; libFuzzer keeps the input as a finding.
 inline void Require(bool holds, const std::string& what) {
     if (holds) return;
@@ -53,18 +55,3 @@ private:
     size_t Size_;
     size_t Pos_ = 0;
 };
-
-// Bytes as text, the unprintable ones as \xNN: for the messages of broken properties.
-inline std::string Shown(std::string_view text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if (c >= 32 && c < 127 && c != '\\') {
-            out += static_cast<char>(c);
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
-            out += hex;
-        }
-    }
-    return out;
-}

@@ -35,16 +35,31 @@ TTempFolder::~TTempFolder() {
     RemoveDirectoryA(Path_.c_str());
 }
 
+bool WriteFileBytes(const std::string& path, const std::string& bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && written;
+}
+
+std::string Utf8ToAnsi(const std::string& utf8) {
+    if (utf8.empty()) return utf8;
+    std::wstring wide(utf8.size(), L'\0');
+    wide.resize(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                    wide.data(), static_cast<int>(wide.size())));
+    std::string ansi(wide.size() * 2, '\0');
+    ansi.resize(WideCharToMultiByte(1251, 0, wide.data(), static_cast<int>(wide.size()),
+                                    ansi.data(), static_cast<int>(ansi.size()), nullptr, nullptr));
+    return ansi;
+}
+
 std::string TTempFolder::Write(const std::string& name,
                                const std::vector<std::string>& lines) const {
     std::string text;
     for (const std::string& line : lines)
         text += line + "\r\n";
     std::string path = File(name);
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
-    }
+    WriteFileBytes(path, text);
     return path;
 }
 

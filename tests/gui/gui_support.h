@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers shared by the GUI tests: a private folder for fixture files, a hidden host form,
-// running the message loop, and mouse messages as the system delivers them.
+// Small helpers shared by the GUI tests: a private folder for fixture files, file bytes, a hidden
+// host form, running the message loop, and mouse messages as the system delivers them.
 
 #include <windows.h>
 
@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "ui/form.h"
+
+// Writes the bytes as the whole file; false when it cannot be written.
+bool WriteFileBytes(const std::string& path, const std::string& bytes);
+// UTF-8 text (the repository's files and documents) in the Windows-1251 bytes the programs read.
+std::string Utf8ToAnsi(const std::string& utf8);
 
 // A fresh folder under the temporary folder, removed with its files when the object goes.
 class TTempFolder {

@@ -16,12 +16,7 @@ using Lines = std::vector<std::string>;
 std::string WriteBytes(const TTempFolder& folder, const std::string& name,
                        const std::string& bytes) {
     std::string path = folder.File(name);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    EXPECT_NE(f, nullptr);
-    if (f) {
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
+    EXPECT_TRUE(WriteFileBytes(path, bytes));
     return path;
 }
 

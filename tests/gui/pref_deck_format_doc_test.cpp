@@ -39,18 +39,6 @@ struct TDoc {
     std::vector<TDocFile> Files;
 };
 
-// The document is UTF-8; settings files and the panel's texts are in the ANSI code page.
-std::string ToAnsi(const std::string& utf8) {
-    if (utf8.empty()) return utf8;
-    std::wstring wide(utf8.size(), L'\0');
-    wide.resize(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                    wide.data(), static_cast<int>(wide.size())));
-    std::string ansi(wide.size() * 2, '\0');
-    ansi.resize(WideCharToMultiByte(1251, 0, wide.data(), static_cast<int>(wide.size()),
-                                    ansi.data(), static_cast<int>(ansi.size()), nullptr, nullptr));
-    return ansi;
-}
-
 // The source folder as this program sees it: under Wine a Unix path is on drive Z:.
 std::string DocPath() {
     std::string path = std::string(PD_SOURCE_DIR) + "/docs/settings-format.md";
@@ -93,7 +81,7 @@ std::string CellText(std::string cell) {
         if (cell[i] == '\\' && i + 1 < cell.size() && cell[i + 1] == '|') continue;
         text += cell[i];
     }
-    return ToAnsi(text);
+    return Utf8ToAnsi(text);
 }
 
 TDoc ReadDoc() {
@@ -116,7 +104,7 @@ TDoc ReadDoc() {
             continue;
         }
         if (inFence) {
-            if (inIni && !line.empty()) doc.Files.back().Lines.push_back(ToAnsi(line));
+            if (inIni && !line.empty()) doc.Files.back().Lines.push_back(Utf8ToAnsi(line));
             continue;
         }
         if (line.rfind("| Line", 0) == 0) {

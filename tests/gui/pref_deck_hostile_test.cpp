@@ -210,13 +210,7 @@ struct PrefDeckHostileTest : testing::Test {
         if (!hostile.Bytes) {
             CreateDirectoryA(path.c_str(), nullptr);
         } else {
-            const std::string bytes = hostile.Bytes();
-            FILE* f = std::fopen(path.c_str(), "wb");
-            EXPECT_NE(f, nullptr);
-            if (f) {
-                std::fwrite(bytes.data(), 1, bytes.size(), f);
-                std::fclose(f);
-            }
+            EXPECT_TRUE(WriteFileBytes(path, hostile.Bytes()));
         }
         return path;
     }

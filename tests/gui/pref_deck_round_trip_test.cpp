@@ -19,23 +19,9 @@ using round_trip_test::FileBytes;
 
 namespace {
 
-// A sample file of the repository (UTF-8) in the Windows-1251 bytes the programs read.
+// A sample file of the repository in the Windows-1251 bytes the programs read.
 std::string SampleBytes(const std::string& name) {
-    const std::string utf8 = FileBytes(std::string(PD_SAMPLES_FOLDER) + name);
-    std::wstring wide(utf8.size(), L'\0');
-    wide.resize(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                    wide.data(), static_cast<int>(wide.size())));
-    std::string ansi(wide.size() * 2, '\0');
-    ansi.resize(WideCharToMultiByte(1251, 0, wide.data(), static_cast<int>(wide.size()),
-                                    ansi.data(), static_cast<int>(ansi.size()), nullptr, nullptr));
-    return ansi;
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    return Utf8ToAnsi(FileBytes(std::string(PD_SAMPLES_FOLDER) + name));
 }
 
 std::vector<std::string> SectionNames(const std::string& bytes) {
@@ -68,10 +54,10 @@ TEST_F(PrefDeckRoundTripTest, EverySectionOfTheSamplesKeepsItsRows) {
         const std::string bytes = SampleBytes(sample);
         ASSERT_FALSE(bytes.empty()) << sample;
         for (const std::string& section : SectionNames(bytes)) {
-            WriteBytes(SettingsFile(), bytes);
+            ASSERT_TRUE(WriteFileBytes(SettingsFile(), bytes));
             CheckSection(section, false);
             if (section != kFlatSection) continue;
-            WriteBytes(SettingsFile(), bytes);
+            ASSERT_TRUE(WriteFileBytes(SettingsFile(), bytes));
             CheckSection(section, true);
         }
     }

@@ -198,10 +198,7 @@ TEST_F(PrefDeckSaveTest, UnicodeFileOrNulBytesKeepTheFlagAndSayWhy) {
          ": the section holds NUL bytes, which the panel cannot write back without loss"},
     };
     for (const Case& c : cases) {
-        FILE* f = std::fopen(SettingsFile().c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(c.Bytes.data(), 1, c.Bytes.size(), f);
-        std::fclose(f);
+        ASSERT_TRUE(WriteFileBytes(SettingsFile(), c.Bytes));
         Deck.reset();
         Script.Calls.clear();
         THIPrefDeck& deck = MakeDeckWithoutFile();
@@ -223,10 +220,7 @@ TEST_F(PrefDeckSaveTest, Utf8FileIsWrittenBackInUtf8) {
     const std::string before =
         "\xEF\xBB\xBF[Other]\r\n#\xC3\xBC\r\n[Main]\r\n#\xC3\xBC kept\r\n"
         "F;\xD0\x98\xD0\xBC\xD1\x8F=Tick|14|0|Yes,No\r\n";
-    FILE* f = std::fopen(SettingsFile().c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(before.data(), 1, before.size(), f);
-    std::fclose(f);
+    ASSERT_TRUE(WriteFileBytes(SettingsFile(), before));
     THIPrefDeck& deck = MakeDeckWithoutFile();
     ASSERT_EQ(Rows().size(), 1u);
     EXPECT_EQ(Row(0).Caption(), "Имя");

@@ -15,6 +15,7 @@
 #include "panel/pref_deck.h"
 #include "rows/value_box.h"
 #include "tests/gui/scripted_dialogs.h"
+#include "tests/shown_bytes.h"
 #include "ui/dialogs.h"
 #include "ui/ini_text.h"
 
@@ -39,25 +40,11 @@ struct TRowFields {
     bool operator==(const TRowFields&) const = default;
 };
 
-inline std::string Escaped(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if (c >= 32 && c < 127) {
-            out += static_cast<char>(c);
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
-            out += hex;
-        }
-    }
-    return out;
-}
-
 // The fields in which two rows differ, with both values.
 inline std::string Differences(const TRowFields& a, const TRowFields& b) {
     std::string why;
     auto text = [&](const char* field, const std::string& x, const std::string& y) {
-        if (x != y) why += std::string(field) + " '" + Escaped(x) + "' / '" + Escaped(y) + "'; ";
+        if (x != y) why += std::string(field) + " '" + Shown(x) + "' / '" + Shown(y) + "'; ";
     };
     auto number = [&](const char* field, long x, long y) {
         if (x != y)
