@@ -13,7 +13,7 @@ source "$root/scripts/bootstrap.sh"
 
 out="$root/build/fuzz"
 CXX=clang++ cmake -S "$root/tests/fuzz" -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null || exit 1
-cmake --build "$out" -j "$(nproc)" >/dev/null || { cmake --build "$out" 2>&1 | tail -20; echo "fuzz: build failed"; exit 1; }
+cmake --build "$out" -j "${PD_JOBS:-$(nproc)}" >/dev/null || { cmake --build "$out" 2>&1 | tail -20; echo "fuzz: build failed"; exit 1; }
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

@@ -15,7 +15,7 @@ echo "== include direction"
 "$root/scripts/check_layers.sh" || status=1
 
 echo "== native tests"
-ctest --test-dir "$root/build/native" --output-on-failure -j "$(nproc)" || status=1
+ctest --test-dir "$root/build/native" --output-on-failure -j "${PD_JOBS:-$(nproc)}" || status=1
 
 echo "== fuzz targets: the committed corpus, then a few seconds each"
 "$root/scripts/fuzz.sh" 3 || status=1
@@ -23,7 +23,7 @@ echo "== fuzz targets: the committed corpus, then a few seconds each"
 echo "== Windows tests under Wine"
 pd_wine_start "$root"
 trap pd_wine_stop EXIT
-ctest --test-dir "$root/build/win" --output-on-failure -j "$(nproc)" --timeout 900 || status=1
+ctest --test-dir "$root/build/win" --output-on-failure -j "${PD_JOBS:-$(nproc)}" --timeout 900 || status=1
 
 echo "== the programs end to end"
 "$root/tests/e2e/programs_test.sh" || status=1
