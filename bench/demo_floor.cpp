@@ -13,6 +13,7 @@
 
 #include "bench/demo_tree.h"
 
+
 namespace {
 
 HWND MainWindow = nullptr;

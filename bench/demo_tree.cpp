@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+
 namespace {
 
 struct TProcessWindows {

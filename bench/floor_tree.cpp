@@ -2,6 +2,7 @@
 
 #include <set>
 
+
 namespace {
 
 BOOL CALLBACK CountOne(HWND, LPARAM count) {

@@ -29,6 +29,8 @@
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
 
+using namespace prefdeck;
+
 namespace {
 
 double Now() {

@@ -16,6 +16,8 @@
 #include "ui/gdi.h"
 #include "ui/list_view.h"
 
+using namespace prefdeck;
+
 namespace {
 
 double Now() {

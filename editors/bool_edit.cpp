@@ -7,6 +7,8 @@
 #include "rows/value_text.h"
 #include "ui/colors.h"
 
+namespace prefdeck {
+
 TBoolEdit::TBoolEdit(TValueBox& row) {
     Bind(row);
     ValueCell = row.ValueCell;
@@ -41,3 +43,5 @@ void TBoolEdit::Toggle() {
 
     Report(TData::Integer(Def->ChoiceIndex == 0 ? 1 : 0));
 }
+
+}  // namespace prefdeck

@@ -8,6 +8,8 @@
 #include "editors/row_editor.h"
 #include "ui/control.h"
 
+namespace prefdeck {
+
 class TLabel;
 class TPanel;
 
@@ -28,3 +30,5 @@ private:
     TControlRef<TPanel> ValueCell;
     TControlRef<TLabel> GlyphCell;
 };
+
+}  // namespace prefdeck

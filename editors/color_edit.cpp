@@ -13,6 +13,8 @@
 #include "ui/dialogs.h"
 #include "ui/named_colors.h"
 
+namespace prefdeck {
+
 namespace {
 
 constexpr int kPaletteRows = 18;
@@ -314,3 +316,5 @@ void TColorEdit::MoreColors() {
     }
     FocusHost();
 }
+
+}  // namespace prefdeck

@@ -24,6 +24,8 @@
 #include "ui/label.h"
 #include "ui/panel.h"
 
+namespace prefdeck {
+
 inline constexpr int kRecentColorCount = 10;
 
 // The program-wide recent colours: the codes of the recent row, most recent first, and whether
@@ -129,3 +131,5 @@ inline constexpr TEditorOps ColorEditOps() {
     ops.Life = TEditorLife::Kept;
     return ops;
 }
+
+}  // namespace prefdeck

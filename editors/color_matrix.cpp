@@ -7,6 +7,8 @@
 #include "ui/colors.h"
 #include "ui/events.h"
 
+namespace prefdeck {
+
 namespace {
 
 // The program's one generator of the random colours that a new matrix starts with.
@@ -188,3 +190,5 @@ void TColorMatrix::DefaultPick(int row, int col, uint32_t color) {
     CurrentColor = color;
     onPick.FireInt(static_cast<int32_t>(color));
 }
+
+}  // namespace prefdeck

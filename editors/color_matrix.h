@@ -19,6 +19,8 @@
 #include "ui/canvas.h"
 #include "ui/panel.h"
 
+namespace prefdeck {
+
 class TColorMatrix;
 
 using TDrawCellEvent =
@@ -110,3 +112,5 @@ private:
     int Rows_ = 8;
     int Cols_ = 16;
 };
+
+}  // namespace prefdeck

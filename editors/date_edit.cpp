@@ -2,6 +2,8 @@
 
 #include "editors/date_time_read.h"
 
+namespace prefdeck {
+
 namespace {
 
 const TPickerForm kDateForm{TPickerFormat::ShortDate, TPickerArrows::Off, "dd.MM.yyyy",
@@ -10,3 +12,5 @@ const TPickerForm kDateForm{TPickerFormat::ShortDate, TPickerArrows::Off, "dd.MM
 }  // namespace
 
 TDateEdit::TDateEdit(TValueBox& row) : TPickerEdit(row, kDateForm) {}
+
+}  // namespace prefdeck

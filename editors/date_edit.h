@@ -5,7 +5,11 @@
 
 #include "editors/picker_edit.h"
 
+namespace prefdeck {
+
 class TDateEdit : public TPickerEdit {
 public:
     explicit TDateEdit(TValueBox& row);
 };
+
+}  // namespace prefdeck

@@ -6,6 +6,8 @@
 #include "rows/value_text.h"
 #include "ui/date_time_value.h"
 
+namespace prefdeck {
+
 namespace {
 
 // Reads 1 to MaxDigits digits at Pos; false when there are none.
@@ -47,3 +49,5 @@ std::optional<double> ReadDateText(const std::string& text) {
         return std::nullopt;
     return EncodeDate(year, month, day);
 }
+
+}  // namespace prefdeck

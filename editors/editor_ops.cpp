@@ -11,6 +11,8 @@
 #include "editors/string_edit.h"
 #include "editors/time_edit.h"
 
+namespace prefdeck {
+
 namespace {
 
 struct TEditorEntry {
@@ -36,3 +38,5 @@ const TEditorOps* FindEditorOps(TEditorKind kind) {
         if (entry.Kind == kind) return &entry.Ops;
     return nullptr;
 }
+
+}  // namespace prefdeck

@@ -1,5 +1,7 @@
 #include "editors/editor_text.h"
 
+namespace prefdeck {
+
 std::vector<std::string> ChoiceItems(std::string_view list) {
     // The list reads as lines once every ',' is a line break; a line break of the value itself
     // ends an item as well.
@@ -17,3 +19,5 @@ std::vector<std::string> ChoiceItems(std::string_view list) {
     if (start < lines.size()) items.push_back(lines.substr(start));
     return items;
 }
+
+}  // namespace prefdeck

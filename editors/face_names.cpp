@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace prefdeck {
+
 namespace {
 
 constexpr size_t kMaxFaceChars = 32;
@@ -31,3 +33,5 @@ std::vector<std::string> InstalledFaceList(const std::vector<std::string>& enume
     std::stable_sort(faces.begin(), faces.end(), LessIgnoringCase);
     return faces;
 }
+
+}  // namespace prefdeck

@@ -16,6 +16,8 @@
 #include "ui/label.h"
 #include "ui/panel.h"
 
+namespace prefdeck {
+
 namespace {
 
 // The editor panel's top margin while bound: the face list starts 2 pixels above its edge.
@@ -229,3 +231,5 @@ void TFontEdit::GlyphClicked() {
     Working = Def->FontValue;
     ReportFont();
 }
+
+}  // namespace prefdeck

@@ -11,6 +11,8 @@
 #include "ui/control.h"
 #include "ui/font_rec.h"
 
+namespace prefdeck {
+
 class TButton;
 class TComboBox;
 class TPanel;
@@ -55,3 +57,5 @@ private:
     int Recent = 0;
     TEventGuard<TControl, TNotifyEvent> GlyphClick;
 };
+
+}  // namespace prefdeck

@@ -8,6 +8,8 @@
 #include "ui/combo_box.h"
 #include "ui/panel.h"
 
+namespace prefdeck {
+
 namespace {
 
 // Value cells lower than this get margins of -2, so that the list covers the cell's edges.
@@ -86,3 +88,5 @@ void TListEdit::Commit(TValueBox& row) {
     }
     list->Hide();
 }
+
+}  // namespace prefdeck

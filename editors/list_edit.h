@@ -6,6 +6,8 @@
 #include "editors/row_editor.h"
 #include "ui/control.h"
 
+namespace prefdeck {
+
 class TComboBox;
 
 class TListEdit : public TRowEditor {
@@ -28,3 +30,5 @@ private:
 
     TControlRef<TComboBox> List_;
 };
+
+}  // namespace prefdeck

@@ -13,6 +13,8 @@
 #include "ui/label.h"
 #include "ui/panel.h"
 
+namespace prefdeck {
+
 TNumberEdit::TNumberEdit(TValueBox& row) {
     Bind(row);
     BuildControls(row);
@@ -126,3 +128,5 @@ void TNumberEdit::Commit(TValueBox& row) {
     if (TPanel* p = panel.Get()) p->Hide();
     if (TLabel* g = glyph.Get()) g->SetColor(rowColor);
 }
+
+}  // namespace prefdeck

@@ -9,6 +9,8 @@
 #include "editors/row_editor.h"
 #include "ui/control.h"
 
+namespace prefdeck {
+
 class TEdit;
 class TPanel;
 
@@ -38,3 +40,5 @@ private:
     TControlRef<TEdit> Edit;
     TControlRef<TPanel> Panel;
 };
+
+}  // namespace prefdeck

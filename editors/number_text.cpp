@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+namespace prefdeck {
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -109,3 +111,5 @@ TNumberCheck CheckIntegerText(std::string_view text) {
     if (std::fabs(value) >= 9223372036854775808.0) return TNumberCheck::Error;
     return value == std::trunc(value) ? TNumberCheck::Valid : TNumberCheck::Invalid;
 }
+
+}  // namespace prefdeck

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+namespace prefdeck {
+
 enum class TNumberCheck {
     Valid,
     Invalid,
@@ -17,3 +19,5 @@ TNumberCheck CheckRealText(std::string_view text);
 // A real that is also a whole number (1.0 and 1e3 pass); values beyond a 64-bit integer cannot
 // be truncated and give Error.
 TNumberCheck CheckIntegerText(std::string_view text);
+
+}  // namespace prefdeck

@@ -6,6 +6,8 @@
 #include "ui/date_time_value.h"
 #include "ui/panel.h"
 
+namespace prefdeck {
+
 double TodayValue() {
     const TDateTimeRec now = LocalNow();
     return EncodeDate(now.Year, now.Month, now.Day).value_or(0);
@@ -81,3 +83,5 @@ void TPickerEdit::Commit(TValueBox& row) {
         panel->Hide();
     }
 }
+
+}  // namespace prefdeck

@@ -13,6 +13,8 @@
 #include "ui/control.h"
 #include "ui/date_time_picker.h"
 
+namespace prefdeck {
+
 class THIDatePicker;
 class TPanel;
 
@@ -55,3 +57,5 @@ private:
 
 // Today's date at midnight, as a picker value.
 double TodayValue();
+
+}  // namespace prefdeck

@@ -4,6 +4,8 @@
 #include "ui/control.h"
 #include "ui/events.h"
 
+namespace prefdeck {
+
 void TRowEditor::Bind(TValueBox& row) {
     Row = &row;
     Def = &row.Rec;
@@ -21,3 +23,5 @@ void TRowEditor::FocusHostIfInside(TControl* controls) const {
     if (Row)
         if (TControl* host = Row->Host.Get()) host->SetFocus();
 }
+
+}  // namespace prefdeck

@@ -10,6 +10,8 @@
 #include "runtime/data.h"
 #include "ui/life_token.h"
 
+namespace prefdeck {
+
 class TControl;
 class TValueBox;
 struct TValRec;
@@ -79,3 +81,5 @@ constexpr TEditorOps StandardEditorOps(TEditorLife life = TEditorLife::Kept) {
 
 // The operations of an editor kind; null for TEditorKind::None (rows that edit nothing).
 const TEditorOps* FindEditorOps(TEditorKind kind);
+
+}  // namespace prefdeck

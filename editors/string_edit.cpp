@@ -17,6 +17,8 @@
 #include "ui/label.h"
 #include "ui/panel.h"
 
+namespace prefdeck {
+
 namespace {
 
 constexpr const char* kFileDialogTitle = "Выберите файл";
@@ -295,3 +297,5 @@ void TStringEdit::Commit(TValueBox& row) {
     HideAndRecolour(panel, glyph, rowColor);
     if (alive && List) List->Hide();
 }
+
+}  // namespace prefdeck

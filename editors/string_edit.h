@@ -13,6 +13,8 @@
 #include "editors/row_editor.h"
 #include "ui/control.h"
 
+namespace prefdeck {
+
 class TButton;
 class TEdit;
 class TFileDialog;
@@ -79,3 +81,5 @@ private:
     std::shared_ptr<TFileDialog> Open;
     std::shared_ptr<THIBrowse> Browser;
 };
+
+}  // namespace prefdeck

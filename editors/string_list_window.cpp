@@ -8,6 +8,8 @@
 #include "ui/events.h"
 #include "ui/form.h"
 
+namespace prefdeck {
+
 namespace {
 
 constexpr int kSize = 400;
@@ -62,3 +64,5 @@ std::string TStringListWindow::Text() const {
 void TStringListWindow::SetText(const std::string& text) {
     if (TEdit* area = Area.Get()) area->SetText(text);
 }
+
+}  // namespace prefdeck

@@ -9,6 +9,8 @@
 
 #include "ui/control.h"
 
+namespace prefdeck {
+
 class TEdit;
 class TForm;
 
@@ -42,3 +44,5 @@ private:
     // Set while a close request is being handled.
     std::shared_ptr<bool> Closing = std::make_shared<bool>(false);
 };
+
+}  // namespace prefdeck

@@ -2,6 +2,8 @@
 
 #include "editors/date_time_read.h"
 
+namespace prefdeck {
+
 namespace {
 
 // The time of day of the text on today's date.
@@ -13,3 +15,5 @@ const TPickerForm kTimeForm{TPickerFormat::Time, TPickerArrows::UpDown, "HH:mm:s
 }  // namespace
 
 TTimeEdit::TTimeEdit(TValueBox& row) : TPickerEdit(row, kTimeForm) {}
+
+}  // namespace prefdeck

@@ -4,7 +4,11 @@
 
 #include "editors/picker_edit.h"
 
+namespace prefdeck {
+
 class TTimeEdit : public TPickerEdit {
 public:
     explicit TTimeEdit(TValueBox& row);
 };
+
+}  // namespace prefdeck

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace prefdeck {
+
 // In slot order (the order of TEditorKind): boolean, colour, string, number, list, font, date,
 // time.
 void TEditorSlots::EmptyAll() {
@@ -17,3 +19,5 @@ TEditorSlots& EditorSlots() {
     static TEditorSlots slots;
     return slots;
 }
+
+}  // namespace prefdeck

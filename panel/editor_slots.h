@@ -7,6 +7,8 @@
 
 #include "editors/row_editor.h"
 
+namespace prefdeck {
+
 class TEditorSlots {
 public:
     std::unique_ptr<TRowEditor>& operator[](TEditorKind kind) {
@@ -29,3 +31,5 @@ private:
 };
 
 TEditorSlots& EditorSlots();
+
+}  // namespace prefdeck

@@ -1,5 +1,7 @@
 #include "panel/filter_text.h"
 
+namespace prefdeck {
+
 namespace {
 
 // The lower-case letter of a code page 1251 byte; other bytes stay.
@@ -38,3 +40,5 @@ std::string FoldCase1251(const std::string& text) {
 bool ContainsFolded(const std::string& text, const std::string& needle) {
     return FoldCase1251(text).find(FoldCase1251(needle)) != std::string::npos;
 }
+
+}  // namespace prefdeck

@@ -14,6 +14,8 @@
 #include "ui/timer.h"
 #include "ui/tooltip.h"
 
+namespace prefdeck {
+
 THIPrefDeck::THIPrefDeck(TControl* parent) : THIWin(parent) {}
 
 // The base destroys the element's window with every child; the rows only hold weak references
@@ -117,3 +119,5 @@ std::string THIPrefDeck::ReadSaveQuestion(TData& incoming) const {
 std::string THIPrefDeck::SettingsPath(TData& incoming) const {
     return ResolveSettingsPath(ReadFileName(incoming), ProgramFolder());
 }
+
+}  // namespace prefdeck

@@ -24,6 +24,8 @@
 #include "runtime/win_element.h"
 #include "ui/str_list.h"
 
+namespace prefdeck {
+
 class TCanvas;
 class TEdit;
 class TIconBatch;
@@ -259,3 +261,5 @@ private:
     // Expanded heights of the group title rows as built, while the filter shortens them.
     std::vector<std::pair<TValueBox*, int>> FullGroupHeights;
 };
+
+}  // namespace prefdeck

@@ -15,6 +15,8 @@
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
 
+namespace prefdeck {
+
 namespace {
 
 constexpr const char* kNothingMatches = "nothing matches";
@@ -89,3 +91,5 @@ void THIPrefDeck::ApplyFilter() {
     ScrollTo(position);
     area->InvalidateAll();
 }
+
+}  // namespace prefdeck

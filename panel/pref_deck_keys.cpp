@@ -16,6 +16,8 @@
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
 
+namespace prefdeck {
+
 namespace {
 
 // The first control inside Root that can take the focus: shown, enabled, a tab stop.
@@ -209,3 +211,5 @@ void THIPrefDeck::UpdateFocusCue(bool areaFocused) {
         wanted->SetColor(clHighlight);
     }
 }
+
+}  // namespace prefdeck

@@ -17,6 +17,8 @@
 #include "ui/scroll_box.h"
 #include "ui/splitter.h"
 
+namespace prefdeck {
+
 namespace {
 
 // The name caption is the text before the first ';', the value caption the rest; a text
@@ -218,3 +220,5 @@ void THIPrefDeck::GroupClick(TValueBox& row) {
     // The commit before may have made a receiver reload the rows.
     if (HasRow(row)) ToggleGroup(row);
 }
+
+}  // namespace prefdeck

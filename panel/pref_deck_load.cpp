@@ -19,6 +19,8 @@
 #include "ui/scroll_box.h"
 #include "ui/wait_cursor.h"
 
+namespace prefdeck {
+
 namespace {
 
 // Rows made and destroyed by a load from which on it is slow enough to show the wait cursor.
@@ -186,3 +188,5 @@ void THIPrefDeck::RefuseSection() {
     }
     ShowStringDebug(kSectionTooLarge);
 }
+
+}  // namespace prefdeck

@@ -20,6 +20,8 @@
 #include "ui/ini_file.h"
 #include "ui/timer.h"
 
+namespace prefdeck {
+
 namespace {
 
 // What a row hands to the named events at start-up; empty for the types that hand nothing.
@@ -131,3 +133,5 @@ void THIPrefDeck::PublishValues() {
         }
     }
 }
+
+}  // namespace prefdeck

@@ -17,6 +17,8 @@
 #include "ui/label.h"
 #include "ui/list_view.h"
 
+namespace prefdeck {
+
 namespace {
 
 constexpr int kIconSize = 32;
@@ -156,3 +158,5 @@ void THIPrefDeck::SelectSection() {
     if ((navigator = Navigator.Get())) FocusWhenShown(*navigator);
     if (TLabel* help = HelpLabel.Get()) help->SetText(SectionHelps[index]);
 }
+
+}  // namespace prefdeck

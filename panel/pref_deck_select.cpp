@@ -17,6 +17,8 @@
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
 
+namespace prefdeck {
+
 namespace {
 
 // The sunken look of the current row's panel (0x5600118C and 0x30000).
@@ -165,3 +167,5 @@ bool THIPrefDeck::HasRow(const TValueBox& row) const {
     return std::any_of(Rows.begin(), Rows.end(),
                        [&row](const std::unique_ptr<TValueBox>& r) { return r.get() == &row; });
 }
+
+}  // namespace prefdeck

@@ -13,6 +13,8 @@
 #include "ui/panel.h"
 #include "ui/tooltip.h"
 
+namespace prefdeck {
+
 namespace {
 
 // What the tooltip of a value cell shows: the list behind a list mark, or the cell's text.
@@ -77,3 +79,5 @@ void THIPrefDeck::NavigatorTip(int x, int y) {
     const RECT area = navigator->ItemRect(item);
     TipControl->Track(*navigator, navigator->ItemText(item), &area);
 }
+
+}  // namespace prefdeck

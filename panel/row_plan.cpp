@@ -3,6 +3,8 @@
 #include "rows/prop_line.h"
 #include "rows/row_windows.h"
 
+namespace prefdeck {
+
 namespace {
 
 // One row for the title, one for every line up to the closing "##". Lines that make no row
@@ -70,3 +72,5 @@ int PlanWindowCount(const TSectionPlan& plan) {
         windows += row.IsGroup ? kGroupTitleRowWindows : kPropertyRowWindows;
     return windows;
 }
+
+}  // namespace prefdeck

@@ -8,6 +8,8 @@
 
 #include "rows/row_glyph.h"
 
+namespace prefdeck {
+
 struct TRowPlan {
     int LineIndex = 0;     // position of the line in the section
     bool IsGroup = false;  // a group title row
@@ -30,3 +32,5 @@ int PlanWindowCount(const TSectionPlan& plan);
 // The most windows a program with the panel holds once a section is built, by default: well
 // under the 10,000 window handles Windows gives a process, with room for editors and dialogs.
 inline constexpr int kDefaultWindowBudget = 9000;
+
+}  // namespace prefdeck

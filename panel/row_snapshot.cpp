@@ -1,5 +1,7 @@
 #include "panel/row_snapshot.h"
 
+namespace prefdeck {
+
 TRowSnapshot::TRowSnapshot(const TValueBox& row)
     : Row(&row),
       Value(row.Rec.Value),
@@ -27,3 +29,5 @@ void TRowSnapshot::Restore(TValueBox& row) const {
         if (!(glyph->FontSpec() == GlyphFont)) glyph->SetFontSpec(GlyphFont);
     }
 }
+
+}  // namespace prefdeck

@@ -10,6 +10,8 @@
 #include "runtime/data.h"
 #include "ui/font.h"
 
+namespace prefdeck {
+
 class TRowSnapshot {
 public:
     explicit TRowSnapshot(const TValueBox& row);
@@ -29,3 +31,5 @@ private:
     std::string GlyphText;
     TFontSpec GlyphFont;
 };
+
+}  // namespace prefdeck

@@ -2,6 +2,8 @@
 
 #include "rows/value_text.h"
 
+namespace prefdeck {
+
 TSectionEntry ParseSectionLine(std::string_view line) {
     std::string rest(line);
     std::string head = Cut(rest, '|');
@@ -13,3 +15,5 @@ TSectionEntry ParseSectionLine(std::string_view line) {
     entry.Key = rest;
     return entry;
 }
+
+}  // namespace prefdeck

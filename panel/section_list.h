@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace prefdeck {
+
 struct TSectionEntry {
     std::string Title;
     std::string Description;
@@ -15,3 +17,5 @@ struct TSectionEntry {
 // A head without '=' is title and description at once; with a single '|' the icon text is the
 // key as well; without '|' the whole line is the key.
 TSectionEntry ParseSectionLine(std::string_view line);
+
+}  // namespace prefdeck

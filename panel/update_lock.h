@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+namespace prefdeck {
+
 class TUpdateLock {
 public:
     explicit TUpdateLock(HWND wnd) { LockWindowUpdate(wnd); }
@@ -11,3 +13,5 @@ public:
     TUpdateLock& operator=(const TUpdateLock&) = delete;
     ~TUpdateLock() { LockWindowUpdate(nullptr); }
 };
+
+}  // namespace prefdeck

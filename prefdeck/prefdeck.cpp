@@ -9,6 +9,8 @@
 #include "ui/dialog_navigation.h"
 #include "ui/events.h"
 
+namespace prefdeck {
+
 namespace {
 
 std::string ValueText(const TData& value) {
@@ -130,3 +132,5 @@ void TPrefDeck::Reload() {
     TData none;
     Deck->doLoad.Call(none);
 }
+
+}  // namespace prefdeck

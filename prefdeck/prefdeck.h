@@ -24,6 +24,8 @@
 
 #include "runtime/data.h"
 
+namespace prefdeck {
+
 class TBorrowedWindow;
 class THIPrefDeck;
 
@@ -113,3 +115,5 @@ private:
 // wrong kind.
 bool SetPrefDeckProperty(THIPrefDeck* deck, const std::string& property,
                          const TPrefDeckValue& value);
+
+}  // namespace prefdeck

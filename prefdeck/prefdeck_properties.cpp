@@ -8,6 +8,8 @@
 #include "panel/pref_deck.h"
 #include "prefdeck/prefdeck.h"
 
+namespace prefdeck {
+
 namespace {
 
 using TMember = std::variant<bool THIPrefDeck::*, int THIPrefDeck::*, uint32_t THIPrefDeck::*,
@@ -99,3 +101,5 @@ bool SetPrefDeckProperty(THIPrefDeck* deck, const std::string& property,
     }
     return false;
 }
+
+}  // namespace prefdeck

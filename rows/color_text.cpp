@@ -2,6 +2,8 @@
 
 #include "rows/value_text.h"
 
+namespace prefdeck {
+
 const TNamedColor* FindNamedColor(std::string_view colorText) {
     if (!colorText.starts_with("cl")) return nullptr;
     std::string_view name = colorText.substr(2);
@@ -18,3 +20,5 @@ uint32_t DecodeColorText(std::string_view text) {
     if (text.starts_with('$')) return ReadHex(text);
     return static_cast<uint32_t>(ReadInt(text));
 }
+
+}  // namespace prefdeck

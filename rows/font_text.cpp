@@ -2,6 +2,8 @@
 
 #include "rows/value_text.h"
 
+namespace prefdeck {
+
 namespace {
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
@@ -44,3 +46,5 @@ TFontRec FontFromValueText(std::string_view text) {
 std::string FontCaption(const TFontRec& font) {
     return "[" + font.Name + "]-" + WriteDecByte(font.Size);
 }
+
+}  // namespace prefdeck

@@ -7,6 +7,8 @@
 
 #include "ui/font_rec.h"
 
+namespace prefdeck {
+
 // Value texts shorter than this are not parsed; they stand for the default font.
 inline constexpr size_t kMinFontTextLength = 11;
 
@@ -23,3 +25,5 @@ TFontRec FontFromValueText(std::string_view text);
 
 // What a Font row's value cell shows: "[Face]-Size", "[MS Sans Serif]-8" for the default font.
 std::string FontCaption(const TFontRec& font);
+
+}  // namespace prefdeck

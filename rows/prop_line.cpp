@@ -5,6 +5,8 @@
 #include "rows/value_text.h"
 #include "ui/ini_text.h"
 
+namespace prefdeck {
+
 TLineKind ClassifyLine(std::string_view line) {
     if (line.size() < 2) return TLineKind::Ignored;
     if (line.starts_with(kGroupMark)) {
@@ -144,3 +146,5 @@ std::string FormatGroupLine(const TPropLine& prop, TNameMode mode) {
         line += '|';
     return EscapeLineBreaks(line, TLineBreakForms::RealOnly);
 }
+
+}  // namespace prefdeck

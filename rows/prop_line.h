@@ -11,6 +11,8 @@
 #include "rows/value_types.h"
 #include "ui/font_rec.h"
 
+namespace prefdeck {
+
 // What the value cell of a StrList row shows instead of its lines.
 inline constexpr const char* kListMark = "[Список]";
 
@@ -78,3 +80,5 @@ std::string FormatPropLine(const TPropLine& prop, const TRowText& text, TNameMod
                            std::string_view scrambleKey);
 // The written form of a group title row, its caption included (prop.Caption, unless flat).
 std::string FormatGroupLine(const TPropLine& prop, TNameMode mode);
+
+}  // namespace prefdeck

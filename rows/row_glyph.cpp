@@ -2,6 +2,8 @@
 
 #include "rows/color_text.h"
 
+namespace prefdeck {
+
 std::string CheckBoxGlyph(uint8_t choiceIndex) {
     return std::string(1, choiceIndex == 0 ? kGlyphTicked : kGlyphUnticked);
 }
@@ -20,3 +22,5 @@ TGlyphLook GlyphLook(const TPropLine& prop) {
     }
     return {};
 }
+
+}  // namespace prefdeck

@@ -8,6 +8,8 @@
 
 #include "rows/prop_line.h"
 
+namespace prefdeck {
+
 inline constexpr char kGlyphSwatch = 'g';       // "Webdings": a filled square
 inline constexpr char kGlyphTicked = '\xFE';    // "WingDings": a ticked box
 inline constexpr char kGlyphUnticked = '\xA8';  // "WingDings": an empty box
@@ -33,3 +35,5 @@ std::string CheckBoxGlyph(uint8_t choiceIndex);
 
 // Decided on the type as read (after flat mode turned a ComboEx into a Combo).
 TGlyphLook GlyphLook(const TPropLine& prop);
+
+}  // namespace prefdeck

@@ -4,6 +4,8 @@
 
 #include "rows/value_text.h"
 
+namespace prefdeck {
+
 namespace {
 
 uint8_t KeyByte(std::string_view key, size_t i) {
@@ -35,3 +37,5 @@ std::string Descramble(std::string_view stored, std::string_view key) {
     }
     return out;
 }
+
+}  // namespace prefdeck

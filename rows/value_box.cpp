@@ -10,6 +10,8 @@
 #include "ui/colors.h"
 #include "ui/events.h"
 
+namespace prefdeck {
+
 namespace {
 
 TNameMode NameMode(bool flatMode) { return flatMode ? TNameMode::Flat : TNameMode::Split; }
@@ -305,3 +307,5 @@ std::string TValueBox::WrittenLine(TNameMode mode) const {
     TRowText text{prop.Caption, ValueText()};
     return FormatPropLine(prop, text, mode, Rec.ScrambleKey);
 }
+
+}  // namespace prefdeck

@@ -21,6 +21,8 @@
 #include "ui/panel.h"
 #include "ui/splitter.h"
 
+namespace prefdeck {
+
 class TValueBox;
 
 // The panel's callbacks; the row passes itself.
@@ -113,3 +115,5 @@ private:
     void BuildGroupCells();
     void FillByType(const TPropLine& prop);
 };
+
+}  // namespace prefdeck

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace prefdeck {
+
 namespace {
 
 // Left-to-right replacement that resumes after the inserted text, so nothing is rescanned.
@@ -64,3 +66,5 @@ std::string PickListItem(std::string_view list, int index) {
         item = Cut(rest, ',');
     return item;
 }
+
+}  // namespace prefdeck

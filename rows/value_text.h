@@ -9,6 +9,8 @@
 
 #include "ui/numbers.h"
 
+namespace prefdeck {
+
 // Returns the part of Text before the first Sep and leaves the rest after it in Text; without a
 // Sep the whole of Text is returned and Text stays as it is.
 std::string Cut(std::string& text, char sep);
@@ -39,3 +41,5 @@ std::string UnescapeBackslashLineBreaks(std::string_view text);
 // The item Index (0 first) of a comma-separated list; past the end the last item comes back,
 // or an empty one when the list ends with ','. A negative index is read as 0.
 std::string PickListItem(std::string_view list, int index);
+
+}  // namespace prefdeck

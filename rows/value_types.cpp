@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace prefdeck {
+
 namespace {
 
 using R = TValueRead;
@@ -40,3 +42,5 @@ const TValueTypeInfo* FindValueType(int32_t code) {
         if (info.Code == code) return &info;
     return nullptr;
 }
+
+}  // namespace prefdeck

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace prefdeck {
+
 // Type codes that give a row a value, a display and an editor.
 enum TValueType : uint8_t {
     vtInteger = 1,
@@ -119,3 +121,5 @@ struct TValueTypeInfo {
 // The entry of a type code, or null for a code that has no meaning for the panel (such a row
 // shows its name only, has no editor and publishes nothing).
 const TValueTypeInfo* FindValueType(int32_t code);
+
+}  // namespace prefdeck

@@ -4,6 +4,8 @@
 #include "runtime/main_form.h"
 #include "ui/dialog_navigation.h"
 
+namespace prefdeck {
+
 TApplication& TApplication::Instance() {
     static TApplication app;
     return app;
@@ -41,3 +43,5 @@ bool TApplication::ProcessMessages() {
     }
     return true;
 }
+
+}  // namespace prefdeck

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+namespace prefdeck {
+
 class THIMainForm;
 
 class TApplication {
@@ -41,3 +43,5 @@ private:
 };
 
 inline TApplication& Application() { return TApplication::Instance(); }
+
+}  // namespace prefdeck

@@ -1,5 +1,7 @@
 #include "runtime/as_event.h"
 
+namespace prefdeck {
+
 // The name is read when the registration runs, so the scheme can set it after construction.
 THIASEvent::THIASEvent() {
     QueueStart([this] { Register(); });
@@ -12,3 +14,5 @@ THIASEvent::~THIASEvent() {
 void THIASEvent::Register() {
     if (!RegistryEntry) RegistryEntry = &NamedEvents().Add(Name, onEvent);
 }
+
+}  // namespace prefdeck

@@ -9,6 +9,8 @@
 #include "runtime/named_events.h"
 #include "runtime/points.h"
 
+namespace prefdeck {
+
 class THIASEvent : public THIElement {
 public:
     THIASEvent();
@@ -28,3 +30,5 @@ private:
 
     TNamedEvent* RegistryEntry = nullptr;
 };
+
+}  // namespace prefdeck

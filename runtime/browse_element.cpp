@@ -5,6 +5,8 @@
 #include "runtime/application.h"
 #include "ui/dialogs.h"
 
+namespace prefdeck {
+
 std::string THIBrowse::Browse() {
     const std::optional<std::string> folder =
         Dialogs().BrowseFolder(Application().MainWindow(), Title);
@@ -12,3 +14,5 @@ std::string THIBrowse::Browse() {
     onBrowse.FireStr(result);
     return result;
 }
+
+}  // namespace prefdeck

@@ -8,6 +8,8 @@
 #include "runtime/element.h"
 #include "runtime/points.h"
 
+namespace prefdeck {
+
 class THIBrowse : public THIElement {
 public:
     // Properties.
@@ -22,3 +24,5 @@ public:
     // Runs the browser; returns what onBrowse is fired with.
     std::string Browse();
 };
+
+}  // namespace prefdeck

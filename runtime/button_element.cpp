@@ -1,5 +1,7 @@
 #include "runtime/button_element.h"
 
+namespace prefdeck {
+
 THIButton::THIButton(TControl* parent) : THIWin(parent) {}
 
 void THIButton::Init() {
@@ -7,3 +9,5 @@ void THIButton::Init() {
     THIWin::Init();
     button.OnClick = [this](TControl&) { onClick.Fire(); };
 }
+
+}  // namespace prefdeck

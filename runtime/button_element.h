@@ -6,6 +6,8 @@
 #include "runtime/win_element.h"
 #include "ui/button.h"
 
+namespace prefdeck {
+
 class THIButton : public THIWin {
 public:
     explicit THIButton(TControl* parent);
@@ -20,3 +22,5 @@ public:
 
     TButton* Button() const { return ControlAs<TButton>(); }
 };
+
+}  // namespace prefdeck

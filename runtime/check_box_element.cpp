@@ -1,5 +1,7 @@
 #include "runtime/check_box_element.h"
 
+namespace prefdeck {
+
 THICheckBox::THICheckBox(TControl* parent) : THIWin(parent) {}
 
 void THICheckBox::Init() {
@@ -18,3 +20,5 @@ void THICheckBox::SetChecked(bool checked) {
     Checked = checked;
     if (TCheckBox* box = Box()) box->SetChecked(checked);
 }
+
+}  // namespace prefdeck

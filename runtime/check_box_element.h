@@ -6,6 +6,8 @@
 #include "runtime/win_element.h"
 #include "ui/button.h"
 
+namespace prefdeck {
+
 class THICheckBox : public THIWin {
 public:
     explicit THICheckBox(TControl* parent);
@@ -28,3 +30,5 @@ public:
 
     TCheckBox* Box() const { return ControlAs<TCheckBox>(); }
 };
+
+}  // namespace prefdeck

@@ -7,6 +7,8 @@
 #include "ui/colors.h"
 #include "ui/named_colors.h"
 
+namespace prefdeck {
+
 namespace {
 
 constexpr int kSwatchWidth = 16;
@@ -98,3 +100,5 @@ void ThiColorBox::DrawItem(TComboBox& box, const DRAWITEMSTRUCT& item) {
     text.left += kTextLeft;
     canvas.DrawText(box.Item(index), text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
+
+}  // namespace prefdeck

@@ -10,6 +10,8 @@
 #include "runtime/win_element.h"
 #include "ui/combo_box.h"
 
+namespace prefdeck {
+
 class ThiColorBox : public THIWin {
 public:
     explicit ThiColorBox(TControl* parent);
@@ -42,3 +44,5 @@ private:
     void FitDroppedWidth(TComboBox& box);
     void DrawItem(TComboBox& box, const DRAWITEMSTRUCT& item);
 };
+
+}  // namespace prefdeck

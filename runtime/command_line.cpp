@@ -1,5 +1,7 @@
 #include "runtime/command_line.h"
 
+namespace prefdeck {
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -29,3 +31,5 @@ std::string FirstArgument(std::string_view commandLine) {
     NextArgument(commandLine, pos);  // the program
     return NextArgument(commandLine, pos);
 }
+
+}  // namespace prefdeck

@@ -6,6 +6,8 @@
 
 #include "ui/numbers.h"
 
+namespace prefdeck {
+
 TData TData::Integer(int32_t value) {
     TData d;
     d.Value = value;
@@ -89,3 +91,5 @@ std::string FormatReal(double value) {
     auto res = std::to_chars(buf, buf + sizeof buf, value);
     return std::string(buf, res.ptr);
 }
+
+}  // namespace prefdeck

@@ -8,6 +8,8 @@
 
 #include "ui/font_rec.h"
 
+namespace prefdeck {
+
 // Type codes as receivers see them (TData::TypeCode).
 enum class TDataType : uint8_t {
     Null = 0,
@@ -56,3 +58,5 @@ private:
 // Shortest round-trip text of a double in the "C" locale: fixed or exponent form, whichever
 // std::to_chars picks as shorter; infinities and NaN come out as "inf", "-inf", "nan".
 std::string FormatReal(double value);
+
+}  // namespace prefdeck

@@ -3,6 +3,8 @@
 #include "ui/date_time_value.h"
 #include "ui/events.h"
 
+namespace prefdeck {
+
 THIDatePicker::THIDatePicker(TControl* parent) : THIWin(parent) {
     Color = clWindow;
     Width = 120;
@@ -43,3 +45,5 @@ void THIDatePicker::Changed(bool valid) {
 }
 
 void THIDatePicker::Notify(TPickerNote note) { Fire(OnNotify, note); }
+
+}  // namespace prefdeck

@@ -12,6 +12,8 @@
 #include "runtime/win_element.h"
 #include "ui/date_time_picker.h"
 
+namespace prefdeck {
+
 enum class TPickerNote : uint8_t { Changed, CalendarOpened, CalendarClosed };
 
 class THIDatePicker : public THIWin {
@@ -43,3 +45,5 @@ private:
 
     bool Painted = false;
 };
+
+}  // namespace prefdeck

@@ -1,5 +1,7 @@
 #include "runtime/debug_format.h"
 
+namespace prefdeck {
+
 std::string FormatDebugLine(std::string_view format, std::string_view time, int typeCode,
                             std::string_view data) {
     std::string out;
@@ -22,3 +24,5 @@ std::string FormatDebugLine(std::string_view format, std::string_view time, int 
     }
     return out;
 }
+
+}  // namespace prefdeck

@@ -4,6 +4,8 @@
 #include "ui/app_utils.h"
 #include "ui/date_time_text.h"
 
+namespace prefdeck {
+
 namespace {
 
 enum TWatchColumn { wcName, wcValue, wcType, wcCount };
@@ -106,3 +108,5 @@ void THIDebug::ShowRow(int row) {
     WatchList_->SetItemText(row, wcType, std::to_string(w.TypeCode));
     WatchList_->SetItemText(row, wcCount, std::to_string(w.Count));
 }
+
+}  // namespace prefdeck

@@ -14,6 +14,8 @@
 #include "ui/form.h"
 #include "ui/list_view.h"
 
+namespace prefdeck {
+
 struct TDebugWatch {
     std::string Name;
     std::string Text;  // text form of the last value
@@ -67,3 +69,5 @@ private:
     TListView* WatchList_ = nullptr;
     TListView* LogList_ = nullptr;
 };
+
+}  // namespace prefdeck

@@ -1,5 +1,7 @@
 #include "runtime/edit_element.h"
 
+namespace prefdeck {
+
 THIEdit::THIEdit(TControl* parent) : THIWin(parent) { Color = clWindow; }
 
 // The initial text is put in before the change handler, so the change it makes reaches nobody.
@@ -24,3 +26,5 @@ void THIEdit::SetText(const std::string& text) {
         Text = text;
     }
 }
+
+}  // namespace prefdeck

@@ -8,6 +8,8 @@
 #include "runtime/win_element.h"
 #include "ui/edit.h"
 
+namespace prefdeck {
+
 class THIEdit : public THIWin {
 public:
     explicit THIEdit(TControl* parent);
@@ -37,3 +39,5 @@ public:
 
 private:
 };
+
+}  // namespace prefdeck

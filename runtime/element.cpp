@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace prefdeck {
+
 THIElement::~THIElement() { TStartQueue::Instance().Remove(this); }
 
 void THIElement::QueueStart(std::function<void()> work) {
@@ -30,3 +32,5 @@ void TStartQueue::Run() {
         item.Work();
     }
 }
+
+}  // namespace prefdeck

@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+namespace prefdeck {
+
 class THIElement {
 public:
     THIElement() = default;
@@ -45,3 +47,5 @@ private:
     };
     std::vector<TItem> Items;
 };
+
+}  // namespace prefdeck

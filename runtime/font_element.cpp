@@ -3,6 +3,8 @@
 #include "runtime/application.h"
 #include "ui/dialogs.h"
 
+namespace prefdeck {
+
 bool THIFont::Execute() {
     TFontRec chosen = Font;
     if (!Dialogs().PickFont(Application().MainWindow(), chosen)) return false;
@@ -12,3 +14,5 @@ bool THIFont::Execute() {
     Font.Color = chosen.Color;
     return true;
 }
+
+}  // namespace prefdeck

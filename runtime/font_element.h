@@ -7,6 +7,8 @@
 #include "runtime/element.h"
 #include "ui/font_rec.h"
 
+namespace prefdeck {
+
 class THIFont : public THIElement {
 public:
     // Property: the preset, and the result after Execute.
@@ -15,3 +17,5 @@ public:
     // True when the user confirmed.
     bool Execute();
 };
+
+}  // namespace prefdeck

@@ -8,6 +8,8 @@
 #include "runtime/element.h"
 #include "runtime/points.h"
 
+namespace prefdeck {
+
 class THIGlobalVar : public THIElement {
 public:
     // Properties.
@@ -22,3 +24,5 @@ public:
         return [this] { return Value; };
     }
 };
+
+}  // namespace prefdeck

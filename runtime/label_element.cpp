@@ -1,5 +1,7 @@
 #include "runtime/label_element.h"
 
+namespace prefdeck {
+
 THILabel::THILabel(TControl* parent) : THIWin(parent) {}
 
 void THILabel::Init() {
@@ -21,3 +23,5 @@ void THILabel::SetHover(bool hovered) {
     }
     label->SetFont(font);
 }
+
+}  // namespace prefdeck

@@ -8,6 +8,8 @@
 #include "runtime/win_element.h"
 #include "ui/label.h"
 
+namespace prefdeck {
+
 class THILabel : public THIWin {
 public:
     explicit THILabel(TControl* parent);
@@ -31,3 +33,5 @@ private:
 
     bool Hovered_ = false;
 };
+
+}  // namespace prefdeck

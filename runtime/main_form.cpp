@@ -2,6 +2,8 @@
 
 #include "runtime/application.h"
 
+namespace prefdeck {
+
 THIMainForm::THIMainForm() : THIWin(nullptr) {
     Width = 640;
     Height = 480;
@@ -24,3 +26,5 @@ void THIMainForm::Init() {
         if (TForm* f = Form(); f && Visible) f->Show();
     });
 }
+
+}  // namespace prefdeck

@@ -7,6 +7,8 @@
 #include "runtime/win_element.h"
 #include "ui/form.h"
 
+namespace prefdeck {
+
 enum class TFormPosition : uint8_t {
     Designed,      // Left and Top as set
     ScreenCenter,  // centred on the screen at initialisation
@@ -29,3 +31,5 @@ public:
 
     TForm* Form() const { return ControlAs<TForm>(); }
 };
+
+}  // namespace prefdeck

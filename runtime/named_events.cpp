@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace prefdeck {
+
 std::string LowerAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out)
@@ -39,3 +41,5 @@ std::vector<TNamedEvent*> TNamedEventRegistry::Find(std::string_view key) const 
         if (e->Name == key) hits.push_back(e.get());
     return hits;
 }
+
+}  // namespace prefdeck

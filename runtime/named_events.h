@@ -12,6 +12,8 @@
 #include "runtime/data.h"
 #include "runtime/points.h"
 
+namespace prefdeck {
+
 // ASCII letters A-Z lowered; every other byte (Cyrillic included) stays as it is.
 std::string LowerAscii(std::string_view text);
 
@@ -47,3 +49,5 @@ private:
 };
 
 inline TNamedEventRegistry& NamedEvents() { return TNamedEventRegistry::Instance(); }
+
+}  // namespace prefdeck

@@ -2,6 +2,8 @@
 
 #include "runtime/application.h"
 
+namespace prefdeck {
+
 TFileDialogOptions THIODialog::Options() const {
     TFileDialogOptions o;
     o.Owner = Application().MainWindow();
@@ -29,3 +31,5 @@ bool THIODialog::Execute() {
     onExecute.FireStr(*path);
     return true;
 }
+
+}  // namespace prefdeck

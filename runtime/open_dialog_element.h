@@ -10,6 +10,8 @@
 #include "runtime/points.h"
 #include "ui/dialogs.h"
 
+namespace prefdeck {
+
 enum TOpenDialogFlags : uint8_t {
     odFileMustExist = 1,
     odPathMustExist = 2,
@@ -42,3 +44,5 @@ private:
     std::string LastPath;
     int LastFilterIndex = 1;
 };
+
+}  // namespace prefdeck

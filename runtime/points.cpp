@@ -1,5 +1,7 @@
 #include "runtime/points.h"
 
+namespace prefdeck {
+
 void TWorkPoint::Call(TData& data) const {
     if (Proc) Proc(data, Index);
 }
@@ -40,3 +42,5 @@ int32_t ReadInteger(const TDataPoint& point, TData& incoming, int32_t fallback) 
     incoming.Clear();
     return value;
 }
+
+}  // namespace prefdeck

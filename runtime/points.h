@@ -9,6 +9,8 @@
 
 #include "runtime/data.h"
 
+namespace prefdeck {
+
 // A work point: the receiver's handler and the index it was registered under, so that one
 // handler can serve several points. The handler may consume the data (leave it empty).
 struct TWorkPoint {
@@ -61,3 +63,5 @@ std::string ReadString(const TDataPoint& point, TData& incoming, const std::stri
 // The same rule for integers: a linked point supplies its value (TData::ToInt); otherwise data
 // that came with the work point is used and consumed; otherwise Fallback.
 int32_t ReadInteger(const TDataPoint& point, TData& incoming, int32_t fallback);
+
+}  // namespace prefdeck

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace prefdeck {
+
 std::string LoadTextResource(const std::string& name, unsigned type, HMODULE module) {
     if (!module) module = GetModuleHandleA(nullptr);
     HRSRC res = FindResourceA(module, name.c_str(), MAKEINTRESOURCEA(type));
@@ -16,3 +18,5 @@ std::string LoadTextResource(const std::string& name, unsigned type, HMODULE mod
     const void* nul = std::memchr(bytes, '\0', size);
     return std::string(bytes, nul ? static_cast<const char*>(nul) : bytes + size);
 }
+
+}  // namespace prefdeck

@@ -8,6 +8,8 @@
 #include "runtime/points.h"
 #include "ui/str_list.h"
 
+namespace prefdeck {
+
 class THIStrList : public THIElement {
 public:
     // Properties.
@@ -26,3 +28,5 @@ public:
 
     TStrList Lines;
 };
+
+}  // namespace prefdeck

@@ -1,5 +1,7 @@
 #include "runtime/win_element.h"
 
+namespace prefdeck {
+
 namespace {
 
 int ButtonIndex(TMouseButton button) {
@@ -72,3 +74,5 @@ bool THIWin::MessageHook(UINT msg, WPARAM, LPARAM lp, LRESULT&) {
     }
     return false;
 }
+
+}  // namespace prefdeck

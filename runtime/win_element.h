@@ -16,6 +16,8 @@
 #include "ui/colors.h"
 #include "ui/control.h"
 
+namespace prefdeck {
+
 class THIWin : public THIElement {
 public:
     // Parent: the control of the host window the element lives in; null for a top-level
@@ -99,3 +101,5 @@ private:
     TControlRef<TControl> Control_;
     std::unique_ptr<TControl> OwnedControl;
 };
+
+}  // namespace prefdeck

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+namespace prefdeck {
+
 namespace {
 std::string FolderOverride;
 }  // namespace
@@ -86,3 +88,5 @@ int CountThreadWindows() {
     EnumThreadWindows(GetCurrentThreadId(), &CountWithChildren, reinterpret_cast<LPARAM>(&count));
     return count;
 }
+
+}  // namespace prefdeck

@@ -8,6 +8,8 @@
 
 struct _SYSTEMTIME;
 
+namespace prefdeck {
+
 // The running program's full path up to and including its last '\'.
 std::string ProgramFolder();
 
@@ -41,3 +43,5 @@ TDateTimeRec LocalNow();
 
 TDateTimeRec FromSystemTime(const _SYSTEMTIME& time);
 void ToSystemTime(const TDateTimeRec& value, _SYSTEMTIME& time);
+
+}  // namespace prefdeck

@@ -7,7 +7,11 @@
 
 #include "ui/control.h"
 
+namespace prefdeck {
+
 class TBorrowedWindow : public TControl {
 public:
     explicit TBorrowedWindow(HWND wnd);
 };
+
+}  // namespace prefdeck

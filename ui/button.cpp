@@ -1,6 +1,8 @@
 #include "ui/button.h"
 #include "ui/events.h"
 
+namespace prefdeck {
+
 namespace {
 
 bool FireClick(TControl& control, UINT msg, WPARAM wp, LRESULT& result) {
@@ -40,3 +42,5 @@ bool TCheckBox::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& resu
     if (FireClick(*this, msg, wp, result)) return true;
     return TControl::HandleNotification(msg, wp, lp, result);
 }
+
+}  // namespace prefdeck

@@ -6,6 +6,8 @@
 
 #include "ui/control.h"
 
+namespace prefdeck {
+
 class TButton : public TControl {
 public:
     explicit TButton(TControl* parent, const std::string& caption = "");
@@ -24,3 +26,5 @@ public:
 protected:
     bool HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 };
+
+}  // namespace prefdeck

@@ -4,6 +4,8 @@
 
 #include "ui/colors.h"
 
+namespace prefdeck {
+
 TCanvas::TCanvas(HDC dc) : Dc(dc), SavedState(SaveDC(dc)) { SetBkMode(Dc, TRANSPARENT); }
 
 TCanvas::~TCanvas() { RestoreDC(Dc, SavedState); }
@@ -135,3 +137,5 @@ uint32_t TBitmap::Pixel(int x, int y) const {
 void TBitmap::DrawTo(HDC target, int x, int y) const {
     BitBlt(target, x, y, Width_, Height_, MemoryDc, 0, 0, SRCCOPY);
 }
+
+}  // namespace prefdeck

@@ -12,6 +12,8 @@
 #include "ui/font.h"
 #include "ui/gdi.h"
 
+namespace prefdeck {
+
 // Selects a GDI object into a DC and puts the previous one back when it goes.
 class TSelectGuard {
 public:
@@ -101,3 +103,5 @@ private:
     uint32_t* Bits = nullptr;
     std::unique_ptr<TCanvas> Canvas_;
 };
+
+}  // namespace prefdeck

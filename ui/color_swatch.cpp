@@ -3,6 +3,8 @@
 #include "ui/canvas.h"
 #include "ui/colors.h"
 
+namespace prefdeck {
+
 namespace {
 
 constexpr uint32_t kHatchColor = 0x00A0A0A0;
@@ -36,3 +38,5 @@ void DrawSwatch(TCanvas& canvas, const RECT& rect, uint32_t color, uint32_t fram
     canvas.FrameRect(rect, frameColor);
     FillColor(canvas, RECT{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1}, color);
 }
+
+}  // namespace prefdeck

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace prefdeck {
+
 class TCanvas;
 
 // True for the values that are drawn with a look of their own (clDefault, clNone).
@@ -18,3 +20,5 @@ void FillColor(TCanvas& canvas, const RECT& rect, uint32_t color);
 
 // A swatch: a 1-pixel frame in FrameColor around the colour (FillColor inside).
 void DrawSwatch(TCanvas& canvas, const RECT& rect, uint32_t color, uint32_t frameColor);
+
+}  // namespace prefdeck

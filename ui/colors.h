@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace prefdeck {
+
 // Special values that are not colours at all; ColorToRGB leaves them unchanged.
 inline constexpr uint32_t clDefault = 0x20000000;
 inline constexpr uint32_t clNone = 0x1FFFFFFF;
@@ -29,3 +31,5 @@ constexpr uint32_t clHighlightText = 0x8000000E;
 // The colour as it is painted now: a system colour becomes its current RGB value (GetSysColor
 // of the low byte); plain colours and the special values come back unchanged.
 uint32_t ColorToRGB(uint32_t color);
+
+}  // namespace prefdeck

@@ -3,6 +3,8 @@
 #include "ui/canvas.h"
 #include "ui/events.h"
 
+namespace prefdeck {
+
 TComboBox::TComboBox(TControl* parent, TComboKind kind, TOwnerDraw ownerDraw) : TControl(parent) {
     SetBounds(0, 0, 100, 22);
     SetColor(clWindow);
@@ -134,3 +136,5 @@ bool TComboBox::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& resu
     }
     return TControl::HandleNotification(msg, wp, lp, result);
 }
+
+}  // namespace prefdeck

@@ -7,6 +7,8 @@
 
 #include "ui/control.h"
 
+namespace prefdeck {
+
 enum class TComboKind : uint8_t { DropDownList, DropDown };
 enum class TOwnerDraw : uint8_t { None, Fixed, Variable };
 
@@ -50,3 +52,5 @@ protected:
 private:
     int ListHeight = 160;
 };
+
+}  // namespace prefdeck

@@ -11,6 +11,8 @@
 #include "ui/window_dispatch.h"
 #include "ui/events.h"
 
+namespace prefdeck {
+
 namespace {
 
 // The control whose window CreateWindowEx is making right now: WM_MEASUREITEM reaches the
@@ -1135,3 +1137,5 @@ bool TControl::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& resul
     }
     return false;
 }
+
+}  // namespace prefdeck

@@ -29,6 +29,8 @@
 #include "ui/gdi.h"
 #include "ui/life_token.h"
 
+namespace prefdeck {
+
 class TCanvas;
 class TControl;
 
@@ -526,3 +528,5 @@ void DestroyThroughParent(TControlRef<T>& ref) {
     }
     ref.Reset();
 }
+
+}  // namespace prefdeck

@@ -5,6 +5,8 @@
 #include "ui/app_utils.h"
 #include "ui/events.h"
 
+namespace prefdeck {
+
 namespace {
 
 void RegisterPickerClass() {
@@ -80,3 +82,5 @@ bool TDateTimePicker::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT
     }
     return TControl::HandleNotification(msg, wp, lp, result);
 }
+
+}  // namespace prefdeck

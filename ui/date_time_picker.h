@@ -9,6 +9,8 @@
 #include "ui/control.h"
 #include "ui/date_time_text.h"
 
+namespace prefdeck {
+
 enum class TPickerFormat : uint8_t { ShortDate, LongDate, Time };
 enum class TPickerArrows : uint8_t { Off, UpDown };
 
@@ -30,3 +32,5 @@ public:
 protected:
     bool HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 };
+
+}  // namespace prefdeck

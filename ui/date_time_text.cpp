@@ -1,5 +1,7 @@
 #include "ui/date_time_text.h"
 
+namespace prefdeck {
+
 namespace {
 
 void AppendNumber(std::string& out, unsigned value, size_t minDigits) {
@@ -53,3 +55,5 @@ std::string FormatDateTime(const TDateTimeRec& value, std::string_view picture) 
     }
     return out;
 }
+
+}  // namespace prefdeck

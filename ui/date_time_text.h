@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace prefdeck {
+
 struct TDateTimeRec {
     uint16_t Year = 0;
     uint16_t Month = 0;  // 1 to 12
@@ -24,3 +26,5 @@ struct TDateTimeRec {
 // as the doubled letter (yyy as yyyy). No names of days or months. Text in single
 // quotes ('' for a quote itself) and every other character are copied as they stand.
 std::string FormatDateTime(const TDateTimeRec& value, std::string_view picture);
+
+}  // namespace prefdeck

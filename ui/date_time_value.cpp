@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace prefdeck {
+
 namespace {
 
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
@@ -93,3 +95,5 @@ TDateTimeRec DecodeDateTime(double days) {
     out.Millisecond = static_cast<uint16_t>(time % 1000);
     return out;
 }
+
+}  // namespace prefdeck

@@ -8,6 +8,8 @@
 
 #include "ui/date_time_text.h"
 
+namespace prefdeck {
+
 inline constexpr double kMsPerDay = 86400000.0;
 
 // The fraction of a day, when Hours <= 23, Minutes <= 59, Seconds <= 59 and Ms <= 999.
@@ -22,3 +24,5 @@ std::optional<double> EncodeDateTime(const TDateTimeRec& value);
 
 // The calendar date and time of day of a day number, rounded to the millisecond.
 TDateTimeRec DecodeDateTime(double days);
+
+}  // namespace prefdeck

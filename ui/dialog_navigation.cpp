@@ -1,5 +1,7 @@
 #include "ui/dialog_navigation.h"
 
+namespace prefdeck {
+
 namespace {
 
 bool IsControlParent(HWND wnd) {
@@ -46,3 +48,5 @@ bool FocusedControlTakesKey(int key) {
         SendMessageA(focus, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
     return (code & (DLGC_WANTALLKEYS | DLGC_WANTMESSAGE)) != 0;
 }
+
+}  // namespace prefdeck

@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+namespace prefdeck {
+
 // Handles a key message meant for a window inside Root. True when it was Tab or Shift+Tab and
 // moved the focus: the caller then neither translates nor dispatches it.
 bool HandleDialogTab(HWND root, const MSG& msg);
@@ -20,3 +22,5 @@ HWND TabItemOf(HWND root, HWND focus);
 // answers DLGC_WANTALLKEYS or DLGC_WANTMESSAGE): Enter in a multi-line box, Esc in an open
 // drop-down list.
 bool FocusedControlTakesKey(int key);
+
+}  // namespace prefdeck

@@ -8,6 +8,8 @@
 
 #include "ui/font.h"
 
+namespace prefdeck {
+
 namespace {
 
 TDialogs* g_installed = nullptr;
@@ -163,3 +165,5 @@ std::string FileDialogFilter(const std::string& filter) {
     result.push_back('\0');
     return result;
 }
+
+}  // namespace prefdeck

@@ -14,6 +14,8 @@
 
 #include "ui/font_rec.h"
 
+namespace prefdeck {
+
 // Settings of an open or save dialog, kept by whoever owns "the dialog object": after a
 // successful run FileName holds the chosen full path and FilterIndex the chosen filter, so the
 // next run starts from them.
@@ -95,3 +97,5 @@ private:
 
 // Turns "ini|*.ini" into the NUL-separated, double-NUL-terminated form of OPENFILENAME.
 std::string FileDialogFilter(const std::string& filter);
+
+}  // namespace prefdeck

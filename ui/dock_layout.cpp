@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace prefdeck {
+
 namespace {
 
 int64_t NonNegative(int64_t value) { return std::max<int64_t>(value, 0); }
@@ -72,3 +74,5 @@ int DockContentHeight(const TMargins& margins, const std::vector<TDockItem>& ite
     }
     return SaturatedInt(height);
 }
+
+}  // namespace prefdeck

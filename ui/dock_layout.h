@@ -8,6 +8,8 @@
 #include <limits>
 #include <vector>
 
+namespace prefdeck {
+
 // Coordinates near the ends of the int range must not overflow: sums and differences are taken
 // in 64 bits and brought back to the nearest int.
 inline int SaturatedInt(int64_t value) {
@@ -73,3 +75,5 @@ std::vector<TRect> DockLayout(const TRect& client, const TMargins& margins,
 // Height that the visible top and bottom items need together with the vertical margins: the
 // extent of stacked content, which a scroll box scrolls through.
 int DockContentHeight(const TMargins& margins, const std::vector<TDockItem>& items);
+
+}  // namespace prefdeck

@@ -1,6 +1,8 @@
 #include "ui/edit.h"
 #include "ui/events.h"
 
+namespace prefdeck {
+
 TEdit::TEdit(TControl* parent, TEditKind kind) : TControl(parent), Kind_(kind) {
     SetBounds(0, 0, 100, kind == TEditKind::SingleLine ? 22 : 80);
     SetColor(clWindow);
@@ -63,3 +65,5 @@ bool TEdit::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) 
     }
     return TControl::HandleNotification(msg, wp, lp, result);
 }
+
+}  // namespace prefdeck

@@ -5,6 +5,8 @@
 
 #include "ui/control.h"
 
+namespace prefdeck {
+
 enum class TEditKind : uint8_t { SingleLine, MultiLine };
 
 class TEdit : public TControl {
@@ -33,3 +35,5 @@ private:
     TEditKind Kind_;
     char Password = 0;
 };
+
+}  // namespace prefdeck

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace prefdeck {
+
 // Runs a copy of Event with Args; false when the event has no handler.
 template <class Event, class... Args>
 bool Fire(const Event& event, Args&&... args) {
@@ -13,3 +15,5 @@ bool Fire(const Event& event, Args&&... args) {
     handler(std::forward<Args>(args)...);
     return true;
 }
+
+}  // namespace prefdeck

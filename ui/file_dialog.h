@@ -8,6 +8,8 @@
 
 #include "ui/dialogs.h"
 
+namespace prefdeck {
+
 enum class TFileDialogKind : uint8_t { Open, Save };
 
 class TFileDialog {
@@ -23,3 +25,5 @@ public:
 private:
     TFileDialogKind Kind_;
 };
+
+}  // namespace prefdeck

@@ -4,6 +4,8 @@
 #include <map>
 #include <tuple>
 
+namespace prefdeck {
+
 int FontPointsToHeight(int points) {
     HDC screen = GetDC(nullptr);
     int dpi = GetDeviceCaps(screen, LOGPIXELSY);
@@ -50,3 +52,5 @@ std::shared_ptr<const TOwnedFont> SharedFont(const TFontSpec& font) {
     slot = made;
     return made;
 }
+
+}  // namespace prefdeck

@@ -9,6 +9,8 @@
 #include "ui/font_rec.h"
 #include "ui/gdi.h"
 
+namespace prefdeck {
+
 // Size of a font description in pixels: 0 takes TFontRec.Size in points; a positive value is
 // the character height in pixels (the cell fonts sized to the row height use that).
 struct TFontSpec {
@@ -30,3 +32,5 @@ TOwnedFont CreateFontFromSpec(const TFontSpec& font);
 
 // The shared font object of a description; it lives while someone holds the pointer.
 std::shared_ptr<const TOwnedFont> SharedFont(const TFontSpec& font);
+
+}  // namespace prefdeck

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace prefdeck {
+
 namespace {
 
 int CALLBACK AddFace(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM data) {
@@ -20,3 +22,5 @@ std::vector<std::string> ScreenFontFaces() {
     ReleaseDC(nullptr, screen);
     return faces;
 }
+
+}  // namespace prefdeck

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace prefdeck {
+
 enum TFontStyleBits : uint8_t {
     fsBold = 1,
     fsItalic = 2,
@@ -20,3 +22,5 @@ struct TFontRec {
 
     bool operator==(const TFontRec&) const = default;
 };
+
+}  // namespace prefdeck

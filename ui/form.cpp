@@ -1,6 +1,8 @@
 #include "ui/form.h"
 #include "ui/events.h"
 
+namespace prefdeck {
+
 namespace {
 
 DWORD BorderStyle(TFormBorder border) {
@@ -99,3 +101,5 @@ bool TForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     }
     return TControl::HandleMessage(msg, wp, lp, result);
 }
+
+}  // namespace prefdeck

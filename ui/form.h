@@ -7,6 +7,8 @@
 
 #include "ui/control.h"
 
+namespace prefdeck {
+
 enum class TFormBorder : uint8_t {
     Fixed,     // caption, system menu and minimize button; no sizing frame
     Sizeable,  // caption, system menu, minimize and maximize buttons, sizing frame
@@ -50,3 +52,5 @@ private:
     HWND FocusToRestore = nullptr;
     TQuitOnClose Quit = TQuitOnClose::No;
 };
+
+}  // namespace prefdeck

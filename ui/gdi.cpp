@@ -4,6 +4,8 @@
 
 #include "ui/colors.h"
 
+namespace prefdeck {
+
 namespace {
 
 int HeldObjects = 0;
@@ -23,3 +25,5 @@ std::shared_ptr<const TOwnedBrush> SharedSolidBrush(uint32_t color) {
     slot = brush;
     return brush;
 }
+
+}  // namespace prefdeck

@@ -9,6 +9,8 @@
 #include <memory>
 #include <utility>
 
+namespace prefdeck {
+
 // How many GDI objects the owning handles hold right now: what the code made and has not yet
 // deleted. Wine does not implement GetGuiResources, so tests and benchmarks watch this count.
 int HeldGdiObjects();
@@ -61,3 +63,5 @@ using TOwnedBitmap = TOwnedGdi<HBITMAP>;
 // A solid brush of the colour (system colours resolved now), shared by everyone who asks for
 // the same RGB value while any of them holds it.
 std::shared_ptr<const TOwnedBrush> SharedSolidBrush(uint32_t color);
+
+}  // namespace prefdeck

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace prefdeck {
+
 HICON ExtractLibraryIcon(const std::string& library, int index, int size) {
     HICON icon = nullptr;
     const UINT got = PrivateExtractIconsA(library.c_str(), index, size, size, &icon, nullptr, 1,
@@ -45,3 +47,5 @@ int TIconBatch::Wait() {
     }
     return Appended;
 }
+
+}  // namespace prefdeck

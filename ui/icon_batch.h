@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace prefdeck {
+
 class TIconBatch {
 public:
     // Starts the worker at once (or does the work here when no thread can be started). The
@@ -39,3 +41,5 @@ private:
 // none there, so that a list of them keeps icon i at position i; nullptr only when not even
 // that could be made. The caller destroys it.
 HICON ExtractLibraryIcon(const std::string& library, int index, int size);
+
+}  // namespace prefdeck

@@ -9,6 +9,8 @@
 
 #include "ui/ini_text.h"
 
+namespace prefdeck {
+
 namespace {
 
 // The size GetPrivateProfileSectionA starts with; it doubles while the result is cut.
@@ -156,3 +158,5 @@ TIniWrite TIniFile::RewriteSection(std::string_view section, const TStrList& rea
 bool TIniFile::WriteSection(std::string_view section, const TStrList& lines) {
     return RewriteSection(section, TStrList(), lines) == TIniWrite::Written;
 }
+
+}  // namespace prefdeck

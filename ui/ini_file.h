@@ -8,6 +8,8 @@
 
 #include "ui/str_list.h"
 
+namespace prefdeck {
+
 enum class TIniWrite {
     Written,
     Failed,    // not written: read-only file, missing folder, disk full...
@@ -50,3 +52,5 @@ public:
 private:
     std::string Path_;
 };
+
+}  // namespace prefdeck

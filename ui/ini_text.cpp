@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace prefdeck {
+
 namespace {
 
 std::string_view TrimmedView(std::string_view text) {
@@ -241,3 +243,5 @@ std::optional<std::string> RewriteIniSection(std::string_view bytes, std::string
     if (!lossless) return std::nullopt;
     return std::string(mark) + text;
 }
+
+}  // namespace prefdeck

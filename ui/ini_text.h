@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+namespace prefdeck {
+
 // Blanks the profile functions trim: space, tab, CR, LF, vertical tab, form feed and Ctrl-Z.
 bool IsIniBlank(char c);
 
@@ -84,3 +86,5 @@ std::optional<std::string> RewriteIniSection(std::string_view bytes, std::string
                                              const std::vector<std::string>& read,
                                              const std::vector<std::string>& written,
                                              const TIniLineCodec& codec);
+
+}  // namespace prefdeck

@@ -5,8 +5,12 @@
 
 #include "ui/static_control.h"
 
+namespace prefdeck {
+
 class TLabel : public TStaticControl {
 public:
     explicit TLabel(TControl* parent, const std::string& text = "",
                     TWindowKind kind = TWindowKind::Windowed);
 };
+
+}  // namespace prefdeck

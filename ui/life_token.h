@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace prefdeck {
+
 class TLifeToken {
 public:
     TLifeToken() = default;
@@ -18,3 +20,5 @@ public:
 private:
     std::shared_ptr<int> Token = std::make_shared<int>(0);
 };
+
+}  // namespace prefdeck

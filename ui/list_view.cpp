@@ -3,6 +3,8 @@
 
 #include <windowsx.h>
 
+namespace prefdeck {
+
 TImageList::TImageList(int width, int height, UINT flags, int initial, int grow)
     : List(ImageList_Create(width, height, flags, initial, grow)) {}
 
@@ -268,3 +270,5 @@ bool TListView::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& resu
     }
     return TControl::HandleNotification(msg, wp, lp, result);
 }
+
+}  // namespace prefdeck

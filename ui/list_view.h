@@ -10,6 +10,8 @@
 #include "ui/control.h"
 #include "ui/static_control.h"
 
+namespace prefdeck {
+
 // Owns an image list (ImageList_Destroy when it goes).
 class TImageList {
 public:
@@ -82,3 +84,5 @@ protected:
 private:
     std::unique_ptr<TImageList> Small;
 };
+
+}  // namespace prefdeck

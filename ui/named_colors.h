@@ -8,6 +8,8 @@
 
 #include "ui/colors.h"
 
+namespace prefdeck {
+
 struct TNamedColor {
     std::string_view Name;  // without the "cl" that colour texts put in front
     uint32_t Value;
@@ -70,3 +72,5 @@ constexpr const TNamedColor* FindNamedColorByValue(uint32_t code) {
         if (entry.Value == code) return &entry;
     return nullptr;
 }
+
+}  // namespace prefdeck

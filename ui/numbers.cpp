@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+namespace prefdeck {
+
 namespace {
 
 bool IsDecDigit(char c) { return c >= '0' && c <= '9'; }
@@ -135,3 +137,5 @@ double ReadReal(std::string_view text) {
 std::string WriteDecByte(uint8_t value) { return std::to_string(static_cast<unsigned>(value)); }
 
 std::string WriteDecInt32(int32_t value) { return std::to_string(value); }
+
+}  // namespace prefdeck

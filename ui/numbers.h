@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace prefdeck {
+
 // Lenient decimal: an optional sign, then digits up to the first other character, with 32-bit
 // wrap-around. Nothing is skipped before the sign, so ' 5' reads as 0.
 int32_t ReadInt(std::string_view text);
@@ -26,3 +28,5 @@ double ReadReal(std::string_view text);
 // Decimal writing: 8-bit fields unsigned, 32-bit values (colours included) signed.
 std::string WriteDecByte(uint8_t value);
 std::string WriteDecInt32(int32_t value);
+
+}  // namespace prefdeck

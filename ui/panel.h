@@ -3,7 +3,11 @@
 
 #include "ui/static_control.h"
 
+namespace prefdeck {
+
 class TPanel : public TStaticControl {
 public:
     explicit TPanel(TControl* parent, TEdge edge = TEdge::None);
 };
+
+}  // namespace prefdeck

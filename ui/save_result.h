@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace prefdeck {
+
 enum class TSaveStatus {
     Saved,            // the changed lines are in the file
     NothingToSave,    // no row changed: the file was not touched
@@ -24,3 +26,5 @@ struct TSaveResult {
 
     bool Ok() const { return Status == TSaveStatus::Saved || Status == TSaveStatus::NothingToSave; }
 };
+
+}  // namespace prefdeck

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace prefdeck {
+
 TScrollBox::TScrollBox(TControl* parent, TEdge edge) : TControl(parent) {
     SetBounds(0, 0, 150, 150);
     DWORD exStyle = edge == TEdge::None ? 0 : WS_EX_CLIENTEDGE;
@@ -100,3 +102,5 @@ bool TScrollBox::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) 
     }
     return TControl::HandleMessage(msg, wp, lp, result);
 }
+
+}  // namespace prefdeck

@@ -7,6 +7,8 @@
 
 #include "ui/static_control.h"  // TEdge
 
+namespace prefdeck {
+
 class TScrollBox : public TControl {
 public:
     // Edge Sunken gives a client edge (WS_EX_CLIENTEDGE); Raised is taken as Sunken.
@@ -39,3 +41,5 @@ private:
     int Line = 16;
     bool UpdatingBar = false;
 };
+
+}  // namespace prefdeck

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace prefdeck {
+
 TSplitter::TSplitter(TControl* parent, TAlign align, TWindowKind kind) : TControl(parent) {
     SetBounds(0, 0, 4, 4);
     SetAlign(align);
@@ -113,3 +115,5 @@ bool TSplitter::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     }
     return TControl::HandleMessage(msg, wp, lp, result);
 }
+
+}  // namespace prefdeck

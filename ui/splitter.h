@@ -7,6 +7,8 @@
 
 #include "ui/control.h"
 
+namespace prefdeck {
+
 class TSplitter : public TControl {
 public:
     // A windowless splitter is drawn and hit-tested by its host (the rows of the panel have one
@@ -38,3 +40,5 @@ private:
     int StartSize = 0;
     int StartRest = 0;
 };
+
+}  // namespace prefdeck

@@ -1,6 +1,8 @@
 #include "ui/static_control.h"
 #include "ui/events.h"
 
+namespace prefdeck {
+
 namespace {
 
 // The static control class under a name of ours: the system's static procedure and extra
@@ -90,3 +92,5 @@ bool TStaticControl::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT&
     }
     return TControl::HandleNotification(msg, wp, lp, result);
 }
+
+}  // namespace prefdeck

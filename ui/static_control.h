@@ -8,6 +8,8 @@
 
 #include "ui/control.h"
 
+namespace prefdeck {
+
 enum class THorzAlign : uint8_t { Left, Center, Right };
 enum class TVertAlign : uint8_t { Top, Center };
 enum class TWordWrap : uint8_t { Off, On };
@@ -42,3 +44,5 @@ private:
     TWordWrap Wrap = TWordWrap::Off;
     TEdge Edge_ = TEdge::None;
 };
+
+}  // namespace prefdeck

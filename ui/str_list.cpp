@@ -1,5 +1,7 @@
 #include "ui/str_list.h"
 
+namespace prefdeck {
+
 namespace {
 
 const std::string kEmpty;
@@ -48,3 +50,5 @@ void TStrList::Insert(int index, std::string line) {
 void TStrList::Delete(int index) {
     if (Contains(index)) Lines_.erase(Lines_.begin() + index);
 }
+
+}  // namespace prefdeck

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace prefdeck {
+
 class TStrList {
 public:
     TStrList() = default;
@@ -45,3 +47,5 @@ private:
 
     std::vector<std::string> Lines_;
 };
+
+}  // namespace prefdeck

@@ -4,6 +4,8 @@
 
 #include <map>
 
+namespace prefdeck {
+
 namespace {
 
 // The live timers of the thread by their Win32 timer id. A tick looks its timer up here, so a
@@ -52,3 +54,5 @@ void TTimer::Tick(uintptr_t id) {
     std::function<void()> handler = timer.OnTimer;
     if (handler) handler();
 }
+
+}  // namespace prefdeck

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+namespace prefdeck {
+
 enum class TTimerMode : uint8_t {
     Repeating,
     OneShot,  // disables itself before its handler runs
@@ -42,3 +44,5 @@ private:
     TTimerMode Mode_;
     uintptr_t Id_ = 0;
 };
+
+}  // namespace prefdeck

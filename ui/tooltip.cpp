@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace prefdeck {
+
 namespace {
 
 constexpr UINT_PTR kToolId = 1;
@@ -119,3 +121,5 @@ bool TextClipped(const TControl& control, const std::string& text, TWordWrap wra
     ReleaseDC(window, dc);
     return clipped;
 }
+
+}  // namespace prefdeck

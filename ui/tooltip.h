@@ -10,6 +10,8 @@
 #include "ui/control.h"
 #include "ui/static_control.h"
 
+namespace prefdeck {
+
 class TToolTip {
 public:
     // Owner: a control of the window the tooltip belongs to.
@@ -39,3 +41,5 @@ private:
 // True when Text in the control's font does not fit into its client area: wider than it on
 // one line, or taller when wrapped at its width.
 bool TextClipped(const TControl& control, const std::string& text, TWordWrap wrap);
+
+}  // namespace prefdeck

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+namespace prefdeck {
+
 enum class TBusy : uint8_t { No, Yes };
 
 class TWaitCursor {
@@ -21,3 +23,5 @@ private:
     HCURSOR Previous;
     bool Active;
 };
+
+}  // namespace prefdeck

@@ -4,6 +4,8 @@
 
 #include "ui/control.h"
 
+namespace prefdeck {
+
 namespace {
 
 struct TSubclass {
@@ -82,3 +84,5 @@ LRESULT CALLBACK TWindowDispatch::Procedure(HWND wnd, UINT msg, WPARAM wp, LPARA
     if (!owner) return CallWindowProcA(previous, wnd, msg, wp, lp);
     return owner->Dispatch(msg, wp, lp);
 }
+
+}  // namespace prefdeck

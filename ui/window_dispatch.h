@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+namespace prefdeck {
+
 class TControl;
 
 class TWindowDispatch {
@@ -25,3 +27,5 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
 };
+
+}  // namespace prefdeck

@@ -14,6 +14,8 @@
 #include "runtime/resources.h"
 #include "runtime/str_list_element.h"
 
+using namespace prefdeck;
+
 TClassMainForm_5661CF0* ClassMainForm = nullptr;
 
 TClassMainForm_5661CF0::TClassMainForm_5661CF0() {

@@ -4,16 +4,18 @@
 
 #include <memory>
 
-class THIButton;
-class THIPrefDeck;
-class THIMainForm;
-class THIGlobalVar;
-class THICheckBox;
-class THIASEvent;
-class THIEdit;
-class THIODialog;
-class THIStrList;
-class THIDebug;
+namespace prefdeck { class THIButton; }
+namespace prefdeck { class THIPrefDeck; }
+namespace prefdeck { class THIMainForm; }
+namespace prefdeck { class THIGlobalVar; }
+namespace prefdeck { class THICheckBox; }
+namespace prefdeck { class THIASEvent; }
+namespace prefdeck { class THIEdit; }
+namespace prefdeck { class THIODialog; }
+namespace prefdeck { class THIStrList; }
+namespace prefdeck { class THIDebug; }
+
+using namespace prefdeck;
 
 class TClassMainForm_5661CF0 {
 public:

@@ -6,6 +6,8 @@
 #include "runtime/open_dialog_element.h"
 #include "ui/dialogs.h"
 
+using namespace prefdeck;
+
 bool ShowInfoIfAsked(const char* commandLine) {
     if (FirstArgument(commandLine) != "/ih") return false;
     Dialogs().Message(nullptr, "Сделано в PrefDeck.", "PrefDeck Info", MB_OK);

@@ -6,7 +6,9 @@
 
 #include "runtime/win_element.h"
 
-class THIODialog;
+using namespace prefdeck;
+
+namespace prefdeck { class THIODialog; }
 
 // Colours as the schemes write them: top byte 0xFF and a system colour index.
 inline constexpr uint32_t kSchemeBtnFace = 0xFF00000F;

@@ -8,6 +8,8 @@
 #include "runtime/main_form.h"
 #include "runtime/open_dialog_element.h"
 
+using namespace prefdeck;
+
 TClassMainForm_5832300* ClassMainForm2 = nullptr;
 
 TClassMainForm_5832300::TClassMainForm_5832300() {

@@ -4,11 +4,13 @@
 
 #include <memory>
 
-class THIMainForm;
-class THIPrefDeck;
-class THIButton;
-class THIODialog;
-class THIEdit;
+namespace prefdeck { class THIMainForm; }
+namespace prefdeck { class THIPrefDeck; }
+namespace prefdeck { class THIButton; }
+namespace prefdeck { class THIODialog; }
+namespace prefdeck { class THIEdit; }
+
+using namespace prefdeck;
 
 class TClassMainForm_5832300 {
 public:

@@ -3,6 +3,8 @@
 
 #include "examples/settings_editor/settings_editor.h"
 
+using namespace prefdeck;
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     return RunSettingsEditor(GetCommandLineA());
 }

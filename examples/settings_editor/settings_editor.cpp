@@ -6,6 +6,8 @@
 #include "ui/dialogs.h"
 #include "ui/ini_file.h"
 
+using namespace prefdeck;
+
 namespace {
 
 constexpr const char* kClassName = "PDSettingsEditor";

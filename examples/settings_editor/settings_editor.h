@@ -10,6 +10,8 @@
 
 #include "prefdeck/prefdeck.h"
 
+using namespace prefdeck;
+
 class TSettingsEditor {
 public:
     // Path: the settings file, as a full path.

@@ -5,6 +5,8 @@
 #include "tests/fuzz/fuzz_support.h"
 #include "ui/dock_layout.h"
 
+using namespace prefdeck;
+
 namespace {
 
 TRect ReadRect(TFuzzBytes& in) {

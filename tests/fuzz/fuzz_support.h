@@ -11,6 +11,8 @@
 
 #include "tests/shown_bytes.h"
 
+using namespace prefdeck;
+
 // A broken property prints what broke and aborts; libFuzzer keeps the input as a finding.
 inline void Require(bool holds, const std::string& what) {
     if (holds) return;

@@ -7,6 +7,8 @@
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/text/round_trip_law.h"
 
+using namespace prefdeck;
+
 namespace {
 
 constexpr std::string_view kSection = "Main";

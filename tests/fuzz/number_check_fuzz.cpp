@@ -10,6 +10,8 @@
 #include "editors/number_text.h"
 #include "tests/fuzz/fuzz_support.h"
 
+using namespace prefdeck;
+
 namespace {
 
 struct TExpected {

@@ -7,6 +7,8 @@
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/text/round_trip_law.h"
 
+using namespace prefdeck;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> lines;
     for (const TIniRawLine& raw :

@@ -9,6 +9,8 @@
 #include "tests/fuzz/fuzz_support.h"
 #include "ui/str_list.h"
 
+using namespace prefdeck;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TStrList list;
     list.SetText(std::string_view(reinterpret_cast<const char*>(data), size));

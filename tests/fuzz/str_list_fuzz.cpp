@@ -6,6 +6,8 @@
 #include "tests/fuzz/fuzz_support.h"
 #include "ui/str_list.h"
 
+using namespace prefdeck;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TFuzzBytes in(data, size);
     const int index = in.Int() % 64;

@@ -9,6 +9,8 @@
 #include "tests/fuzz/fuzz_support.h"
 #include "ui/date_time_text.h"
 
+using namespace prefdeck;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TFuzzBytes in(data, size);
     const int32_t number = in.Int();

@@ -7,6 +7,8 @@
 
 #include "gui_support.h"
 
+using namespace prefdeck;
+
 namespace {
 
 TEST(AppUtils, ProgramFolderHoldsTheRunningProgram) {

@@ -13,6 +13,8 @@
 #include "runtime/main_form.h"
 #include "runtime/named_events.h"
 
+using namespace prefdeck;
+
 namespace {
 
 class ApplicationTest : public testing::Test {

@@ -16,6 +16,8 @@
 #include "ui/label.h"
 #include "ui/panel.h"
 
+using namespace prefdeck;
+
 namespace {
 
 using BoolEditTest = TRowFixture;

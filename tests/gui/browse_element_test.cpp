@@ -10,6 +10,8 @@
 #include "tests/gui/scripted_dialogs.h"
 #include "ui/dialogs.h"
 
+using namespace prefdeck;
+
 class BrowseElementTest : public RuntimeTest {};
 
 TEST_F(BrowseElementTest, BrowseFiresThePathOrAnEmptyText) {

@@ -9,6 +9,8 @@
 #include "ui/label.h"
 #include "ui/panel.h"
 
+using namespace prefdeck;
+
 TEST(Canvas, BitmapHoldsWhatItsCanvasPaints) {
     TBitmap image(20, 10);
     image.Canvas().FillRect(RECT{0, 0, 20, 10}, 0x00FFFFFF);

@@ -8,6 +8,8 @@
 #include "runtime/check_box_element.h"
 #include "tests/gui/runtime_fixture.h"
 
+using namespace prefdeck;
+
 using CheckBoxElementTest = RuntimeTest;
 
 TEST_F(CheckBoxElementTest, ClicksReportTheNewState) {

@@ -12,6 +12,8 @@
 #include "ui/canvas.h"
 #include "ui/named_colors.h"
 
+using namespace prefdeck;
+
 namespace {
 
 class ColorBoxElementTest : public RuntimeTest {

@@ -22,6 +22,8 @@
 #include "ui/dialogs.h"
 #include "ui/named_colors.h"
 
+using namespace prefdeck;
+
 namespace {
 
 int NamedIndex(std::string_view name) {

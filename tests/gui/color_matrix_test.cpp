@@ -14,6 +14,8 @@
 #include "ui/canvas.h"
 #include "ui/colors.h"
 
+using namespace prefdeck;
+
 namespace {
 
 struct TPick {

@@ -9,6 +9,8 @@
 #include "ui/canvas.h"
 #include "ui/combo_box.h"
 
+using namespace prefdeck;
+
 TEST(ComboBox, ItemsSelectionAndTheUsersPick) {
     auto host = MakeHost();
     TComboBox& list = host->Add<TComboBox>();

@@ -6,6 +6,8 @@
 #include "tests/gui/gui_support.h"
 #include "ui/combo_box.h"
 
+using namespace prefdeck;
+
 // Drops the list, scrolls the item into view and clicks it; false when the list has no window.
 inline bool PickDroppedItem(TComboBox& combo, int index) {
     combo.ShowDropDown(true);

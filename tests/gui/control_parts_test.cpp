@@ -15,6 +15,8 @@
 #include "ui/panel.h"
 #include "ui/splitter.h"
 
+using namespace prefdeck;
+
 namespace {
 
 constexpr uint32_t kPartColor = 0x0000C0;

@@ -13,6 +13,8 @@
 #include "ui/panel.h"
 #include "ui/window_dispatch.h"
 
+using namespace prefdeck;
+
 namespace {
 
 // Where the native window really is, relative to its parent's client area.

@@ -14,6 +14,8 @@
 #include "ui/date_time_value.h"
 #include "ui/form.h"
 
+using namespace prefdeck;
+
 namespace {
 
 using N = TPickerNote;

@@ -20,6 +20,8 @@
 #include "ui/date_time_value.h"
 #include "ui/panel.h"
 
+using namespace prefdeck;
+
 namespace {
 
 class DateTimeEditTest : public TEditorRowFixture {

@@ -9,6 +9,8 @@
 #include "runtime/named_events.h"
 #include "tests/gui/runtime_fixture.h"
 
+using namespace prefdeck;
+
 namespace {
 
 class DebugTraceTest : public RuntimeTest {

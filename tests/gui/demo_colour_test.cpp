@@ -14,6 +14,8 @@
 #include "ui/app_utils.h"
 #include "ui/dialogs.h"
 
+using namespace prefdeck;
+
 namespace {
 
 struct DemoColour : testing::Test {

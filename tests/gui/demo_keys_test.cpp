@@ -25,6 +25,8 @@
 #include "ui/scroll_box.h"
 #include "tests/gui/scripted_dialogs.h"
 
+using namespace prefdeck;
+
 namespace {
 
 struct DemoKeys : testing::Test {

@@ -27,6 +27,8 @@
 #include "ui/panel.h"
 #include "tests/gui/scripted_dialogs.h"
 
+using namespace prefdeck;
+
 namespace {
 
 const char* kIncomplete = "The list of sections in the settings panel is incomplete";

@@ -18,6 +18,8 @@
 #include "ui/list_view.h"
 #include "ui/panel.h"
 
+using namespace prefdeck;
+
 namespace {
 
 std::string TitleOf(HWND wnd) {

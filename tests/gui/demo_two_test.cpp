@@ -20,6 +20,8 @@
 #include "ui/edit.h"
 #include "tests/gui/scripted_dialogs.h"
 
+using namespace prefdeck;
+
 namespace {
 
 struct DemoTwo : testing::Test {

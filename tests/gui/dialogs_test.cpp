@@ -8,6 +8,8 @@
 
 #include <string>
 
+using namespace prefdeck;
+
 namespace {
 
 HWND FakeOwner() { return reinterpret_cast<HWND>(0x1234); }

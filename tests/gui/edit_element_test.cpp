@@ -9,6 +9,8 @@
 #include "runtime/edit_element.h"
 #include "tests/gui/runtime_fixture.h"
 
+using namespace prefdeck;
+
 namespace {
 
 class EditElementTest : public RuntimeTest {

@@ -10,6 +10,8 @@
 #include "ui/edit.h"
 #include "ui/panel.h"
 
+using namespace prefdeck;
+
 TEST(Edit, ChangeKeyAndCharacterEvents) {
     auto host = MakeHost();
     TPanel& cell = host->Add<TPanel>();  // edit boxes live in panels; their notes go there

@@ -5,6 +5,8 @@
 #include "editors/row_editor.h"
 #include "rows/value_types.h"
 
+using namespace prefdeck;
+
 TEST(EditorOps, EveryKindOfTheTypeTableHasItsOperations) {
     EXPECT_EQ(FindEditorOps(TEditorKind::None), nullptr);
     for (int code = 0; code < 256; ++code) {

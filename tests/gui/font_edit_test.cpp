@@ -23,6 +23,8 @@
 #include "ui/label.h"
 #include "ui/panel.h"
 
+using namespace prefdeck;
+
 namespace {
 
 // Picks entry Index of a closed drop-down list as the keyboard does: the arrow key moves the

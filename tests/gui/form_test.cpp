@@ -5,6 +5,8 @@
 #include "tests/gui/gui_support.h"
 #include "ui/form.h"
 
+using namespace prefdeck;
+
 TEST(Form, BorderKindsGiveTheirWindowStyles) {
     TForm fixed(nullptr, TFormBorder::Fixed, "PrefDeck demo test");
     const DWORD f = fixed.Style();

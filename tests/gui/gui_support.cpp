@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+using namespace prefdeck;
+
 TTempFolder::TTempFolder() {
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);

@@ -11,6 +11,8 @@
 
 #include "ui/form.h"
 
+using namespace prefdeck;
+
 // Writes the bytes as the whole file; false when it cannot be written.
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
 // UTF-8 text (the repository's files and documents) in the Windows-1251 bytes the programs read.

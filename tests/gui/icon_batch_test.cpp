@@ -7,6 +7,8 @@
 #include "ui/icon_batch.h"
 #include "ui/list_view.h"
 
+using namespace prefdeck;
+
 namespace {
 
 // Whether any pixel of image Index has some opacity.

@@ -9,6 +9,8 @@
 
 #include "gui_support.h"
 
+using namespace prefdeck;
+
 namespace {
 
 using Lines = std::vector<std::string>;

@@ -6,6 +6,8 @@
 #include "tests/gui/gui_support.h"
 #include "tests/gui/runtime_fixture.h"
 
+using namespace prefdeck;
+
 using LabelElementTest = RuntimeTest;
 
 TEST_F(LabelElementTest, HoverChangesColourAndUnderlineAndLeavingPutsThemBack) {

@@ -15,6 +15,8 @@
 #include "ui/combo_box.h"
 #include "ui/panel.h"
 
+using namespace prefdeck;
+
 namespace {
 
 // A key press on the closed list, as the keyboard delivers it: the selection moves and the

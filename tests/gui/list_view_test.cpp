@@ -9,6 +9,8 @@
 #include "tests/gui/gui_support.h"
 #include "ui/list_view.h"
 
+using namespace prefdeck;
+
 namespace {
 
 struct TNavigator {

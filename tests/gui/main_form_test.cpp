@@ -5,6 +5,8 @@
 #include "runtime/main_form.h"
 #include "runtime/element.h"
 
+using namespace prefdeck;
+
 TEST(MainForm, FixedBorderCentredOnScreen) {
     THIMainForm form;
     form.Caption = "PrefDeck demo test";

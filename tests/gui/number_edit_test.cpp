@@ -17,6 +17,8 @@
 #include "ui/panel.h"
 #include "tests/gui/scripted_dialogs.h"
 
+using namespace prefdeck;
+
 namespace {
 
 constexpr int kEnter = 13;

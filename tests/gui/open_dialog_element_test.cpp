@@ -11,6 +11,8 @@
 #include "ui/dialogs.h"
 #include "tests/gui/scripted_dialogs.h"
 
+using namespace prefdeck;
+
 namespace {
 
 class OpenDialogElementTest : public RuntimeTest {

@@ -14,6 +14,8 @@
 #include "ui/app_utils.h"
 #include "ui/window_dispatch.h"
 
+using namespace prefdeck;
+
 using namespace pref_deck_test;
 
 namespace {

@@ -13,6 +13,8 @@
 #include "ui/colors.h"
 #include "ui/named_colors.h"
 
+using namespace prefdeck;
+
 using namespace pref_deck_test;
 
 namespace {

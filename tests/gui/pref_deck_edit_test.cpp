@@ -19,6 +19,8 @@
 #include "ui/edit.h"
 #include "ui/form.h"
 
+using namespace prefdeck;
+
 using namespace pref_deck_test;
 
 namespace {

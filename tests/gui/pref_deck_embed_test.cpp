@@ -23,6 +23,8 @@
 #include "ui/list_view.h"
 #include "ui/panel.h"
 
+using namespace prefdeck;
+
 namespace {
 
 LRESULT CALLBACK PlainProcedure(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {

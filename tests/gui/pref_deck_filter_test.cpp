@@ -9,6 +9,8 @@
 #include "tests/gui/pref_deck_fixture.h"
 #include "ui/edit.h"
 
+using namespace prefdeck;
+
 using namespace pref_deck_test;
 
 namespace {

@@ -22,6 +22,8 @@
 #include "ui/splitter.h"
 #include "tests/gui/scripted_dialogs.h"
 
+using namespace prefdeck;
+
 namespace pref_deck_test {
 
 inline POINT ClientOrigin(const TControl& control) {

@@ -16,6 +16,8 @@
 #include "tests/gui/pref_deck_fixture.h"
 #include "ui/combo_box.h"
 
+using namespace prefdeck;
+
 using namespace pref_deck_test;
 
 namespace {

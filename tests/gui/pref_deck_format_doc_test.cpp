@@ -13,6 +13,8 @@
 #include "ui/ini_file.h"
 #include "ui/list_view.h"
 
+using namespace prefdeck;
+
 using namespace pref_deck_test;
 
 namespace {

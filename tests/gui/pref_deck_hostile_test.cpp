@@ -21,6 +21,8 @@
 #include "ui/dialogs.h"
 #include "ui/list_view.h"
 
+using namespace prefdeck;
+
 using round_trip_test::CheckSaveLaw;
 
 namespace {

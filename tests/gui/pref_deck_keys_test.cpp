@@ -17,6 +17,8 @@
 #include "ui/edit.h"
 #include "ui/list_view.h"
 
+using namespace prefdeck;
+
 using namespace pref_deck_test;
 
 namespace {

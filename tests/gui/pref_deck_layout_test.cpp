@@ -14,6 +14,8 @@
 #include "ui/dialogs.h"
 #include "tests/gui/scripted_dialogs.h"
 
+using namespace prefdeck;
+
 using namespace pref_deck_test;
 
 namespace {

@@ -11,6 +11,8 @@
 #include "tests/gui/pref_deck_fixture.h"
 #include "ui/colors.h"
 
+using namespace prefdeck;
+
 using namespace pref_deck_test;
 
 namespace {

@@ -13,6 +13,8 @@
 #include "ui/gdi.h"
 #include "ui/list_view.h"
 
+using namespace prefdeck;
+
 using namespace pref_deck_test;
 
 namespace {

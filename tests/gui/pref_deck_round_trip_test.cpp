@@ -13,6 +13,8 @@
 #include "tests/gui/round_trip_support.h"
 #include "ui/ini_text.h"
 
+using namespace prefdeck;
+
 using namespace pref_deck_test;
 using round_trip_test::CheckSaveLaw;
 using round_trip_test::FileBytes;

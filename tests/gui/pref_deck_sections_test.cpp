@@ -16,6 +16,8 @@
 #include "ui/list_view.h"
 #include "tests/gui/scripted_dialogs.h"
 
+using namespace prefdeck;
+
 using namespace pref_deck_test;
 
 namespace {

@@ -14,6 +14,8 @@
 #include "ui/colors.h"
 #include "ui/edit.h"
 
+using namespace prefdeck;
+
 using namespace pref_deck_test;
 
 namespace {

@@ -10,6 +10,8 @@
 #include "ui/list_view.h"
 #include "ui/tooltip.h"
 
+using namespace prefdeck;
+
 using namespace pref_deck_test;
 
 namespace {

@@ -8,6 +8,8 @@
 #include "runtime/resources.h"
 #include "runtime/str_list_element.h"
 
+using namespace prefdeck;
+
 namespace {
 
 class ResourcesTest : public testing::Test {

@@ -19,6 +19,8 @@
 #include "ui/dialogs.h"
 #include "ui/ini_text.h"
 
+using namespace prefdeck;
+
 namespace round_trip_test {
 
 // What a row shows and keeps, with the group container it sits in (by order of appearance).

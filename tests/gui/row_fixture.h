@@ -16,6 +16,8 @@
 #include "ui/dialogs.h"
 #include "ui/panel.h"
 
+using namespace prefdeck;
+
 struct TReport {
     std::string Name;
     TData Value;

@@ -12,6 +12,8 @@
 #include "runtime/main_form.h"
 #include "runtime/named_events.h"
 
+using namespace prefdeck;
+
 class RuntimeTest : public testing::Test {
 protected:
     void SetUp() override {

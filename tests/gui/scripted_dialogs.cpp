@@ -1,5 +1,7 @@
 #include "tests/gui/scripted_dialogs.h"
 
+using namespace prefdeck;
+
 TDialogAnswer TDialogAnswer::Press(int button) {
     TDialogAnswer answer;
     answer.Kind = TDialogKind::Message;

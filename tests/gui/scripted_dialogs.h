@@ -12,6 +12,8 @@
 #include "ui/dialogs.h"
 #include "ui/font_rec.h"
 
+using namespace prefdeck;
+
 // One answer of TScriptedDialogs. Built with the helpers; an answer whose Kind does not match
 // the call it meets is not used (the call counts as unexpected and is cancelled).
 struct TDialogAnswer {

@@ -9,6 +9,8 @@
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
 
+using namespace prefdeck;
+
 namespace {
 
 struct TRowsArea {

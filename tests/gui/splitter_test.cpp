@@ -9,6 +9,8 @@
 #include "ui/panel.h"
 #include "ui/splitter.h"
 
+using namespace prefdeck;
+
 namespace {
 
 // Presses the left button on the splitter, moves the mouse by (dx, dy) on the screen in two

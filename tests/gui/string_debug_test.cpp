@@ -8,6 +8,8 @@
 #include "ui/dialogs.h"
 #include "tests/gui/scripted_dialogs.h"
 
+using namespace prefdeck;
+
 using StringDebugTest = RuntimeTest;
 
 TEST_F(StringDebugTest, MessageBoxOwnedByTheMainWindow) {

@@ -25,6 +25,8 @@
 #include "ui/label.h"
 #include "ui/panel.h"
 
+using namespace prefdeck;
+
 namespace {
 
 constexpr int kEnter = 13;

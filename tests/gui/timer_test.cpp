@@ -8,6 +8,8 @@
 
 #include "gui_support.h"
 
+using namespace prefdeck;
+
 namespace {
 
 TEST(Timer, OneShotFiresOnceAndDisablesItself) {

@@ -18,6 +18,8 @@
 #include "tests/gui/row_fixture.h"
 #include "ui/canvas.h"
 
+using namespace prefdeck;
+
 namespace {
 
 TRect R(int left, int top, int width, int height) {

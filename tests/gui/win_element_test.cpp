@@ -10,6 +10,8 @@
 #include "tests/gui/runtime_fixture.h"
 #include "ui/panel.h"
 
+using namespace prefdeck;
+
 namespace {
 
 // Replaces the three message operations the way the settings panel does and records the calls.

@@ -5,6 +5,8 @@
 
 #include "rows/color_text.h"
 
+using namespace prefdeck;
+
 namespace {
 
 struct TExpectedColor {

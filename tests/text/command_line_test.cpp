@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace prefdeck;
+
 TEST(CommandLine, FirstArgumentAsTheSystemSplitsIt) {
     struct Case {
         const char* line;

@@ -8,6 +8,8 @@
 
 #include "runtime/data.h"
 
+using namespace prefdeck;
+
 TEST(Data, TypeCodesAndTextForms) {
     struct Case {
         TData Value;

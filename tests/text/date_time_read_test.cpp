@@ -4,6 +4,8 @@
 #include "editors/date_time_read.h"
 #include "ui/date_time_value.h"
 
+using namespace prefdeck;
+
 namespace {
 
 const double kToday = *EncodeDate(2026, 12, 22);

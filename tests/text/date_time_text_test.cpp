@@ -3,6 +3,8 @@
 
 #include "ui/date_time_text.h"
 
+using namespace prefdeck;
+
 namespace {
 
 const TDateTimeRec kMorning{2024, 3, 5, 7, 8, 9, 10};

@@ -4,6 +4,8 @@
 
 #include "ui/date_time_value.h"
 
+using namespace prefdeck;
+
 namespace {
 
 TEST(DateTimeValue, DayNumbers) {

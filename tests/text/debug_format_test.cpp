@@ -2,6 +2,8 @@
 
 #include "runtime/debug_format.h"
 
+using namespace prefdeck;
+
 TEST(DebugFormat, ReplacesTheThreeFields) {
     struct Case {
         const char* Format;

@@ -8,6 +8,8 @@
 
 #include "ui/dock_layout.h"
 
+using namespace prefdeck;
+
 // Readable failures: (left, top, right, bottom).
 void PrintTo(const TRect& r, std::ostream* os) {
     *os << "(" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";

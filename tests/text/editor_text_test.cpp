@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace prefdeck;
+
 using TItems = std::vector<std::string>;
 
 TEST(EditorText, ChoiceItemsSplitAtEveryCommaAndDropOnlyAnEmptyLastItem) {

@@ -4,6 +4,8 @@
 
 #include "editors/face_names.h"
 
+using namespace prefdeck;
+
 namespace {
 
 using V = std::vector<std::string>;

@@ -3,6 +3,8 @@
 
 #include "panel/filter_text.h"
 
+using namespace prefdeck;
+
 TEST(FilterText, CaseIsIgnoredForLatinAndCyrillicLetters) {
     struct Case {
         const char* Text;

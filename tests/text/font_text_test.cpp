@@ -4,6 +4,8 @@
 
 #include "rows/font_text.h"
 
+using namespace prefdeck;
+
 namespace {
 
 TFontRec Font(std::string name, uint8_t size, uint8_t style, uint32_t color, uint8_t charSet) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace prefdeck;
+
 namespace {
 
 using Lines = std::vector<std::string>;

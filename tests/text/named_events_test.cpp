@@ -8,6 +8,8 @@
 #include "runtime/element.h"
 #include "runtime/named_events.h"
 
+using namespace prefdeck;
+
 namespace {
 
 // Each test starts with an empty registry and an empty start queue.

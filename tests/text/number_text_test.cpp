@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace prefdeck;
+
 TEST(NumberText, StrictRealCheck) {
     struct Case {
         const char* text;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace prefdeck;
+
 TEST(PathRule, DriveNamesStandOthersGoBesideTheProgram) {
     const char* folder = "C:\\Prog\\";
     struct Case {

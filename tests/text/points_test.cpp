@@ -5,6 +5,8 @@
 
 #include "runtime/points.h"
 
+using namespace prefdeck;
+
 TEST(DataPointRule, ReadString) {
     enum class Link { None, Text, Int, Empty };
     struct Case {

@@ -5,6 +5,8 @@
 #include "rows/scramble.h"
 #include "tests/text/round_trip_law.h"
 
+using namespace prefdeck;
+
 namespace {
 
 constexpr std::string_view kKey = kDefaultScrambleKey;

@@ -13,6 +13,8 @@
 #include "rows/scramble.h"
 #include "ui/ini_text.h"
 
+using namespace prefdeck;
+
 namespace round_trip_law {
 
 inline constexpr std::string_view kKey = kDefaultScrambleKey;

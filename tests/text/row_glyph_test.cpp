@@ -4,6 +4,8 @@
 
 #include "rows/scramble.h"
 
+using namespace prefdeck;
+
 TEST(RowGlyph, FollowsTheTypeAsRead) {
     struct Case {
         const char* line;

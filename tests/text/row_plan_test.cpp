@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace prefdeck;
+
 namespace {
 
 const std::string kMember(1, kMarkerMember), kLast(1, kMarkerLast), kPlus(1, kMarkerCollapsed);

@@ -4,6 +4,8 @@
 
 #include "rows/scramble.h"
 
+using namespace prefdeck;
+
 namespace {
 
 std::string AllBytes() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace prefdeck;
+
 TEST(SectionList, TakesLinesApart) {
     struct Case {
         const char* line;

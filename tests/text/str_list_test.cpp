@@ -6,6 +6,8 @@
 
 #include "ui/str_list.h"
 
+using namespace prefdeck;
+
 namespace {
 
 using Lines = std::vector<std::string>;

@@ -8,6 +8,8 @@
 
 #include "rows/value_text.h"
 
+using namespace prefdeck;
+
 namespace {
 
 constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
