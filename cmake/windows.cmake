@@ -82,7 +82,8 @@ list(REMOVE_ITEM PD_GUI_TESTS ${PD_PANEL_TESTS})
 add_executable(gui_tests ${PD_GUI_TESTS})
 target_link_libraries(gui_tests PRIVATE prefdeck_editors gtest)
 add_executable(panel_tests ${PD_PANEL_TESTS} ${PD_GUI_COMMON} ${prefdeck_demo_RC})
-target_link_libraries(panel_tests PRIVATE prefdeck_demo_scheme prefdeck_iniview_scheme settings_editor gtest)
+target_link_libraries(panel_tests PRIVATE prefdeck_demo_scheme prefdeck_iniview_scheme settings_editor gtest
+    oleacc oleaut32 ole32)
 target_compile_definitions(panel_tests PRIVATE PD_SOURCE_DIR="${PD_ROOT}")
 add_dependencies(panel_tests pd_text_resources)
 # The sample settings files, as Wine sees the source tree (drive Z: is /).

@@ -26,7 +26,9 @@
 
 namespace prefdeck {
 
+class TAccessibleRows;
 class TCanvas;
+class TDeckRowSource;
 class TEdit;
 class TIconBatch;
 class TImageList;
@@ -141,6 +143,8 @@ public:
     bool RowShown(const TValueBox& row) const;
     // Shown by the filter and not inside a folded group.
     bool RowReachable(const TValueBox& row) const;
+    // A group title row whose group shows its members.
+    bool GroupExpanded(const TValueBox& row) const;
 
     // ---- operations the rows call back and the selection uses
     void MakeCurrent(TValueBox& row);
@@ -160,6 +164,8 @@ protected:
     void DblClick(const TMouseArgs& args) override;
 
 private:
+    friend class TDeckRowSource;
+
     // pref_deck.cpp
     // The settings file as the path rule resolves the FileName data point.
     std::string SettingsPath(TData& incoming) const;
@@ -226,6 +232,15 @@ private:
     // After every build of the rows: tooltips and the filter.
     void RowsBuilt();
 
+    // pref_deck_access.cpp
+    // WM_GETOBJECT of the rows area: the accessible table of the section's rows.
+    bool RowsAreaMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    void DropAccessible();
+    // NotifyWinEvent for a row of the rows area, or for the area itself (null).
+    void NotifyAccess(DWORD event, const TValueBox* row) const;
+    // The row an editor reports a value of: the current row, or else the first with the key.
+    TValueBox* ReportingRow(const std::string& key) const;
+
     // pref_deck_select.cpp helpers
     // True while Row is one of the rows of the current section.
     bool HasRow(const TValueBox& row) const;
@@ -260,6 +275,9 @@ private:
     bool EnterOpensOnRelease = false;
     // Expanded heights of the group title rows as built, while the filter shortens them.
     std::vector<std::pair<TValueBox*, int>> FullGroupHeights;
+    // The rows area's accessible object, made when a tool first asks, with the rows it reads.
+    std::unique_ptr<TDeckRowSource> AccessSource;
+    std::unique_ptr<TAccessibleRows> Accessible;
 };
 
 }  // namespace prefdeck

@@ -90,6 +90,7 @@ void THIPrefDeck::ApplyFilter() {
     }
     ScrollTo(position);
     area->InvalidateAll();
+    NotifyAccess(EVENT_OBJECT_REORDER, nullptr);
 }
 
 }  // namespace prefdeck

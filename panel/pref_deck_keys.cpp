@@ -65,6 +65,9 @@ void THIPrefDeck::RowsAreaCreated(TScrollBox& area) {
     };
     area.OnSetFocus = [this](TControl&) { UpdateFocusCue(true); };
     area.OnKillFocus = [this](TControl&) { UpdateFocusCue(false); };
+    area.OnMessage = [this](TControl&, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+        return RowsAreaMessage(msg, wp, lp, result);
+    };
     area.OnKeyUp = [this](TControl&, int key) {
         if (key != VK_RETURN || !std::exchange(EnterOpensOnRelease, false)) return;
         if (KeyboardNavigation) OpenEditor();

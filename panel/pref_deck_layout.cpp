@@ -213,6 +213,7 @@ void THIPrefDeck::ToggleGroup(TValueBox& row) {
         row.SetMarker(std::string(1, kMarkerExpanded));
     }
     ScrollTo(position);
+    NotifyAccess(EVENT_OBJECT_STATECHANGE, &row);
 }
 
 void THIPrefDeck::GroupClick(TValueBox& row) {

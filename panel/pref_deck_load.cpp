@@ -67,6 +67,7 @@ void THIPrefDeck::Load(TData& data) {
         CurrentRow = nullptr;
         Rows.clear();
         EditorSlots().EmptyAll();
+        DropAccessible();
         pane->DestroyChild(*oldArea);
     }
 

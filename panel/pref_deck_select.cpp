@@ -72,6 +72,10 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
     TPanel* rowPanel = row.RowPanel.Get();
     if (area && rowPanel && !rowPanel->HasFocusWithin()) FocusWhenShown(*area);
     if ((area = RowsArea.Get())) UpdateFocusCue(area->Focused());
+
+    if (!HasRow(row)) return;
+    NotifyAccess(EVENT_OBJECT_SELECTION, &row);
+    if (area && area->Focused()) NotifyAccess(EVENT_OBJECT_FOCUS, &row);
 }
 
 namespace {
@@ -160,6 +164,7 @@ void THIPrefDeck::CancelEdit() {
     if (slot && kind.Ops->Rebind) kind.Ops->Rebind(*slot, *row);
     CommitCurrent();
     Changed = ChangedWhenOpened;
+    NotifyAccess(EVENT_OBJECT_VALUECHANGE, row);
     if (TScrollBox* area = RowsArea.Get()) FocusWhenShown(*area);
 }
 

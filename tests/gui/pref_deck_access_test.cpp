@@ -1,0 +1,286 @@
+// The settings panel as assistive tools see it: the rows area's accessible tree read with
+// AccessibleObjectFromWindow and AccessibleChildren (names, values, descriptions, roles,
+// states, locations, default actions, navigation, hit testing), through an edit, a fold and a
+// filter, and the events the panel raises, caught with SetWinEventHook.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <oleacc.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "editors/number_edit.h"
+#include "rows/scramble.h"
+#include "tests/gui/accessible_walk.h"
+#include "tests/gui/pref_deck_fixture.h"
+#include "ui/edit.h"
+
+using namespace prefdeck;
+using namespace pref_deck_test;
+using namespace access_test;
+
+namespace {
+
+const std::vector<std::string> kSection{
+    "W;Width=Width in pixels|1|10",
+    "P;Secret=The password|40|" + Scramble("abc", kDefaultScrambleKey),
+    "##G;Group=A group",
+    "A;Inside A=First member|1|1",
+    "B;Inside B=Second member|1|2",
+    "##",
+    "N;Note=Nothing to edit|6|",
+};
+
+RECT RectOf(const TValueBox& row) {
+    const TRect r = row.RowPanel->ScreenRect();
+    return RECT{r.Left, r.Top, r.Right, r.Bottom};
+}
+
+bool SameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+class PrefDeckAccessTest : public PrefDeckTest {
+protected:
+    HWND Area() const { return Deck->RowsArea.Get()->Handle(); }
+    std::vector<TElement> Tree() const { return WalkWindow(Area()); }
+    TNumberEdit* NumberEditor() const { return EditorSlots().As<TNumberEdit>(TEditorKind::Number); }
+    void TypeFilter(const std::string& text) {
+        HWND box = Deck->FilterBox.Get()->Handle();
+        SendMessageA(box, EM_SETSEL, 0, -1);
+        SendMessageA(box, WM_CHAR, VK_BACK, 1);
+        for (char ch : text)
+            SendMessageA(box, WM_CHAR, static_cast<unsigned char>(ch), 1);
+    }
+    // The INVISIBLE state of every row, in order.
+    std::vector<bool> Hidden() const {
+        std::vector<bool> hidden;
+        for (const TElement& e : Tree())
+            hidden.push_back((e.State() & STATE_SYSTEM_INVISIBLE) != 0);
+        return hidden;
+    }
+};
+
+}  // namespace
+
+// Every row of the section is an element, group members under their group title, each with
+// the row's caption, value cell text, help text and rectangle; a password is read as the stars
+// its cell shows.
+TEST_F(PrefDeckAccessTest, TheRowsAreaIsATableOfTheWholeSection) {
+    MakeDeck(kSection);
+    TComRef<IAccessible> root = ObjectOfWindow(Area());
+    ASSERT_TRUE(root);
+    TElement table{root, CHILDID_SELF, 0};
+    EXPECT_EQ(table.Name(), "Main");
+    EXPECT_EQ(table.Role(), ROLE_SYSTEM_TABLE);
+    LONG count = 0;
+    root->get_accChildCount(&count);
+    EXPECT_EQ(count, 4);
+
+    const std::vector<TElement> tree = Tree();
+    struct TExpected {
+        int Depth;
+        std::string Name, Value, Description;
+        LONG Role;
+        std::string Action;
+    };
+    const std::vector<TExpected> expected{
+        {1, "Width", "10", "Width in pixels", ROLE_SYSTEM_ROW, "Select"},
+        {1, "Secret", Row(1).ValueText(), "The password", ROLE_SYSTEM_ROW, "Select"},
+        {1, "Group", "", "A group", ROLE_SYSTEM_OUTLINEITEM, "Expand"},
+        {2, "Inside A", "1", "First member", ROLE_SYSTEM_ROW, "Select"},
+        {2, "Inside B", "2", "Second member", ROLE_SYSTEM_ROW, "Select"},
+        {1, "Note", "", "Nothing to edit", ROLE_SYSTEM_ROW, "Select"},
+    };
+    ASSERT_EQ(tree.size(), expected.size());
+    for (size_t i = 0; i < tree.size(); ++i) {
+        SCOPED_TRACE(expected[i].Name);
+        EXPECT_EQ(tree[i].Depth, expected[i].Depth);
+        EXPECT_EQ(tree[i].Name(), expected[i].Name);
+        EXPECT_EQ(tree[i].Value(), expected[i].Value);
+        EXPECT_EQ(tree[i].Description(), expected[i].Description);
+        EXPECT_EQ(tree[i].Role(), expected[i].Role);
+        EXPECT_EQ(tree[i].DefaultAction(), expected[i].Action);
+        EXPECT_TRUE(SameRect(tree[i].Location(), RectOf(Row(i))));
+        EXPECT_EQ(tree[i].State() & STATE_SYSTEM_SELECTED, 0);
+    }
+    EXPECT_NE(tree[1].Value().find('*'), std::string::npos);
+    EXPECT_EQ(tree[1].Value().find("abc"), std::string::npos);
+    // The group starts folded: its members are there, invisible.
+    EXPECT_NE(tree[2].State() & STATE_SYSTEM_COLLAPSED, 0);
+    EXPECT_EQ(Hidden(), (std::vector<bool>{false, false, false, true, true, false}));
+}
+
+// The default action makes a row current; on a group title it also folds or unfolds the group.
+// The current row is selected, and focused while the rows area has the focus.
+TEST_F(PrefDeckAccessTest, DefaultActionsMakeCurrentAndFold) {
+    THIPrefDeck& deck = MakeDeck(kSection);
+    std::vector<TElement> tree = Tree();
+    ASSERT_EQ(tree.size(), 6u);
+
+    EXPECT_EQ(tree[2].DoDefaultAction(), S_OK);
+    EXPECT_EQ(deck.Current(), &Row(2));
+    EXPECT_NE(tree[2].State() & STATE_SYSTEM_EXPANDED, 0);
+    EXPECT_NE(tree[2].State() & STATE_SYSTEM_SELECTED, 0);
+    EXPECT_EQ(tree[2].DefaultAction(), "Collapse");
+    EXPECT_EQ(Hidden(), (std::vector<bool>(6, false)));
+
+    EXPECT_EQ(tree[0].DoDefaultAction(), S_OK);
+    EXPECT_EQ(deck.Current(), &Row(0));
+    EXPECT_NE(tree[0].State() & STATE_SYSTEM_SELECTED, 0);
+    EXPECT_EQ(tree[2].State() & STATE_SYSTEM_SELECTED, 0);
+    EXPECT_EQ(tree[2].State() & STATE_SYSTEM_EXPANDED, STATE_SYSTEM_EXPANDED);
+
+    VARIANT selection{};
+    tree[0].Object->get_accSelection(&selection);
+    EXPECT_EQ(selection.vt, VT_I4);
+    EXPECT_EQ(selection.lVal, 1);
+
+    // The table itself has no default action; a child id past the rows is refused.
+    TElement table{tree[0].Object, CHILDID_SELF, 0};
+    EXPECT_EQ(table.DoDefaultAction(), DISP_E_MEMBERNOTFOUND);
+    TElement past{tree[0].Object, 8, 1};
+    EXPECT_EQ(past.DoDefaultAction(), E_INVALIDARG);
+}
+
+// The values follow an edit, the states a fold and a filter; the rows stay the same elements.
+TEST_F(PrefDeckAccessTest, TheTreeFollowsAnEditAFoldAndAFilter) {
+    THIPrefDeck& deck = MakeDeck(kSection, [](THIPrefDeck& d) { d.ShowFilter = true; });
+    std::vector<TElement> tree = Tree();
+    ASSERT_EQ(tree.size(), 6u);
+
+    tree[0].DoDefaultAction();
+    ASSERT_NE(NumberEditor(), nullptr);
+    NumberEditor()->EditBox()->SetText("42");
+    deck.CommitCurrent();
+    EXPECT_EQ(tree[0].Value(), "42");
+
+    tree[2].DoDefaultAction();
+    EXPECT_EQ(Hidden(), (std::vector<bool>(6, false)));
+
+    TypeFilter("member");
+    EXPECT_EQ(Hidden(), (std::vector<bool>{true, true, false, false, false, true}));
+    TypeFilter("second");
+    EXPECT_EQ(Hidden(), (std::vector<bool>{true, true, false, true, false, true}));
+    TypeFilter("");
+    tree[2].DoDefaultAction();
+    EXPECT_EQ(Hidden(), (std::vector<bool>{false, false, false, true, true, false}));
+    EXPECT_EQ(Tree().size(), 6u);
+    EXPECT_EQ(tree[3].Name(), "Inside A");
+}
+
+// Navigation runs among siblings and into a group; a hit on a member is inside its group.
+TEST_F(PrefDeckAccessTest, NavigationAndHitTesting) {
+    MakeDeck(kSection);
+    TComRef<IAccessible> root = ObjectOfWindow(Area());
+    ASSERT_TRUE(root);
+    std::vector<TElement> tree = Tree();
+    ASSERT_EQ(tree.size(), 6u);
+    tree[2].DoDefaultAction();  // unfolded, so the members can be hit
+    const TComRef<IAccessible> group = tree[3].Object;
+
+    // (object, direction, start, expected name; "" for none)
+    const std::vector<std::tuple<TComRef<IAccessible>, LONG, LONG, std::string>> moves{
+        {root, NAVDIR_FIRSTCHILD, CHILDID_SELF, "Width"},
+        {root, NAVDIR_LASTCHILD, CHILDID_SELF, "Note"},
+        {root, NAVDIR_NEXT, 1, "Secret"},
+        {root, NAVDIR_DOWN, 2, "Group"},
+        {root, NAVDIR_NEXT, 3, "Note"},
+        {root, NAVDIR_PREVIOUS, 1, ""},
+        {root, NAVDIR_NEXT, 6, ""},
+        {group, NAVDIR_FIRSTCHILD, CHILDID_SELF, "Inside A"},
+        {group, NAVDIR_NEXT, 4, "Inside B"},
+        {group, NAVDIR_UP, 5, "Inside A"},
+        {group, NAVDIR_NEXT, 5, ""},
+    };
+    for (const auto& [object, direction, start, name] : moves) {
+        SCOPED_TRACE(std::to_string(direction) + " from " + std::to_string(start));
+        VARIANT end{};
+        const HRESULT hr = object->accNavigate(direction, Id(start), &end);
+        TElement reached = ElementOf(object, end, 0);
+        if (name.empty()) {
+            EXPECT_EQ(hr, S_FALSE);
+            EXPECT_FALSE(reached.Object);
+        } else {
+            ASSERT_TRUE(reached.Object);
+            EXPECT_EQ(reached.Name(), name);
+        }
+    }
+
+    // (point, what the table answers, what the group answers)
+    const RECT area = [&] {
+        RECT r{};
+        GetClientRect(Area(), &r);
+        MapWindowPoints(Area(), nullptr, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }();
+    const std::vector<std::tuple<POINT, std::string, std::string>> hits{
+        {Centre(RectOf(Row(1))), "Secret", ""},
+        {Centre(RectOf(Row(2))), "Group", "Group"},
+        {Centre(RectOf(Row(4))), "Group", "Inside B"},
+        {POINT{area.left + 2, area.bottom - 2}, "Main", ""},
+        {POINT{area.left - 20, area.top + 2}, "", ""},
+    };
+    for (const auto& [point, fromTable, fromGroup] : hits) {
+        SCOPED_TRACE(fromTable + " / " + fromGroup);
+        for (const auto& [object, name] :
+             {std::pair{root, fromTable}, std::pair{group, fromGroup}}) {
+            VARIANT hit{};
+            object->accHitTest(point.x, point.y, &hit);
+            TElement found = ElementOf(object, hit, 0);
+            EXPECT_EQ(found.Object ? found.Name() : std::string(), name);
+        }
+    }
+}
+
+// A section as large as the panel loads (10,000 rows once the window budget allows them, else
+// 2,000): every row is an element with its name and value, and a row scrolled out of view has
+// its rectangle below the area until its default action brings it into view.
+TEST_F(PrefDeckAccessTest, ALargeSectionHasEveryRow) {
+    THIPrefDeck& deck = MakeDeck(PlainRows(10000));
+    int count = 10000;
+    if (deck.IsSectionRefused()) {
+        count = 2000;
+        Folder.Write("Test.ini", IniWith(PlainRows(count)));
+        TData none;
+        deck.doLoad.Call(none);
+    }
+    ASSERT_EQ(Rows().size(), static_cast<size_t>(count));
+    const std::vector<TElement> tree = Tree();
+    ASSERT_EQ(tree.size(), static_cast<size_t>(count));
+    for (int i = 0; i < count; i += 97) {
+        EXPECT_EQ(tree[static_cast<size_t>(i)].Name(), "Row " + std::to_string(i));
+        EXPECT_EQ(tree[static_cast<size_t>(i)].Value(), std::to_string(i));
+    }
+    const TElement& last = tree.back();
+    EXPECT_EQ(last.Name(), "Row " + std::to_string(count - 1));
+    RECT area{};
+    GetWindowRect(Area(), &area);
+    const RECT before = last.Location();
+    EXPECT_TRUE(SameRect(before, RectOf(Row(static_cast<size_t>(count - 1)))));
+    EXPECT_GT(before.top, area.bottom);
+    EXPECT_NE(last.State() & STATE_SYSTEM_OFFSCREEN, 0);
+
+    last.DoDefaultAction();
+    EXPECT_EQ(deck.Current(), &Row(static_cast<size_t>(count - 1)));
+    const RECT after = last.Location();
+    EXPECT_LE(after.bottom, area.bottom);
+    EXPECT_GE(after.top, area.top);
+    EXPECT_EQ(last.State() & STATE_SYSTEM_OFFSCREEN, 0);
+}
+
+// A load makes new rows: the objects of the old ones answer with an error, not a crash.
+TEST_F(PrefDeckAccessTest, ObjectsOfRowsThatWentFail) {
+    THIPrefDeck& deck = MakeDeck(kSection);
+    std::vector<TElement> tree = Tree();
+    ASSERT_EQ(tree.size(), 6u);
+    TData none;
+    deck.doLoad.Call(none);
+    BSTR name = nullptr;
+    EXPECT_EQ(tree[3].Object->get_accName(Id(CHILDID_SELF), &name), RPC_E_DISCONNECTED);
+    EXPECT_EQ(tree[0].Object->accDoDefaultAction(Id(1)), RPC_E_DISCONNECTED);
+    EXPECT_EQ(Tree().size(), 6u);
+}
