@@ -278,6 +278,8 @@ private:
     // The rows area's accessible object, made when a tool first asks, with the rows it reads.
     std::unique_ptr<TDeckRowSource> AccessSource;
     std::unique_ptr<TAccessibleRows> Accessible;
+    // Counts the times the rows area gained the focus.
+    unsigned AreaFocusGains = 0;
 };
 
 }  // namespace prefdeck

@@ -38,6 +38,7 @@ void SetGlyphColor(const TControlRef<TLabel>& glyph, uint32_t color) {
 }  // namespace
 
 void THIPrefDeck::MakeCurrent(TValueBox& row) {
+    const unsigned focusGains = AreaFocusGains;
     CommitCurrent();
     // The change the commit reported may have made a receiver reload the rows.
     if (!HasRow(row)) return;
@@ -64,6 +65,7 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
         ScrollTo(position);
     }
 
+    NotifyAccess(EVENT_OBJECT_SELECTION, &row);
     if (TLabel* help = HelpLabel.Get()) help->SetText(row.Rec.Description);
     BindEditor(row);
 
@@ -74,8 +76,9 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
     if ((area = RowsArea.Get())) UpdateFocusCue(area->Focused());
 
     if (!HasRow(row)) return;
-    NotifyAccess(EVENT_OBJECT_SELECTION, &row);
-    if (area && area->Focused()) NotifyAccess(EVENT_OBJECT_FOCUS, &row);
+    // A focus that came to the rows area meanwhile has told the tools already.
+    if (area && area->Focused() && AreaFocusGains == focusGains)
+        NotifyAccess(EVENT_OBJECT_FOCUS, &row);
 }
 
 namespace {

@@ -8,6 +8,8 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
+#include <algorithm>
 #include <vector>
 
 #include "editors/number_edit.h"
@@ -283,4 +285,116 @@ TEST_F(PrefDeckAccessTest, ObjectsOfRowsThatWentFail) {
     EXPECT_EQ(tree[3].Object->get_accName(Id(CHILDID_SELF), &name), RPC_E_DISCONNECTED);
     EXPECT_EQ(tree[0].Object->accDoDefaultAction(Id(1)), RPC_E_DISCONNECTED);
     EXPECT_EQ(Tree().size(), 6u);
+}
+
+namespace {
+
+// The row events raised on one window, as (event, child id), caught out of context as a
+// screen reader in another process would catch them.
+std::vector<std::pair<DWORD, LONG>> g_events;
+HWND g_watched = nullptr;
+
+void CALLBACK RecordEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
+                          DWORD, DWORD) {
+    if (window == g_watched && object == OBJID_CLIENT && child != CHILDID_SELF)
+        g_events.emplace_back(event, child);
+}
+
+class TEventHook {
+public:
+    explicit TEventHook(HWND window) {
+        g_watched = window;
+        g_events.clear();
+        Hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, RecordEvent,
+                               GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    }
+    ~TEventHook() {
+        UnhookWinEvent(Hook);
+        g_watched = nullptr;
+    }
+    bool Active() const { return Hook != nullptr; }
+    // The events raised since the last call.
+    std::vector<std::pair<DWORD, LONG>> Take() {
+        PumpFor(50);
+        return std::exchange(g_events, {});
+    }
+
+private:
+    HWINEVENTHOOK Hook = nullptr;
+};
+
+void Key(HWND target, int vk) {
+    SendMessageA(target, WM_KEYDOWN, static_cast<WPARAM>(vk), 1);
+    HWND focus = GetFocus();
+    if (!IsWindow(focus)) focus = target;
+    SendMessageA(focus, WM_KEYUP, static_cast<WPARAM>(vk), static_cast<LPARAM>(0xC0000001));
+}
+
+using TEvents = std::vector<std::pair<DWORD, LONG>>;
+
+class PrefDeckAccessEvents : public PrefDeckAccessTest {};
+
+}  // namespace
+
+// A keyboard walk raises focus and selection for each row it makes current, a fold a state
+// change of the group title, an edit a value change of its row.
+TEST_F(PrefDeckAccessEvents, KeyboardWalkEditAndFold) {
+    THIPrefDeck& deck =
+        MakeDeck(kSection, [](THIPrefDeck& d) { d.KeyboardNavigation = true; });
+    deck.RowsArea.Get()->SetFocus();
+    ASSERT_EQ(GetFocus(), Area());
+    TEventHook hook(Area());
+    ASSERT_TRUE(hook.Active());
+
+    Key(Area(), VK_DOWN);
+    Key(Area(), VK_DOWN);
+    EXPECT_EQ(hook.Take(), (TEvents{{EVENT_OBJECT_SELECTION, 1},
+                                    {EVENT_OBJECT_FOCUS, 1},
+                                    {EVENT_OBJECT_SELECTION, 2},
+                                    {EVENT_OBJECT_FOCUS, 2}}));
+    Key(Area(), VK_DOWN);
+    Key(Area(), VK_RIGHT);
+    Key(Area(), VK_DOWN);
+    EXPECT_EQ(hook.Take(), (TEvents{{EVENT_OBJECT_SELECTION, 3},
+                                    {EVENT_OBJECT_FOCUS, 3},
+                                    {EVENT_OBJECT_STATECHANGE, 3},
+                                    {EVENT_OBJECT_SELECTION, 4},
+                                    {EVENT_OBJECT_FOCUS, 4}}));
+
+    Key(Area(), VK_F2);
+    HWND edit = GetFocus();
+    ASSERT_NE(edit, Area());
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    SendMessageA(edit, WM_CHAR, '7', 1);
+    Key(edit, VK_RETURN);
+    EXPECT_EQ(Row(3).ValueText(), "7");
+    const TEvents edited = hook.Take();
+    EXPECT_NE(std::find(edited.begin(), edited.end(), std::pair<DWORD, LONG>{EVENT_OBJECT_VALUECHANGE, 4}),
+              edited.end());
+
+    Key(Area(), VK_UP);
+    Key(Area(), VK_LEFT);
+    EXPECT_EQ(hook.Take(), (TEvents{{EVENT_OBJECT_SELECTION, 3},
+                                    {EVENT_OBJECT_FOCUS, 3},
+                                    {EVENT_OBJECT_STATECHANGE, 3}}));
+    TElement group = Tree()[2];
+    EXPECT_NE(group.State() & STATE_SYSTEM_FOCUSED, 0);
+    EXPECT_NE(group.State() & STATE_SYSTEM_COLLAPSED, 0);
+}
+
+// A click from outside the rows area tells of the new current row once, however the focus
+// gets there; a row whose editor takes the focus leaves the focus event to the editor's box.
+TEST_F(PrefDeckAccessEvents, AClickTellsOnce) {
+    MakeDeck(kSection);
+    TEventHook hook(Area());
+    const std::vector<std::pair<size_t, TEvents>> clicks{
+        {5, {{EVENT_OBJECT_SELECTION, 6}, {EVENT_OBJECT_FOCUS, 6}}},
+        {1, {{EVENT_OBJECT_SELECTION, 2}}},
+    };
+    for (const auto& [index, events] : clicks) {
+        SetFocus(Form->Handle());
+        hook.Take();
+        Click(*Row(index).NameCell);
+        EXPECT_EQ(hook.Take(), events) << Row(index).Rec.Name;
+    }
 }
