@@ -2,6 +2,7 @@
 // table of the whole section, and the panel raises the events of what changed in it.
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "panel/pref_deck.h"
@@ -14,76 +15,60 @@
 
 namespace prefdeck {
 
-TDeckRowSource::TDeckRowSource(THIPrefDeck& deck) : Deck(deck) { Reindex(); }
-
-// A member row sits in its group's container, whose first row is the group's title.
-void TDeckRowSource::Reindex() {
-    const auto& rows = Deck.RowList();
-    Groups.assign(rows.size(), -1);
-    Indexes.clear();
-    std::unordered_map<const TControl*, int> titles;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const TValueBox& row = *rows[i];
-        Indexes[&row] = static_cast<int>(i);
-        const TPanel* panel = row.RowPanel.Get();
-        const TControl* container = panel ? panel->Parent() : nullptr;
-        if (!container) continue;
-        if (row.IsGroup())
-            titles[container] = static_cast<int>(i);
-        else if (auto title = titles.find(container); title != titles.end())
-            Groups[i] = title->second;
-    }
+int TDeckRowSource::RowCount() const {
+    return std::min(Deck.RowModel.RowCount(), static_cast<int>(Deck.Rows.size()));
 }
 
-int TDeckRowSource::IndexOf(const TValueBox* row) const {
-    auto found = Indexes.find(row);
-    return found == Indexes.end() ? -1 : found->second;
+int TDeckRowSource::RowGroup(int index) const {
+    const TModelRow& row = Deck.RowModel.Row(index);
+    if (row.IsGroup || row.Group < 0) return -1;
+    return Deck.RowModel.Group(row.Group).Title;
 }
 
-TValueBox& TDeckRowSource::At(int index) const {
-    return *Deck.RowList()[static_cast<size_t>(index)];
-}
-
-int TDeckRowSource::RowCount() const { return static_cast<int>(Groups.size()); }
-
-int TDeckRowSource::RowGroup(int index) const { return Groups[static_cast<size_t>(index)]; }
-
-bool TDeckRowSource::RowIsGroup(int index) const { return At(index).IsGroup(); }
+bool TDeckRowSource::RowIsGroup(int index) const { return Deck.RowModel.Row(index).IsGroup; }
 
 // The value is what the value cell shows: a password's stars, never its text.
 TAccessibleRow TDeckRowSource::Row(int index) const {
-    const TValueBox& row = At(index);
+    const TModelRow& row = Deck.RowModel.Row(index);
     TAccessibleRow info;
-    info.Name = row.Caption();
-    if (info.Name.empty()) info.Name = row.Rec.Name;
-    info.Value = row.ValueText();
-    info.Help = row.Rec.Description;
-    if (row.IsGroup()) {
+    info.Name = row.Prop.Caption.empty() ? row.Prop.Name : row.Prop.Caption;
+    info.Value = row.ValueText;
+    info.Help = row.Prop.Description;
+    if (row.IsGroup) {
         info.Kind = TAccessibleRowKind::GroupTitle;
-        info.Expanded = Deck.GroupExpanded(row);
+        info.Expanded = Deck.RowModel.Group(row.Group).Expanded;
     }
     return info;
 }
 
-bool TDeckRowSource::RowShown(int index) const { return Deck.RowReachable(At(index)); }
+bool TDeckRowSource::RowShown(int index) const { return Deck.RowModel.Reachable(index); }
 
+// Where the rows area stacks the row, whether it is scrolled into view or not; nowhere for a
+// row folded or filtered away.
 RECT TDeckRowSource::RowRect(int index) const {
-    const TPanel* panel = At(index).RowPanel.Get();
-    if (!panel) return RECT{};
-    const TRect r = panel->ScreenRect();
-    return RECT{r.Left, r.Top, r.Right, r.Bottom};
+    const TScrollBox* area = Deck.RowsArea.Get();
+    const int y = Deck.RowModel.RowY(index);
+    if (!area || !area->HasWindow() || y == TSectionModel::kNoY) return RECT{};
+    RECT client{};
+    GetClientRect(area->Handle(), &client);
+    MapWindowPoints(area->Handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const int top = client.top + y - area->ScrollPos();
+    return RECT{client.left, top, client.right, top + Deck.RowModel.RowHeight()};
 }
 
-int TDeckRowSource::CurrentRow() const { return IndexOf(Deck.Current()); }
+int TDeckRowSource::CurrentRow() const {
+    const TValueBox* current = Deck.Current();
+    return current ? Deck.RowIndex(*current) : -1;
+}
 
 void TDeckRowSource::MakeCurrent(int index) {
-    TValueBox& row = At(index);
+    TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
     Deck.MakeCurrent(row);
     if (Deck.HasRow(row)) Deck.ScrollIntoView(row);
 }
 
 void TDeckRowSource::DefaultAction(int index) {
-    TValueBox& row = At(index);
+    TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
     if (row.IsGroup()) {
         Deck.GroupClick(row);
         return;
@@ -120,13 +105,8 @@ void THIPrefDeck::DropAccessible() {
 void THIPrefDeck::NotifyAccess(DWORD event, const TValueBox* row) const {
     const TScrollBox* area = RowsArea.Get();
     if (!area || !area->HasWindow()) return;
-    int index = -1;
-    if (row) {
-        index = AccessSource ? AccessSource->IndexOf(row) : -1;
-        for (size_t i = 0; index < 0 && i < Rows.size(); ++i)
-            if (Rows[i].get() == row) index = static_cast<int>(i);
-        if (index < 0) return;
-    }
+    const int index = row ? RowIndex(*row) : -1;
+    if (row && index == TSectionModel::kNoRow) return;
     TAccessibleRows::Notify(area->Handle(), event, index);
 }
 
@@ -135,12 +115,6 @@ TValueBox* THIPrefDeck::ReportingRow(const std::string& key) const {
     for (const auto& row : Rows)
         if (row->Rec.Name == key) return row.get();
     return nullptr;
-}
-
-bool THIPrefDeck::GroupExpanded(const TValueBox& row) const {
-    const TPanel* panel = row.RowPanel.Get();
-    const TControl* container = panel ? panel->Parent() : nullptr;
-    return container && container != RowsArea.Get() && container->Height() > RowHeight;
 }
 
 }  // namespace prefdeck

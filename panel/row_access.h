@@ -1,25 +1,17 @@
 #pragma once
 // TDeckRowSource: the rows of a THIPrefDeck section as assistive tools read them, for the
-// accessible object of its rows area: every row of the section, whether it can be seen or not.
-
-#include <unordered_map>
-#include <vector>
+// accessible object of its rows area: every row of the section model, whether it has windows
+// or can be seen or not. Row i of the model is row i of the tree.
 
 #include "ui/accessible_rows.h"
 
 namespace prefdeck {
 
 class THIPrefDeck;
-class TValueBox;
 
 class TDeckRowSource final : public TAccessibleRowSource {
 public:
-    explicit TDeckRowSource(THIPrefDeck& deck);
-
-    // The rows were built anew.
-    void Reindex();
-    // The row's index, -1 for none.
-    int IndexOf(const TValueBox* row) const;
+    explicit TDeckRowSource(THIPrefDeck& deck) : Deck(deck) {}
 
     int RowCount() const override;
     int RowGroup(int index) const override;
@@ -33,11 +25,7 @@ public:
     std::string AreaName() const override;
 
 private:
-    TValueBox& At(int index) const;
-
     THIPrefDeck& Deck;
-    std::vector<int> Groups;
-    std::unordered_map<const TValueBox*, int> Indexes;
 };
 
 }  // namespace prefdeck

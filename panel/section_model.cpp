@@ -15,7 +15,7 @@ bool RowMatchesText(const TModelRow& row, const std::string& text) {
 
 TSectionModel::TSectionModel(const std::vector<std::string>& lines, const TSectionPlan& plan,
                              int rowHeight, TNameMode mode, std::string_view scrambleKey)
-    : Height(std::max(rowHeight, 1)) {
+    : Height(std::max(rowHeight, 0)) {
     Rows.reserve(plan.Rows.size());
     Groups.resize(static_cast<size_t>(std::max(plan.GroupCount, 0)));
     for (const TRowPlan& planned : plan.Rows) {

@@ -68,7 +68,7 @@ public:
     static constexpr int kNoY = -1;
 
     TSectionModel() = default;
-    // The rows of the plan, each parsed from its line of Lines once. Row height at least 1.
+    // The rows of the plan, each parsed from its line of Lines once. A negative row height is 0.
     TSectionModel(const std::vector<std::string>& lines, const TSectionPlan& plan, int rowHeight,
                   TNameMode mode, std::string_view scrambleKey);
 

@@ -103,12 +103,13 @@ struct TAccessibleState {
     std::unordered_map<int, std::vector<int>> Members;
     std::vector<int> Slot;  // each row's position among its siblings
 
+    // Read once; the rows of one window are made once, or all again (then read again).
     void ReadTree() {
-        if (TreeRead) return;
+        const int count = Source ? Source->RowCount() : 0;
+        if (TreeRead && Slot.size() == static_cast<size_t>(count)) return;
         TreeRead = true;
         Top.clear();
         Members.clear();
-        const int count = Source ? Source->RowCount() : 0;
         Slot.assign(static_cast<size_t>(count), 0);
         for (int i = 0; i < count; ++i) {
             const int group = Source->RowGroup(i);
