@@ -106,7 +106,12 @@ TEST_F(PrefDeckAccessTest, TheRowsAreaIsATableOfTheWholeSection) {
         EXPECT_EQ(tree[i].Description(), expected[i].Description);
         EXPECT_EQ(tree[i].Role(), expected[i].Role);
         EXPECT_EQ(tree[i].DefaultAction(), expected[i].Action);
-        EXPECT_TRUE(SameRect(tree[i].Location(), RectOf(Row(i))));
+        // A folded member has no place in the rows area.
+        const RECT location = tree[i].Location();
+        if (tree[i].State() & STATE_SYSTEM_INVISIBLE)
+            EXPECT_TRUE(IsRectEmpty(&location));
+        else
+            EXPECT_TRUE(SameRect(location, RectOf(Row(i))));
         EXPECT_EQ(tree[i].State() & STATE_SYSTEM_SELECTED, 0);
     }
     EXPECT_NE(tree[1].Value().find('*'), std::string::npos);
