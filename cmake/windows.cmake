@@ -133,5 +133,10 @@ set_target_properties(switch_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_B
 # The end-to-end checks read what a program shows through this small probe.
 add_executable(window_texts ${PD_ROOT}/tests/e2e/window_texts.cpp)
 set_target_properties(window_texts PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+# ... and read the panel's accessible tree from outside through this one, as a screen reader does.
+add_executable(access_probe ${PD_ROOT}/tests/e2e/access_probe.cpp)
+target_include_directories(access_probe PRIVATE ${PD_ROOT})
+target_link_libraries(access_probe PRIVATE oleacc oleaut32 ole32 user32)
+set_target_properties(access_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 include(${PD_ROOT}/cmake/package.cmake)
