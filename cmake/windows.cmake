@@ -134,3 +134,7 @@ add_executable(window_texts ${PD_ROOT}/tests/e2e/window_texts.cpp)
 set_target_properties(window_texts PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 include(${PD_ROOT}/cmake/package.cmake)
+# Sections of any size: loads, page-down steps and wheel notches against one screenful's floor.
+add_executable(view_bench ${PD_ROOT}/bench/view_bench.cpp ${PD_ROOT}/bench/floor_tree.cpp)
+target_link_libraries(view_bench PRIVATE prefdeck_panel)
+set_target_properties(view_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
