@@ -6,9 +6,11 @@
 //  - page-down steps and mouse-wheel notches through sections of 2,000 and 100,000 rows
 //    against a plain Win32 window that moves the same screenful of child windows by the same
 //    distance (the windows that leave at the top come in again at the bottom);
-//  - the private memory a row costs, and the windows in the rows area after each load.
+//  - the private memory a row costs, and the windows in the rows area after each load;
+//  - a section of 100,000 rows read right after its file was written, against one profile
+//    call.
 // A section the panel refuses to show is reported as refused.
-// Usage under Wine: view_bench.exe [rows ...] [--reps N] [--scroll rows ...]
+// Usage under Wine: view_bench.exe [rows ...] [--reps N] [--scroll rows ...] [--read-only]
 #include <windows.h>
 #include <commctrl.h>
 
@@ -25,6 +27,7 @@
 #include "panel/row_plan.h"
 #include "rows/prop_line.h"
 #include "runtime/main_form.h"
+#include "ui/dialogs.h"
 #include "ui/ini_file.h"
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
@@ -68,6 +71,20 @@ size_t PrivateBytes() {
     return total;
 }
 
+// Answers every dialog at once, so that the message of a refused section does not wait for a
+// person.
+class TNoDialogs : public TDialogs {
+public:
+    int Message(HWND, const std::string&, const std::string&, UINT) override { return IDOK; }
+    std::optional<std::string> OpenFile(TFileDialogOptions&) override { return std::nullopt; }
+    std::optional<std::string> SaveFile(TFileDialogOptions&) override { return std::nullopt; }
+    std::optional<uint32_t> PickColor(TColorDialogOptions&) override { return std::nullopt; }
+    bool PickFont(HWND, TFontRec&) override { return false; }
+    std::optional<std::string> BrowseFolder(HWND, const std::string&) override {
+        return std::nullopt;
+    }
+};
+
 struct TSeries {
     std::vector<double> Ms;
     double Best() const { return *std::min_element(Ms.begin(), Ms.end()); }
@@ -79,22 +96,22 @@ struct TSeries {
 };
 
 void PrintHeader() {
-    std::printf("| %-24s | %7s | %10s | %10s | %10s | %10s | %6s | %6s |\n", "what", "windows",
+    std::printf("| %-26s | %7s | %10s | %10s | %10s | %10s | %6s | %6s |\n", "what", "windows",
                 "best ms", "median ms", "floor best", "floor med", "best", "median");
-    std::printf("|%s|%s|%s|%s|%s|%s|%s|%s|\n", "--------------------------", "---------",
+    std::printf("|%s|%s|%s|%s|%s|%s|%s|%s|\n", "----------------------------", "---------",
                 "------------", "------------", "------------", "------------", "--------",
                 "--------");
 }
 
 void PrintLine(const std::string& what, int windows, const TSeries& own, const TSeries& floor) {
-    std::printf("| %-24s | %7d | %10.2f | %10.2f | %10.2f | %10.2f | %5.2fx | %5.2fx |\n",
+    std::printf("| %-26s | %7d | %10.2f | %10.2f | %10.2f | %10.2f | %5.2fx | %5.2fx |\n",
                 what.c_str(), windows, own.Best(), own.Median(), floor.Best(), floor.Median(),
                 own.Best() / floor.Best(), own.Median() / floor.Median());
     std::fflush(stdout);
 }
 
 void PrintRefused(const std::string& what) {
-    std::printf("| %-24s | %7s | %10s | %10s | %10s | %10s | %6s | %6s |\n", what.c_str(), "-",
+    std::printf("| %-26s | %7s | %10s | %10s | %10s | %10s | %6s | %6s |\n", what.c_str(), "-",
                 "refused", "", "", "", "", "");
     std::fflush(stdout);
 }
@@ -285,6 +302,26 @@ void BenchScroll(THIMainForm& form, int rows, TScrollKind kind, int steps, int r
     DeleteFileA(path.c_str());
 }
 
+// A big section read right after its file was written, as a reload after a save reads it,
+// against one profile call with a buffer large enough from the start.
+void BenchFreshRead(int rows, int reps) {
+    const std::string path = TempFile("pd_view_read.ini");
+    const std::string text = SectionText("Main", rows, TGroups::EveryTen);
+    std::vector<char> buffer(text.size() + 16);
+    TSeries own, floor;
+    for (int rep = 0; rep < reps; ++rep) {
+        WriteFile(path, text);
+        own.Ms.push_back(TimeOf([&] { (void)TIniFile(path).ReadSection("Main"); }));
+        WriteFile(path, text);
+        floor.Ms.push_back(TimeOf([&] {
+            GetPrivateProfileSectionA("Main", buffer.data(), static_cast<DWORD>(buffer.size()),
+                                      path.c_str());
+        }));
+    }
+    PrintLine("read " + std::to_string(rows) + " rows, new file", 0, own, floor);
+    DeleteFileA(path.c_str());
+}
+
 // Private memory per property row: the panel on an empty section, then on the section.
 void BenchMemory(THIMainForm& form, int rows) {
     const std::string path = TempFile("pd_view_memory.ini");
@@ -313,11 +350,16 @@ void BenchMemory(THIMainForm& form, int rows) {
 int main(int argc, char** argv) {
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES};
     InitCommonControlsEx(&icc);
+    TNoDialogs noDialogs;
+    TDialogsOverride answered(noDialogs);
     std::vector<int> sizes, scrolls;
     int reps = 5;
     std::vector<int>* into = &sizes;
+    bool readOnly = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--reps") == 0 && i + 1 < argc)
+        if (std::strcmp(argv[i], "--read-only") == 0)
+            readOnly = true;
+        else if (std::strcmp(argv[i], "--reps") == 0 && i + 1 < argc)
             reps = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--scroll") == 0)
             into = &scrolls;
@@ -334,6 +376,11 @@ int main(int argc, char** argv) {
         "floor; scrolling: ms per step\n\n",
         info.dwNumberOfProcessors, reps);
 
+    if (readOnly) {
+        PrintHeader();
+        BenchFreshRead(100000, reps);
+        return 0;
+    }
     THIMainForm form;
     form.Width = 800;
     form.Height = 600;
@@ -345,6 +392,7 @@ int main(int argc, char** argv) {
         BenchMemory(form, rows);
     std::printf("\n");
     PrintHeader();
+    BenchFreshRead(100000, reps);
     for (int rows : sizes)
         BenchLoad(form, rows, reps);
     for (int rows : scrolls) {
