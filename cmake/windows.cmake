@@ -140,3 +140,7 @@ target_link_libraries(access_probe PRIVATE oleacc oleaut32 ole32 user32)
 set_target_properties(access_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 include(${PD_ROOT}/cmake/package.cmake)
+# Sections of any size: loads, page-down steps and wheel notches against one screenful's floor.
+add_executable(view_bench ${PD_ROOT}/bench/view_bench.cpp ${PD_ROOT}/bench/floor_tree.cpp)
+target_link_libraries(view_bench PRIVATE prefdeck_panel)
+set_target_properties(view_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
