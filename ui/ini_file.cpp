@@ -115,6 +115,26 @@ TStrList TIniFile::ReadSection(std::string_view section) const {
     return TStrList(std::move(lines));
 }
 
+// NOTE: a missing folder (a network name the path rule put the program folder before, too)
+// is not a missing file: nothing can be saved there either, so it counts as unreadable.
+TIniReadable TIniFile::Readable() const {
+    const std::string path = ProfilePath(Path_);
+    // The profile functions keep the file's name in a buffer of MAX_PATH characters.
+    if (path.size() >= MAX_PATH) return TIniReadable::Unreadable;
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return GetLastError() == ERROR_FILE_NOT_FOUND ? TIniReadable::Missing
+                                                      : TIniReadable::Unreadable;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return TIniReadable::Unreadable;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return TIniReadable::Unreadable;
+    // NUL, CON and the other devices open as files do, but hold no lines.
+    const DWORD type = GetFileType(file);
+    CloseHandle(file);
+    return type == FILE_TYPE_DISK ? TIniReadable::Readable : TIniReadable::Unreadable;
+}
+
 bool TIniFile::EraseSection(std::string_view section) {
     // Wine's profile functions write a read-only file all the same when the process may (as
     // root it may), and report success: such a file is refused before they see it.
