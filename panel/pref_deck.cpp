@@ -80,9 +80,6 @@ void THIPrefDeck::RowsBuilt() {
     Opened.reset();
     if (TipControl) TipControl->Clear();
     AttachRowTips();
-    FullGroupHeights.clear();
-    for (const auto& row : Rows)
-        if (row->IsGroup()) FullGroupHeights.emplace_back(row.get(), row->Rec.GroupHeight);
     // An empty filter shows every row, as the rows are built.
     if (FilterBox && !FilterBox->Text().empty()) ApplyFilter();
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "panel/row_plan.h"
+#include "panel/section_model.h"
 #include "rows/scramble.h"
 #include "runtime/points.h"
 #include "runtime/win_element.h"
@@ -146,11 +147,19 @@ public:
     bool RowShown(const TValueBox& row) const;
     // Shown by the filter and not inside a folded group.
     bool RowReachable(const TValueBox& row) const;
+    // The rows and groups of the section on show, their fold and filter state and their places
+    // in the rows area; row i of the model is RowList()[i]. The windows follow it.
+    const TSectionModel& Model() const { return RowModel; }
+    // The model's index of a row of the section, or TSectionModel::kNoRow.
+    int RowIndex(const TValueBox& row) const;
 
     // ---- operations the rows call back and the selection uses
     void MakeCurrent(TValueBox& row);
     void CommitCurrent();
     void ToggleGroup(TValueBox& row);
+    // Makes the group containers, the rows' visibility and the fold markers what the model says,
+    // in one pass while the rows area does not paint; the scroll position stays.
+    void SyncGroups();
     void GroupClick(TValueBox& row);
     void ValueChanged(const std::string& name, TData& value);
     int ScrollPos() const;
@@ -232,6 +241,9 @@ private:
     void TipFor(TControl& control, const std::string& text);
     void NavigatorTip(int x, int y);
 
+    // pref_deck_model.cpp
+    void RowValueReported(int index);
+
     // After every build of the rows: tooltips and the filter.
     void RowsBuilt();
 
@@ -245,6 +257,9 @@ private:
     TStrList SectionKeys;
     TStrList SectionHelps;
     std::vector<std::unique_ptr<TValueBox>> Rows;
+    TSectionModel RowModel;
+    // The container of each group of the model, by group index.
+    std::vector<TControlRef<TPanel>> GroupContainers;
     TValueBox* CurrentRow = nullptr;
     bool Ready = false;
     std::unique_ptr<TTimer> PublishTimer;
@@ -270,8 +285,6 @@ private:
     // Enter went down in the rows area: its release opens the editor, so that the release does
     // not reach the editor and commit it at once.
     bool EnterOpensOnRelease = false;
-    // Expanded heights of the group title rows as built, while the filter shortens them.
-    std::vector<std::pair<TValueBox*, int>> FullGroupHeights;
 };
 
 }  // namespace prefdeck

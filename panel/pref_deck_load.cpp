@@ -86,6 +86,8 @@ void THIPrefDeck::Load(TData& data) {
         TControl::TBulkTeardown oneCall(*oldArea);
         CurrentRow = nullptr;
         Rows.clear();
+        RowModel = TSectionModel();
+        GroupContainers.clear();
         EditorSlots().EmptyAll();
         pane->DestroyChild(*oldArea);
     }
@@ -124,6 +126,9 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     if (!area) return;
     SectionRefused = false;
     const TSectionPlan plan = PlanRows(lines.Lines());
+    RowModel = TSectionModel(lines.Lines(), plan, RowHeight,
+                             FlatMode ? TNameMode::Flat : TNameMode::Split, ScrambleKey);
+    GroupContainers.assign(static_cast<size_t>(plan.GroupCount), TControlRef<TPanel>());
     if (!area->HasWindow() || CountThreadWindows() + PlanWindowCount(plan) > WindowBudget) {
         RefuseSection();
         return;
@@ -137,7 +142,6 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     rec.RowHeight = RowHeight;
     rec.OnSelect = [this](TValueBox& row) { MakeCurrent(row); };
     rec.OnGroupToggle = [this](TValueBox& row) { ToggleGroup(row); };
-    rec.OnChange = [this](const std::string& name, TData& value) { ValueChanged(name, value); };
     rec.FlatMode = FlatMode;
     rec.Resizable = Resizable;
     rec.IsGroup = false;
@@ -148,10 +152,14 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     {
         // One layout pass of the rows area for the whole section instead of one per row.
         TControl::TLayoutSuspension oneLayout(*area);
-        std::vector<TControlRef<TPanel>> containers(static_cast<size_t>(plan.GroupCount));
-
         for (const TRowPlan& planned : plan.Rows) {
+            const int index = static_cast<int>(Rows.size());
             rec.Index = planned.LineIndex;
+            // The model takes the row's new value before anyone hears of it.
+            rec.OnChange = [this, index](const std::string& name, TData& value) {
+                RowValueReported(index);
+                ValueChanged(name, value);
+            };
             rec.Line = lines[planned.LineIndex];
 
             std::unique_ptr<TValueBox> row;
@@ -159,7 +167,7 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
                 TPanel& container = area->Add<TPanel>(TEdge::None);
                 container.SetAlign(TAlign::Top);
                 container.SetHeight(RowHeight);
-                containers[static_cast<size_t>(planned.Group)] = container;
+                GroupContainers[static_cast<size_t>(planned.Group)] = container;
                 rec.Parent = TControlRef<TControl>(&container);
                 rec.RowColor = rec.CurrentColor = ColorToRGB(GroupColor);
                 rec.IsGroup = true;
@@ -171,7 +179,7 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
                 rec.GroupHeight = 0;
             } else {
                 if (planned.Group >= 0) {
-                    TPanel* container = containers[static_cast<size_t>(planned.Group)].Get();
+                    TPanel* container = GroupContainers[static_cast<size_t>(planned.Group)].Get();
                     rec.Parent = TControlRef<TControl>(container);
                 } else {
                     rec.Parent = TControlRef<TControl>(RowsArea.Get());
@@ -180,7 +188,8 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
                 row = std::make_unique<TValueBox>(rec);
             }
 
-            if (!planned.Marker.empty()) row->SetMarker(planned.Marker);
+            const std::string marker = RowModel.Marker(index);
+            if (!marker.empty()) row->SetMarker(marker);
             if (planned.IsGroup) {
                 // The configured colours as they stand: system colours stay system colours.
                 if (TPanel* name = row->NameCell.Get()) {
@@ -204,6 +213,8 @@ void THIPrefDeck::RefuseSection() {
     SectionRefused = true;
     CurrentRow = nullptr;
     Rows.clear();
+    RowModel = TSectionModel();
+    GroupContainers.clear();
     if (TScrollBox* area = RowsArea.Get()) {
         while (area->ChildCount() > 0)
             area->DestroyChild(*area->Child(area->ChildCount() - 1));
