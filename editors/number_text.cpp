@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/numbers.h"
+
 namespace prefdeck {
 
 namespace {
@@ -125,6 +127,11 @@ bool ReadIntFits(std::string_view text) {
         if (value > limit) return false;
     }
     return true;
+}
+
+int32_t ReadIntSaturated(std::string_view text) {
+    if (ReadIntFits(text)) return ReadInt(text);
+    return !text.empty() && text[0] == '-' ? INT32_MIN : INT32_MAX;
 }
 
 std::string WithDecimalPoint(std::string_view text) {

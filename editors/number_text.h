@@ -1,6 +1,7 @@
 #pragma once
 // The checks the number editor runs on every key release.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ TNumberCheck CheckIntegerText(std::string_view text);
 // Whether ReadInt reads the text without wrapping: the sign and the digits it reads stand for
 // a value from -2^31 to 2^31 - 1.
 bool ReadIntFits(std::string_view text);
+
+// ReadInt, except that digits beyond 32 bits give the nearest 32-bit value instead of a wrapped
+// one: what an Integer row too large for its type, as the file holds it, hands over.
+int32_t ReadIntSaturated(std::string_view text);
 
 // The text with every ',' read as the decimal point '.'.
 std::string WithDecimalPoint(std::string_view text);

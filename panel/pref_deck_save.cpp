@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/number_text.h"
 #include "panel/pref_deck.h"
 #include "rows/color_text.h"
 #include "rows/prop_line.h"
@@ -29,7 +30,7 @@ TData PublishedValue(const TValRec& rec) {
     const TValueTypeInfo* type = FindValueType(rec.ValueType);
     switch (type ? type->Published : TPublished::None) {
     case TPublished::None: return TData();
-    case TPublished::Integer: return TData::Integer(ReadInt(rec.Value));
+    case TPublished::Integer: return TData::Integer(ReadIntSaturated(rec.Value));
     case TPublished::Choice: return TData::Integer(rec.ChoiceIndex);
     case TPublished::Check: return TData::Integer(rec.ChoiceIndex == 0 ? 1 : 0);
     case TPublished::Text:

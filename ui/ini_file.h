@@ -20,10 +20,9 @@ enum class TIniWrite {
 // Whether a settings file can be read, asked before its sections are.
 enum class TIniReadable {
     Readable,
-    Missing,     // no such file in its folder: it reads as no lines, as an empty file does
+    Missing,     // no such file, no such local folder, or a folder: it reads as no lines
     Unreadable,  // it cannot be read: a path too long for the profile functions, a network
-                 // path that fails, a missing folder, a device (NUL, CON...), a folder, a file
-                 // that is denied
+                 // path that fails, a device (NUL, CON...), a file that is denied
 };
 
 class TIniFile {

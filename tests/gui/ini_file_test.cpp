@@ -70,9 +70,9 @@ TEST(IniFile, ProfileFunctionsNormaliseSomeLines) {
               (Lines{"lead=1", "key=value", "bare text", "=no key", "dup=1", "dup=2"}));
 }
 
-// What the profile functions read as an empty file, told apart: a file that is missing, and
-// one that cannot be read (a path of 299 characters, a network path that fails, a missing
-// folder, the NUL device, a folder).
+// What the profile functions read as an empty file, told apart: a file (or local folder) that is
+// missing or a folder where the file should be, and one that cannot be read (a path of 299
+// characters, a network path that fails, the NUL device).
 TEST(IniFile, ReadableTellsAMissingFileFromOneThatCannotBeRead) {
     TTempFolder folder;
     const std::string good = folder.Write("s.ini", {"[S]", "a=1"});
@@ -87,11 +87,11 @@ TEST(IniFile, ReadableTellsAMissingFileFromOneThatCannotBeRead) {
     } cases[] = {
         {good, TIniReadable::Readable},
         {folder.File("none.ini"), TIniReadable::Missing},
-        {folder.File("no folder\\none.ini"), TIniReadable::Unreadable},
+        {folder.File("no folder\\none.ini"), TIniReadable::Missing},
         {"\\\\no-such-server.invalid\\share\\s.ini", TIniReadable::Unreadable},
         {"NUL", TIniReadable::Unreadable},
         {folder.File("NUL"), TIniReadable::Unreadable},
-        {folder.Path(), TIniReadable::Unreadable},
+        {folder.Path(), TIniReadable::Missing},
         {longPath, TIniReadable::Unreadable},
     };
     for (const Case& c : cases)

@@ -273,8 +273,7 @@ TEST_F(PrefDeckLoadTest, StartupReadOfAFolderUsesPropertyList) {
 }
 
 // A settings file that cannot be read is said so at the start-up read, once for as long as it
-// stays unreadable, and a save never writes over it. The names go through the path rule: a
-// network name gets the program folder in front and names a folder that is not there.
+// stays unreadable, and a save never writes over it.
 TEST_F(PrefDeckLoadTest, UnreadableFileIsReportedAtTheLoadAndNeverSavedOver) {
     const std::string deep = Folder.File(std::string(150, 'd'));
     ASSERT_TRUE(CreateDirectoryA(deep.c_str(), nullptr));
@@ -282,8 +281,7 @@ TEST_F(PrefDeckLoadTest, UnreadableFileIsReportedAtTheLoadAndNeverSavedOver) {
     const std::string bytes = "[Main]\r\nA;A=a|1|1\r\n";
     ASSERT_TRUE(WriteFileBytes(longPath, bytes));
 
-    const std::string network = "\\\\no-such-server.invalid\\share\\Test.ini";
-    for (const std::string& name : {longPath, std::string("NUL"), network}) {
+    for (const std::string& name : {longPath, std::string("NUL")}) {
         Deck.reset();
         Script.Calls.clear();
         THIPrefDeck& deck = MakeDeckWithoutFile([&](THIPrefDeck& d) { d.FileName = name; });

@@ -76,6 +76,9 @@ TEST(NumberText, RangeCommaAndCommittableTexts) {
         EXPECT_EQ(IsCommittableNumber(c.text, true), c.integerTaken) << c.text;
         EXPECT_EQ(IsCommittableNumber(c.text, false), c.realTaken) << c.text;
     }
+    EXPECT_EQ(ReadIntSaturated("6401234567"), 2147483647);
+    EXPECT_EQ(ReadIntSaturated("-99999999999"), -2147483647 - 1);
+    EXPECT_EQ(ReadIntSaturated("-42x"), -42);
     EXPECT_EQ(WithDecimalPoint("3,75"), "3.75");
     EXPECT_EQ(WithDecimalPoint("1,2,3"), "1.2.3");
     EXPECT_EQ(CheckRealText(WithDecimalPoint("3,75")), TNumberCheck::Valid);
