@@ -27,7 +27,9 @@
 
 namespace prefdeck {
 
+class TAccessibleRows;
 class TCanvas;
+class TDeckRowSource;
 class TEdit;
 class TIconBatch;
 class TImageList;
@@ -174,6 +176,8 @@ protected:
     void DblClick(const TMouseArgs& args) override;
 
 private:
+    friend class TDeckRowSource;
+
     // pref_deck.cpp
     // The settings file as the path rule resolves the FileName data point.
     std::string SettingsPath(TData& incoming) const;
@@ -247,6 +251,15 @@ private:
     // After every build of the rows: tooltips and the filter.
     void RowsBuilt();
 
+    // pref_deck_access.cpp
+    // WM_GETOBJECT of the rows area: the accessible table of the section's rows.
+    bool RowsAreaMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    void DropAccessible();
+    // NotifyWinEvent for a row of the rows area, or for the area itself (null).
+    void NotifyAccess(DWORD event, const TValueBox* row) const;
+    // The row an editor reports a value of: the current row, or else the first with the key.
+    TValueBox* ReportingRow(const std::string& key) const;
+
     // pref_deck_select.cpp helpers
     // True while Row is one of the rows of the current section.
     bool HasRow(const TValueBox& row) const;
@@ -285,6 +298,11 @@ private:
     // Enter went down in the rows area: its release opens the editor, so that the release does
     // not reach the editor and commit it at once.
     bool EnterOpensOnRelease = false;
+    // The rows area's accessible object, made when a tool first asks, with the rows it reads.
+    std::unique_ptr<TDeckRowSource> AccessSource;
+    std::unique_ptr<TAccessibleRows> Accessible;
+    // Counts the times the rows area gained the focus.
+    unsigned AreaFocusGains = 0;
 };
 
 }  // namespace prefdeck

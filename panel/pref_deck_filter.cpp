@@ -48,6 +48,7 @@ void THIPrefDeck::ApplyFilter() {
     }
     ScrollTo(position);
     area->InvalidateAll();
+    NotifyAccess(EVENT_OBJECT_REORDER, nullptr);
 }
 
 }  // namespace prefdeck

@@ -55,8 +55,16 @@ void THIPrefDeck::RowsAreaCreated(TScrollBox& area) {
     area.OnKeyPreview = [this](TControl& target, int key, bool& handled) {
         RowsAreaKey(target, key, handled);
     };
-    area.OnSetFocus = [this](TControl&) { UpdateFocusCue(true); };
+    area.OnSetFocus = [this](TControl&) {
+        UpdateFocusCue(true);
+        // The focus coming back from an editor, or from outside, lands on the current row.
+        ++AreaFocusGains;
+        if (CurrentRow) NotifyAccess(EVENT_OBJECT_FOCUS, CurrentRow);
+    };
     area.OnKillFocus = [this](TControl&) { UpdateFocusCue(false); };
+    area.OnMessage = [this](TControl&, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+        return RowsAreaMessage(msg, wp, lp, result);
+    };
     area.OnKeyUp = [this](TControl&, int key) {
         if (key != VK_RETURN || !std::exchange(EnterOpensOnRelease, false)) return;
         if (KeyboardNavigation) OpenEditor();

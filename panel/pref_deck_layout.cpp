@@ -202,6 +202,7 @@ void THIPrefDeck::ToggleGroup(TValueBox& row) {
     if (index == TSectionModel::kNoRow || !RowModel.Row(index).IsGroup) return;
     RowModel.Toggle(RowModel.Row(index).Group);
     SyncGroups();
+    NotifyAccess(EVENT_OBJECT_STATECHANGE, &row);
 }
 
 void THIPrefDeck::GroupClick(TValueBox& row) {

@@ -89,6 +89,7 @@ void THIPrefDeck::Load(TData& data) {
         RowModel = TSectionModel();
         GroupContainers.clear();
         EditorSlots().EmptyAll();
+        DropAccessible();
         pane->DestroyChild(*oldArea);
     }
 

@@ -108,6 +108,8 @@ void THIPrefDeck::ValueChanged(const std::string& name, TData& value) {
     const std::string key = name;
     const TData data = value;
     Changed = true;
+    // Told before the events run: a receiver may reload the rows.
+    if (const TValueBox* row = ReportingRow(key)) NotifyAccess(EVENT_OBJECT_VALUECHANGE, row);
     onChangeName.FireStr(key);
     onChangeValue.Fire(data);
     onChange.Fire();
