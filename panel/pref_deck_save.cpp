@@ -31,6 +31,12 @@ void THIPrefDeck::Save(TData& data) {
     // A refused section has rows in the file that never loaded: writing would erase them.
     if (!RightPane || SectionRefused) return;
     const std::string path = SettingsPath(data);
+    // The rows stand for nothing the file holds: writing them would replace what it does hold.
+    if (FileUnreadable) {
+        ShowStringDebug("The settings could not be saved to " + path +
+                        ": the file could not be read when it was loaded");
+        return;
+    }
     const TNameMode mode = FlatMode ? TNameMode::Flat : TNameMode::Split;
     std::vector<std::string> written = Lines.Lines();
     for (const auto& row : Rows) {
@@ -58,6 +64,11 @@ void THIPrefDeck::Save(TData& data) {
 }
 
 void THIPrefDeck::SavePrompt() {
+    // A file that could not be read is never offered to be saved over.
+    if (FileUnreadable) {
+        Changed = false;
+        return;
+    }
     TData data = TData::String("");
     std::string question = ReadSaveQuestion(data);
     const std::string caption = Cut(question, ',');

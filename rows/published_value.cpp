@@ -3,6 +3,7 @@
 #include "rows/color_text.h"
 #include "rows/value_text.h"
 #include "ui/colors.h"
+#include "ui/numbers.h"
 
 namespace prefdeck {
 
@@ -10,7 +11,7 @@ TData PublishedValue(const TPropLine& prop) {
     const TValueTypeInfo* type = FindValueType(prop.ValueType);
     switch (type ? type->Published : TPublished::None) {
     case TPublished::None: return TData();
-    case TPublished::Integer: return TData::Integer(ReadInt(prop.Value));
+    case TPublished::Integer: return TData::Integer(ReadIntSaturated(prop.Value));
     case TPublished::Choice: return TData::Integer(prop.ChoiceIndex);
     case TPublished::Check: return TData::Integer(prop.ChoiceIndex == 0 ? 1 : 0);
     case TPublished::Text:
