@@ -33,10 +33,14 @@ constexpr size_t kWaitCursorRows = 40;
 void THIPrefDeck::StartupRead() {
     TData none;
     const std::string path = SettingsPath(none);
+    TData noSectionData;
+    LoadedSection = ReadSection(noSectionData);
     if (FileExists(path)) {
-        TData noSectionData;
-        Lines = TIniFile(path).ReadSection(ReadSection(noSectionData));
+        LoadedPath = path;
+        Lines = TIniFile(path).ReadSection(LoadedSection);
     } else {
+        // The rows are the file's to be: a save writes them all.
+        LoadedPath.clear();
         Lines.SetText(PropertyList);
     }
 }
@@ -53,6 +57,8 @@ void THIPrefDeck::Load(TData& data) {
     const std::string path = SettingsPath(data);
     const std::string section = FlatMode ? std::string(kFlatSection) : ReadSection(data);
     Lines = TIniFile(path).ReadSection(section);
+    LoadedPath = path;
+    LoadedSection = section;
     const bool focusOurs = FocusIsOurs();
     TWaitCursor busy(static_cast<size_t>(Lines.Count()) + Rows.size() >= kWaitCursorRows
                          ? TBusy::Yes
@@ -176,10 +182,12 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
         }
     }
     if (!windows.Finish()) RefuseSection();
+    RememberSavedForms();
 }
 
 void THIPrefDeck::RefuseSection() {
     SectionRefused = true;
+    SavedForms.Clear();
     CurrentRow = nullptr;
     Rows.clear();
     if (TScrollBox* area = RowsArea.Get()) {
