@@ -20,6 +20,7 @@
 
 #include "panel/row_plan.h"
 #include "panel/save_lines.h"
+#include "panel/section_model.h"
 #include "rows/scramble.h"
 #include "runtime/points.h"
 #include "runtime/win_element.h"
@@ -28,7 +29,9 @@
 
 namespace prefdeck {
 
+class TAccessibleRows;
 class TCanvas;
+class TDeckRowSource;
 class TEdit;
 class TIconBatch;
 class TImageList;
@@ -150,11 +153,19 @@ public:
     bool RowShown(const TValueBox& row) const;
     // Shown by the filter and not inside a folded group.
     bool RowReachable(const TValueBox& row) const;
+    // The rows and groups of the section on show, their fold and filter state and their places
+    // in the rows area; row i of the model is RowList()[i]. The windows follow it.
+    const TSectionModel& Model() const { return RowModel; }
+    // The model's index of a row of the section, or TSectionModel::kNoRow.
+    int RowIndex(const TValueBox& row) const;
 
     // ---- operations the rows call back and the selection uses
     void MakeCurrent(TValueBox& row);
     void CommitCurrent();
     void ToggleGroup(TValueBox& row);
+    // Makes the group containers, the rows' visibility and the fold markers what the model says,
+    // in one pass while the rows area does not paint; the scroll position stays.
+    void SyncGroups();
     void GroupClick(TValueBox& row);
     void ValueChanged(const std::string& name, TData& value);
     int ScrollPos() const;
@@ -169,6 +180,8 @@ protected:
     void DblClick(const TMouseArgs& args) override;
 
 private:
+    friend class TDeckRowSource;
+
     // pref_deck.cpp
     // The settings file as the path rule resolves the FileName data point.
     std::string SettingsPath(TData& incoming) const;
@@ -235,8 +248,20 @@ private:
     void TipFor(TControl& control, const std::string& text);
     void NavigatorTip(int x, int y);
 
+    // pref_deck_model.cpp
+    void RowValueReported(int index);
+
     // After every build of the rows: tooltips and the filter.
     void RowsBuilt();
+
+    // pref_deck_access.cpp
+    // WM_GETOBJECT of the rows area: the accessible table of the section's rows.
+    bool RowsAreaMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    void DropAccessible();
+    // NotifyWinEvent for a row of the rows area, or for the area itself (null).
+    void NotifyAccess(DWORD event, const TValueBox* row) const;
+    // The row an editor reports a value of: the current row, or else the first with the key.
+    TValueBox* ReportingRow(const std::string& key) const;
 
     // pref_deck_select.cpp helpers
     // True while Row is one of the rows of the current section.
@@ -248,6 +273,9 @@ private:
     TStrList SectionKeys;
     TStrList SectionHelps;
     std::vector<std::unique_ptr<TValueBox>> Rows;
+    TSectionModel RowModel;
+    // The container of each group of the model, by group index.
+    std::vector<TControlRef<TPanel>> GroupContainers;
     TValueBox* CurrentRow = nullptr;
     bool Ready = false;
     std::unique_ptr<TTimer> PublishTimer;
@@ -276,8 +304,11 @@ private:
     // Enter went down in the rows area: its release opens the editor, so that the release does
     // not reach the editor and commit it at once.
     bool EnterOpensOnRelease = false;
-    // Expanded heights of the group title rows as built, while the filter shortens them.
-    std::vector<std::pair<TValueBox*, int>> FullGroupHeights;
+    // The rows area's accessible object, made when a tool first asks, with the rows it reads.
+    std::unique_ptr<TDeckRowSource> AccessSource;
+    std::unique_ptr<TAccessibleRows> Accessible;
+    // Counts the times the rows area gained the focus.
+    unsigned AreaFocusGains = 0;
 };
 
 }  // namespace prefdeck

@@ -72,7 +72,10 @@ void THIPrefDeck::Load(TData& data) {
         TControl::TBulkTeardown oneCall(*oldArea);
         CurrentRow = nullptr;
         Rows.clear();
+        RowModel = TSectionModel();
+        GroupContainers.clear();
         EditorSlots().EmptyAll();
+        DropAccessible();
         pane->DestroyChild(*oldArea);
     }
 
@@ -108,6 +111,9 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     if (!area) return;
     SectionRefused = false;
     const TSectionPlan plan = PlanRows(lines.Lines());
+    RowModel = TSectionModel(lines.Lines(), plan, RowHeight,
+                             FlatMode ? TNameMode::Flat : TNameMode::Split, ScrambleKey);
+    GroupContainers.assign(static_cast<size_t>(plan.GroupCount), TControlRef<TPanel>());
     if (!area->HasWindow() || CountThreadWindows() + PlanWindowCount(plan) > WindowBudget) {
         RefuseSection();
         return;
@@ -121,7 +127,6 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     rec.RowHeight = RowHeight;
     rec.OnSelect = [this](TValueBox& row) { MakeCurrent(row); };
     rec.OnGroupToggle = [this](TValueBox& row) { ToggleGroup(row); };
-    rec.OnChange = [this](const std::string& name, TData& value) { ValueChanged(name, value); };
     rec.FlatMode = FlatMode;
     rec.Resizable = Resizable;
     rec.IsGroup = false;
@@ -132,10 +137,14 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     {
         // One layout pass of the rows area for the whole section instead of one per row.
         TControl::TLayoutSuspension oneLayout(*area);
-        std::vector<TControlRef<TPanel>> containers(static_cast<size_t>(plan.GroupCount));
-
         for (const TRowPlan& planned : plan.Rows) {
+            const int index = static_cast<int>(Rows.size());
             rec.Index = planned.LineIndex;
+            // The model takes the row's new value before anyone hears of it.
+            rec.OnChange = [this, index](const std::string& name, TData& value) {
+                RowValueReported(index);
+                ValueChanged(name, value);
+            };
             rec.Line = lines[planned.LineIndex];
 
             std::unique_ptr<TValueBox> row;
@@ -143,7 +152,7 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
                 TPanel& container = area->Add<TPanel>(TEdge::None);
                 container.SetAlign(TAlign::Top);
                 container.SetHeight(RowHeight);
-                containers[static_cast<size_t>(planned.Group)] = container;
+                GroupContainers[static_cast<size_t>(planned.Group)] = container;
                 rec.Parent = TControlRef<TControl>(&container);
                 rec.RowColor = rec.CurrentColor = ColorToRGB(GroupColor);
                 rec.IsGroup = true;
@@ -155,7 +164,7 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
                 rec.GroupHeight = 0;
             } else {
                 if (planned.Group >= 0) {
-                    TPanel* container = containers[static_cast<size_t>(planned.Group)].Get();
+                    TPanel* container = GroupContainers[static_cast<size_t>(planned.Group)].Get();
                     rec.Parent = TControlRef<TControl>(container);
                 } else {
                     rec.Parent = TControlRef<TControl>(RowsArea.Get());
@@ -164,7 +173,8 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
                 row = std::make_unique<TValueBox>(rec);
             }
 
-            if (!planned.Marker.empty()) row->SetMarker(planned.Marker);
+            const std::string marker = RowModel.Marker(index);
+            if (!marker.empty()) row->SetMarker(marker);
             if (planned.IsGroup) {
                 // The configured colours as they stand: system colours stay system colours.
                 if (TPanel* name = row->NameCell.Get()) {
@@ -190,6 +200,8 @@ void THIPrefDeck::RefuseSection() {
     SavedForms.Clear();
     CurrentRow = nullptr;
     Rows.clear();
+    RowModel = TSectionModel();
+    GroupContainers.clear();
     if (TScrollBox* area = RowsArea.Get()) {
         while (area->ChildCount() > 0)
             area->DestroyChild(*area->Child(area->ChildCount() - 1));

@@ -114,6 +114,7 @@ TSaveResult THIPrefDeck::SaveSection(TData& data) {
         return LastSaveResult = result;
     }
     Changed = false;
+    RowModel.ClearChanged();
     // What was written is what the next save compares with.
     std::vector<std::string> lines = Lines.Lines();
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -158,6 +159,8 @@ void THIPrefDeck::ValueChanged(const std::string& name, TData& value) {
     const std::string key = name;
     const TData data = value;
     Changed = true;
+    // Told before the events run: a receiver may reload the rows.
+    if (const TValueBox* row = ReportingRow(key)) NotifyAccess(EVENT_OBJECT_VALUECHANGE, row);
     onChangeName.FireStr(key);
     onChangeValue.Fire(data);
     onChange.Fire();

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@ namespace prefdeck {
 
 namespace {
 
-// The size GetPrivateProfileSectionA starts with; it doubles while the result is cut.
+// The least size GetPrivateProfileSectionA starts with; it doubles while the result is cut.
 constexpr DWORD kFirstReadSize = 32768;
 
 // The file the profile functions use for Path: a bare file name lives in the Windows folder.
@@ -212,11 +213,24 @@ std::string Recoded(std::string_view text, UINT from, UINT to) {
     return out;
 }
 
+// A section never takes more of the buffer than the file's bytes plus a NUL after an unended
+// last line and the closing NUL, so a buffer of that size reads it in one call. That matters:
+// for a while after the file was written, the profile functions read the whole file again on
+// every call.
+DWORD FirstReadSize(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return kFirstReadSize;
+    const uint64_t size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    const uint64_t wanted = size + 16;
+    if (wanted > 0x7FFFFFF0u) return 0x7FFFFFF0u;
+    return std::max<DWORD>(kFirstReadSize, static_cast<DWORD>(wanted));
+}
+
 }  // namespace
 
 TStrList TIniFile::ReadSection(std::string_view section) const {
     std::string name(section);
-    std::vector<char> buffer(kFirstReadSize);
+    std::vector<char> buffer(FirstReadSize(ProfilePath(Path_)));
     DWORD length = 0;
     for (;;) {
         length = GetPrivateProfileSectionA(name.c_str(), buffer.data(),
