@@ -37,12 +37,32 @@ void THIPrefDeck::StartupRead() {
     LoadedSection = ReadSection(noSectionData);
     if (FileExists(path)) {
         LoadedPath = path;
-        Lines = TIniFile(path).ReadSection(LoadedSection);
+        Lines = ReadSettings(path, LoadedSection);
     } else {
         // The rows are the file's to be: a save writes them all.
         LoadedPath.clear();
         Lines.SetText(PropertyList);
+        // A network path that fails is not even seen: its rows are the PropertyList, and the
+        // file is never saved over all the same.
+        FileUnreadable = TIniFile(path).Readable() == TIniReadable::Unreadable;
     }
+    if (FileUnreadable) ReportUnreadable(path);
+}
+
+TStrList THIPrefDeck::ReadSettings(const std::string& path, const std::string& section) {
+    const TIniFile file(path);
+    FileUnreadable = file.Readable() == TIniReadable::Unreadable;
+    if (!FileUnreadable) {
+        UnreadableReported.clear();
+        return file.ReadSection(section);
+    }
+    return TStrList();
+}
+
+void THIPrefDeck::ReportUnreadable(const std::string& path) {
+    if (path == UnreadableReported) return;
+    UnreadableReported = path;
+    ShowStringDebug(kFileUnreadable + path);
 }
 
 // Tears the rows down completely (rows, editors, the rows area with the group containers) and
@@ -56,7 +76,7 @@ void THIPrefDeck::Load(TData& data) {
     Lines = TStrList();
     const std::string path = SettingsPath(data);
     const std::string section = FlatMode ? std::string(kFlatSection) : ReadSection(data);
-    Lines = TIniFile(path).ReadSection(section);
+    Lines = ReadSettings(path, section);
     LoadedPath = path;
     LoadedSection = section;
     const bool focusOurs = FocusIsOurs();
@@ -96,6 +116,8 @@ void THIPrefDeck::Load(TData& data) {
     pane->Show();
     CurrentRow = nullptr;
     RowsBuilt();
+    // Said once the panel stands again: the box runs a message loop of its own.
+    if (FileUnreadable) ReportUnreadable(path);
 }
 
 // Which lines make rows, their markers, group membership and group ends come from the row plan;

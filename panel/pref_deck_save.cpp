@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/number_text.h"
 #include "panel/pref_deck.h"
 #include "rows/color_text.h"
 #include "rows/prop_line.h"
@@ -30,7 +31,7 @@ TData PublishedValue(const TValRec& rec) {
     const TValueTypeInfo* type = FindValueType(rec.ValueType);
     switch (type ? type->Published : TPublished::None) {
     case TPublished::None: return TData();
-    case TPublished::Integer: return TData::Integer(ReadInt(rec.Value));
+    case TPublished::Integer: return TData::Integer(ReadIntSaturated(rec.Value));
     case TPublished::Choice: return TData::Integer(rec.ChoiceIndex);
     case TPublished::Check: return TData::Integer(rec.ChoiceIndex == 0 ? 1 : 0);
     case TPublished::Text:
@@ -91,6 +92,14 @@ TSaveResult THIPrefDeck::SaveSection(TData& data) {
         return LastSaveResult = result;
     }
     const std::string path = SettingsPath(data);
+    // The rows stand for nothing the file holds: writing them would replace what it does hold.
+    if (FileUnreadable) {
+        result.Status = TSaveStatus::NotReadable;
+        result.Text = "The settings could not be saved to " + path +
+                      ": the file could not be read when it was loaded";
+        ShowStringDebug(result.Text);
+        return LastSaveResult = result;
+    }
     const TNameMode mode = FlatMode ? TNameMode::Flat : TNameMode::Split;
     const TRowsFrom from = !LoadedPath.empty() && SamePath(path, LoadedPath) ? TRowsFrom::ThisFile
                                                                              : TRowsFrom::Elsewhere;
@@ -143,6 +152,11 @@ void THIPrefDeck::RememberSavedForms() {
 }
 
 bool THIPrefDeck::SavePrompt() {
+    // A file that could not be read is never offered to be saved over.
+    if (FileUnreadable) {
+        Changed = false;
+        return true;
+    }
     TData data = TData::String("");
     std::string question = ReadSaveQuestion(data);
     const std::string caption = Cut(question, ',');
