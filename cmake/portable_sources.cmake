@@ -14,6 +14,7 @@ set(PD_PORTABLE_SOURCES
     panel/filter_text.cpp
     panel/save_lines.cpp
     ui/dock_layout.cpp
+    ui/contract.cpp
     ui/str_list.cpp
     ui/ini_text.cpp
     ui/ini_merge.cpp

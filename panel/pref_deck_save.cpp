@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "editors/number_text.h"
 #include "panel/pref_deck.h"
 #include "rows/color_text.h"
 #include "rows/prop_line.h"
+#include "rows/published_value.h"
 #include "rows/value_box.h"
 #include "rows/value_text.h"
 #include "runtime/application.h"
@@ -23,33 +23,6 @@
 #include "ui/timer.h"
 
 namespace prefdeck {
-
-namespace {
-
-// What a row hands to the named events at start-up; empty for the types that hand nothing.
-TData PublishedValue(const TValRec& rec) {
-    const TValueTypeInfo* type = FindValueType(rec.ValueType);
-    switch (type ? type->Published : TPublished::None) {
-    case TPublished::None: return TData();
-    case TPublished::Integer: return TData::Integer(ReadIntSaturated(rec.Value));
-    case TPublished::Choice: return TData::Integer(rec.ChoiceIndex);
-    case TPublished::Check: return TData::Integer(rec.ChoiceIndex == 0 ? 1 : 0);
-    case TPublished::Text:
-        return TData::String(UnescapeBackslashLineBreaks(UnescapeLineBreaks(rec.Value)));
-    // In file and folder names "\r\n" is part of the name ("C:\r\new").
-    case TPublished::Path: return TData::String(UnescapeLineBreaks(rec.Value));
-    case TPublished::Plain: return TData::String(rec.Value);
-    case TPublished::Real: return TData::Real(ReadReal(rec.Value));
-    case TPublished::Color:
-        // A named colour is painted, and so handed over, as its RGB value.
-        if (const TNamedColor* named = FindNamedColor(rec.Value))
-            return TData::Integer(static_cast<int32_t>(ColorToRGB(named->Value)));
-        return TData::Integer(static_cast<int32_t>(DecodeColorText(rec.Value)));
-    }
-    return TData();
-}
-
-}  // namespace
 
 namespace {
 
@@ -199,11 +172,12 @@ void THIPrefDeck::PublishValues() {
         bool Linked;
     };
     std::vector<TPublished> values;
-    for (const auto& row : Rows) {
-        if (row->IsGroup()) continue;
-        TData value = PublishedValue(row->Rec);
+    for (int i = 0; i < RowModel.RowCount(); ++i) {
+        const TModelRow& row = RowModel.Row(i);
+        if (row.IsGroup) continue;
+        TData value = PublishedValue(row.Prop);
         if (value.IsEmpty()) continue;
-        values.push_back({LowerAscii(row->Rec.Name), std::move(value), row->Rec.Linked});
+        values.push_back({LowerAscii(row.Prop.Name), std::move(value), row.Prop.Linked});
     }
     for (const TPublished& published : values) {
         for (TNamedEvent* entry : NamedEvents().Find(published.Key)) {
