@@ -148,7 +148,13 @@ void TDeckNavigator::SelectSection() {
 
     // The edit in progress is committed first, so that the prompt offers to save it too.
     Deck.CommitCurrent();
-    if (Deck.Changed) Deck.SavePrompt();
+    // A save that failed keeps the section and its changes: the navigator goes back to it.
+    if (Deck.Changed && !Deck.SavePrompt()) {
+        if ((navigator = Deck.Navigator.Get()))
+            for (int i = 0; i < SectionKeys.Count(); ++i)
+                if (SectionKeys[i] == Deck.Section) navigator->SetSelected(i);
+        return;
+    }
     Deck.FlatMode = false;
 
     if (!(navigator = Deck.Navigator.Get())) return;
