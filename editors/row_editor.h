@@ -51,16 +51,18 @@ enum class TEditorLife : uint8_t {
 // value and takes the focus where it has an edit box; Rebind moves an existing one to another
 // row of its types; Commit finishes the edit of the row the panel leaves (writes and reports
 // what is pending) and hides the editor. A null Rebind means a new editor for every row; a
-// null Commit means there is nothing to finish.
+// null Commit means there is nothing to finish. HoldsEdit tells whether the editor holds a value
+// that its Commit would write into the row (null: it never holds one).
 struct TEditorOps {
     std::unique_ptr<TRowEditor> (*Create)(TValueBox& row) = nullptr;
     void (*Rebind)(TRowEditor& editor, TValueBox& row) = nullptr;
     void (*Commit)(TRowEditor& editor, TValueBox& row) = nullptr;
     TEditorLife Life = TEditorLife::Kept;
+    bool (*HoldsEdit)(const TRowEditor& editor, const TValueBox& row) = nullptr;
 };
 
 // The operations of an editor class E with a constructor E(row) and, where the life is Kept or
-// FreedAtCommit, the members Rebind(row) and Commit(row).
+// FreedAtCommit, the members Rebind(row) and Commit(row); HoldsEdit(row) where it has one.
 template <class E>
 constexpr TEditorOps StandardEditorOps(TEditorLife life = TEditorLife::Kept) {
     TEditorOps ops;
@@ -74,6 +76,10 @@ constexpr TEditorOps StandardEditorOps(TEditorLife life = TEditorLife::Kept) {
     if constexpr (requires(E & e, TValueBox & r) { e.Commit(r); })
         ops.Commit = [](TRowEditor& editor, TValueBox& row) {
             static_cast<E&>(editor).Commit(row);
+        };
+    if constexpr (requires(const E& e, const TValueBox& r) { e.HoldsEdit(r); })
+        ops.HoldsEdit = [](const TRowEditor& editor, const TValueBox& row) {
+            return static_cast<const E&>(editor).HoldsEdit(row);
         };
     ops.Life = life;
     return ops;

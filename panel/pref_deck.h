@@ -13,6 +13,7 @@
 // for clipped texts).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "rows/scramble.h"
 #include "runtime/points.h"
 #include "runtime/win_element.h"
+#include "ui/save_result.h"
 #include "ui/str_list.h"
 
 namespace prefdeck {
@@ -111,9 +113,19 @@ public:
 
     void Init() override;
 
+    // The save of doSave. A failure keeps the changed flag and is shown in the String-Debug
+    // box, or handed to OnSaveError instead when the host set it.
+    TSaveResult SaveSection(TData& data);
+    // What the last save came to (NothingToSave before the first).
+    const TSaveResult& LastSave() const { return LastSaveResult; }
+    std::function<void(const TSaveResult&)> OnSaveError;
+
     // ---- state, for the host and for tests
     bool IsReady() const { return Ready; }
     bool IsChanged() const { return Changed; }
+    // The current row's editor holds a value that differs from the row's, which the next
+    // commit writes into the row and reports.
+    bool HoldsEdit() const;
     // The section last read was too large to show: no rows stand for it and it is not saved.
     bool IsSectionRefused() const { return SectionRefused; }
     TValueBox* Current() const { return CurrentRow; }
@@ -241,6 +253,7 @@ private:
     std::unique_ptr<TTimer> PublishTimer;
     bool Changed = false;
     bool SectionRefused = false;
+    TSaveResult LastSaveResult;
 
     // pref_deck_sections.cpp helpers
     bool InSectionSwitch = false;  // keeps SelectSection from re-entering itself

@@ -15,6 +15,7 @@
 #include "runtime/application.h"
 #include "runtime/named_events.h"
 #include "runtime/string_debug.h"
+#include "ui/app_utils.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
 #include "ui/ini_file.h"
@@ -49,13 +50,17 @@ TData PublishedValue(const TValRec& rec) {
 
 }  // namespace
 
+void THIPrefDeck::Save(TData& data) { SaveSection(data); }
+
 // NOTE: unlike the load, the save writes the section named by the Section data point also in
 // flat mode. Every line read makes its line of the section again: a row its written form, a
 // line without row (comments, closing lines, short lines) itself, where it stood. A write that
 // fails keeps the changed flag and says so; a good one is silent.
-void THIPrefDeck::Save(TData& data) {
+TSaveResult THIPrefDeck::SaveSection(TData& data) {
     // A refused section has rows in the file that never loaded: writing would erase them.
-    if (!RightPane || SectionRefused) return;
+    if (!RightPane) return LastSaveResult = TSaveResult{};
+    if (SectionRefused)
+        return LastSaveResult = TSaveResult{TSaveStatus::TooLarge, false, kSectionTooLarge};
     const std::string path = SettingsPath(data);
     const TNameMode mode = FlatMode ? TNameMode::Flat : TNameMode::Split;
     std::vector<std::string> written = Lines.Lines();
@@ -65,19 +70,35 @@ void THIPrefDeck::Save(TData& data) {
     }
     const std::string section = ReadSection(data);
 
+    const std::string failed = "The settings could not be saved to " + path;
+    TSaveResult result;
     switch (TIniFile(path).RewriteSection(section, Lines, TStrList(std::move(written)))) {
-    case TIniWrite::Written: Changed = false; return;
-    case TIniWrite::Failed: ShowStringDebug("The settings could not be saved to " + path); return;
+    case TIniWrite::Written:
+        Changed = false;
+        return LastSaveResult = TSaveResult{TSaveStatus::Saved, false, ""};
+    case TIniWrite::Failed:
+        result = {FileIsReadOnly(path) ? TSaveStatus::ReadOnly : TSaveStatus::IoError, false,
+                  failed};
+        break;
     case TIniWrite::Unicode:
-        ShowStringDebug("The settings could not be saved to " + path +
-                        ": the file is in Unicode, which the panel cannot write back without loss");
-        return;
+        result = {TSaveStatus::RefusedEncoding, false,
+                  failed + ": the file is in Unicode, which the panel cannot write back without loss"};
+        break;
     case TIniWrite::NulBytes:
-        ShowStringDebug(
-            "The settings could not be saved to " + path +
-            ": the section holds NUL bytes, which the panel cannot write back without loss");
-        return;
+        result = {TSaveStatus::RefusedEncoding, false,
+                  failed +
+                      ": the section holds NUL bytes, which the panel cannot write back without loss"};
+        break;
     }
+    LastSaveResult = result;
+    if (OnSaveError) {
+        // A copy: the handler may replace itself.
+        const std::function<void(const TSaveResult&)> handler = OnSaveError;
+        handler(result);
+    } else {
+        ShowStringDebug(result.Text);
+    }
+    return result;
 }
 
 void THIPrefDeck::SavePrompt() {

@@ -148,6 +148,14 @@ void THIPrefDeck::CommitCurrent() {
     if (kind.Ops->Life == TEditorLife::FreedAtCommit) slot.reset();
 }
 
+bool THIPrefDeck::HoldsEdit() const {
+    const TValueBox* row = CurrentRow;
+    const TRowEditorKind kind = row ? EditorKindOf(*row) : TRowEditorKind{};
+    if (!kind.Ops || !kind.Ops->HoldsEdit) return false;
+    const std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
+    return slot && kind.Ops->HoldsEdit(*slot, *row);
+}
+
 // Esc: the row's fields and cells go back to what they were when its editor was bound; the
 // editor is shown that value and then let go, so its commit finds nothing to report.
 void THIPrefDeck::CancelEdit() {

@@ -115,6 +115,25 @@ TStrList TIniFile::ReadSection(std::string_view section) const {
     return TStrList(std::move(lines));
 }
 
+std::vector<std::string> TIniFile::SectionNames() const {
+    std::vector<char> buffer(kFirstReadSize);
+    DWORD length = 0;
+    for (;;) {
+        length = GetPrivateProfileSectionNamesA(buffer.data(), static_cast<DWORD>(buffer.size()),
+                                                Path_.c_str());
+        if (length + 2 < buffer.size()) break;
+        buffer.resize(buffer.size() * 2);
+    }
+    std::vector<std::string> names;
+    const char* p = buffer.data();
+    const char* end = p + length;
+    while (p < end && *p) {
+        names.emplace_back(p);
+        p += names.back().size() + 1;
+    }
+    return names;
+}
+
 bool TIniFile::EraseSection(std::string_view section) {
     // Wine's profile functions write a read-only file all the same when the process may (as
     // root it may), and report success: such a file is refused before they see it.

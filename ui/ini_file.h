@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/str_list.h"
 
@@ -28,6 +29,10 @@ public:
     // "key=value" line as written; Wine drops the blanks before a key and keeps a line without
     // '=' as the bare text (see tests/gui/ini_file_test.cpp).
     TStrList ReadSection(std::string_view section) const;
+
+    // The names of the file's sections in file order, as the profile functions list them. A
+    // missing file gives none.
+    std::vector<std::string> SectionNames() const;
 
     // Removes Section with all its lines. Erasing a section that is not there succeeds.
     bool EraseSection(std::string_view section);
