@@ -13,6 +13,8 @@ set(PD_PORTABLE_SOURCES
     panel/filter_text.cpp
     ui/dock_layout.cpp
     prefdeck/settings_store.cpp
+    prefdeck/prefdeck_convert.cpp
+    prefdeck/prefdeck_value.cpp
     ui/str_list.cpp
     ui/ini_text.cpp
     ui/numbers.cpp

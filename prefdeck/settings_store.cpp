@@ -256,7 +256,8 @@ bool TSettingsStore::WriteChoice(std::string_view section, std::string_view key,
 bool TSettingsStore::WriteColor(std::string_view section, std::string_view key, uint32_t color) {
     return Edit(section, key, [&](TPropLine& prop) {
         if (prop.ValueType != vtColor) return false;
-        prop.Value = ColorValueText(color);
+        // The colour the line names already, in whatever form, stays in that form.
+        if (DecodeColorText(prop.Value) != color) prop.Value = ColorValueText(color);
         return true;
     });
 }
