@@ -9,12 +9,14 @@ set(PD_PORTABLE_SOURCES
     rows/value_types.cpp
     rows/row_glyph.cpp
     panel/row_plan.cpp
+    panel/section_model.cpp
     panel/section_list.cpp
     panel/filter_text.cpp
     ui/dock_layout.cpp
     prefdeck/settings_store.cpp
     prefdeck/prefdeck_convert.cpp
     prefdeck/prefdeck_value.cpp
+    ui/contract.cpp
     ui/str_list.cpp
     ui/ini_text.cpp
     ui/numbers.cpp

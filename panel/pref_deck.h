@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "panel/row_plan.h"
+#include "panel/section_model.h"
 #include "rows/scramble.h"
 #include "runtime/points.h"
 #include "runtime/win_element.h"
@@ -28,7 +29,9 @@
 
 namespace prefdeck {
 
+class TAccessibleRows;
 class TCanvas;
+class TDeckRowSource;
 class TEdit;
 class TIconBatch;
 class TImageList;
@@ -48,6 +51,8 @@ inline constexpr const char* kSectionListSection = "SectionList";
 inline constexpr const char* kFlatSection = "Property";
 // What the String-Debug box says of a section the panel refuses to show.
 inline constexpr const char* kSectionTooLarge = "The section is too large to show";
+// What the String-Debug box says, before the path, of a settings file that cannot be read.
+inline constexpr const char* kFileUnreadable = "The settings file could not be read: ";
 
 class THIPrefDeck : public THIWin {
 public:
@@ -114,7 +119,8 @@ public:
     void Init() override;
 
     // The save of doSave. A failure keeps the changed flag and is shown in the String-Debug
-    // box, or handed to OnSaveError instead when the host set it.
+    // box, or handed to OnSaveError instead when the host set it (as is a settings file that
+    // could not be read at the load, with NotReadable).
     TSaveResult SaveSection(TData& data);
     // What the last save came to (NothingToSave before the first).
     const TSaveResult& LastSave() const { return LastSaveResult; }
@@ -128,6 +134,9 @@ public:
     bool HoldsEdit() const;
     // The section last read was too large to show: no rows stand for it and it is not saved.
     bool IsSectionRefused() const { return SectionRefused; }
+    // The settings file of the last read could not be read (a path too long, a network path
+    // that failed, a device): the panel shows no rows of it and never saves over it.
+    bool IsFileReadable() const { return !FileUnreadable; }
     TValueBox* Current() const { return CurrentRow; }
     const std::vector<std::unique_ptr<TValueBox>>& RowList() const { return Rows; }
     const TStrList& SectionLines() const { return Lines; }
@@ -153,11 +162,19 @@ public:
     bool RowShown(const TValueBox& row) const;
     // Shown by the filter and not inside a folded group.
     bool RowReachable(const TValueBox& row) const;
+    // The rows and groups of the section on show, their fold and filter state and their places
+    // in the rows area; row i of the model is RowList()[i]. The windows follow it.
+    const TSectionModel& Model() const { return RowModel; }
+    // The model's index of a row of the section, or TSectionModel::kNoRow.
+    int RowIndex(const TValueBox& row) const;
 
     // ---- operations the rows call back and the selection uses
     void MakeCurrent(TValueBox& row);
     void CommitCurrent();
     void ToggleGroup(TValueBox& row);
+    // Makes the group containers, the rows' visibility and the fold markers what the model says,
+    // in one pass while the rows area does not paint; the scroll position stays.
+    void SyncGroups();
     void GroupClick(TValueBox& row);
     void ValueChanged(const std::string& name, TData& value);
     int ScrollPos() const;
@@ -172,6 +189,8 @@ protected:
     void DblClick(const TMouseArgs& args) override;
 
 private:
+    friend class TDeckRowSource;
+
     // pref_deck.cpp
     // The settings file as the path rule resolves the FileName data point.
     std::string SettingsPath(TData& incoming) const;
@@ -203,9 +222,15 @@ private:
     void BuildRows(const TStrList& lines);
     // Takes away what a refused build made and says so.
     void RefuseSection();
+    // Reads the section's lines from the file; a file that cannot be read gives none, sets
+    // FileUnreadable and is reported once, until a read of it succeeds.
+    TStrList ReadSettings(const std::string& path, const std::string& section);
+    void ReportUnreadable(const std::string& path);
 
     // pref_deck_save.cpp
     void Save(TData& data);
+    // Keeps a failed save's result and hands it to OnSaveError, or shows it in the box.
+    TSaveResult ReportSaveFailure(const TSaveResult& result);
     // Asks whether to save a changed section; Yes saves. Clears the changed flag either way.
     void SavePrompt();
 
@@ -235,8 +260,21 @@ private:
     void TipFor(TControl& control, const std::string& text);
     void NavigatorTip(int x, int y);
 
+    // pref_deck_model.cpp
+    void TakeRowValue(int index);
+    void RowValueReported(int index);
+
     // After every build of the rows: tooltips and the filter.
     void RowsBuilt();
+
+    // pref_deck_access.cpp
+    // WM_GETOBJECT of the rows area: the accessible table of the section's rows.
+    bool RowsAreaMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    void DropAccessible();
+    // NotifyWinEvent for a row of the rows area, or for the area itself (null).
+    void NotifyAccess(DWORD event, const TValueBox* row) const;
+    // The row an editor reports a value of: the current row, or else the first with the key.
+    TValueBox* ReportingRow(const std::string& key) const;
 
     // pref_deck_select.cpp helpers
     // True while Row is one of the rows of the current section.
@@ -248,12 +286,18 @@ private:
     TStrList SectionKeys;
     TStrList SectionHelps;
     std::vector<std::unique_ptr<TValueBox>> Rows;
+    TSectionModel RowModel;
+    // The container of each group of the model, by group index.
+    std::vector<TControlRef<TPanel>> GroupContainers;
     TValueBox* CurrentRow = nullptr;
     bool Ready = false;
     std::unique_ptr<TTimer> PublishTimer;
     bool Changed = false;
     bool SectionRefused = false;
     TSaveResult LastSaveResult;
+    bool FileUnreadable = false;
+    // The file last reported as unreadable, so that one failure gives one box.
+    std::string UnreadableReported;
 
     // pref_deck_sections.cpp helpers
     bool InSectionSwitch = false;  // keeps SelectSection from re-entering itself
@@ -271,8 +315,11 @@ private:
     // Enter went down in the rows area: its release opens the editor, so that the release does
     // not reach the editor and commit it at once.
     bool EnterOpensOnRelease = false;
-    // Expanded heights of the group title rows as built, while the filter shortens them.
-    std::vector<std::pair<TValueBox*, int>> FullGroupHeights;
+    // The rows area's accessible object, made when a tool first asks, with the rows it reads.
+    std::unique_ptr<TDeckRowSource> AccessSource;
+    std::unique_ptr<TAccessibleRows> Accessible;
+    // Counts the times the rows area gained the focus.
+    unsigned AreaFocusGains = 0;
 };
 
 }  // namespace prefdeck

@@ -10,6 +10,7 @@
 #include "panel/pref_deck.h"
 #include "rows/color_text.h"
 #include "rows/prop_line.h"
+#include "rows/published_value.h"
 #include "rows/value_box.h"
 #include "rows/value_text.h"
 #include "runtime/application.h"
@@ -23,33 +24,6 @@
 
 namespace prefdeck {
 
-namespace {
-
-// What a row hands to the named events at start-up; empty for the types that hand nothing.
-TData PublishedValue(const TValRec& rec) {
-    const TValueTypeInfo* type = FindValueType(rec.ValueType);
-    switch (type ? type->Published : TPublished::None) {
-    case TPublished::None: return TData();
-    case TPublished::Integer: return TData::Integer(ReadInt(rec.Value));
-    case TPublished::Choice: return TData::Integer(rec.ChoiceIndex);
-    case TPublished::Check: return TData::Integer(rec.ChoiceIndex == 0 ? 1 : 0);
-    case TPublished::Text:
-        return TData::String(UnescapeBackslashLineBreaks(UnescapeLineBreaks(rec.Value)));
-    // In file and folder names "\r\n" is part of the name ("C:\r\new").
-    case TPublished::Path: return TData::String(UnescapeLineBreaks(rec.Value));
-    case TPublished::Plain: return TData::String(rec.Value);
-    case TPublished::Real: return TData::Real(ReadReal(rec.Value));
-    case TPublished::Color:
-        // A named colour is painted, and so handed over, as its RGB value.
-        if (const TNamedColor* named = FindNamedColor(rec.Value))
-            return TData::Integer(static_cast<int32_t>(ColorToRGB(named->Value)));
-        return TData::Integer(static_cast<int32_t>(DecodeColorText(rec.Value)));
-    }
-    return TData();
-}
-
-}  // namespace
-
 void THIPrefDeck::Save(TData& data) { SaveSection(data); }
 
 // NOTE: unlike the load, the save writes the section named by the Section data point also in
@@ -62,6 +36,11 @@ TSaveResult THIPrefDeck::SaveSection(TData& data) {
     if (SectionRefused)
         return LastSaveResult = TSaveResult{TSaveStatus::TooLarge, false, kSectionTooLarge};
     const std::string path = SettingsPath(data);
+    const std::string failed = "The settings could not be saved to " + path;
+    // The rows stand for nothing the file holds: writing them would replace what it does hold.
+    if (FileUnreadable)
+        return ReportSaveFailure({TSaveStatus::NotReadable, false,
+                                  failed + ": the file could not be read when it was loaded"});
     const TNameMode mode = FlatMode ? TNameMode::Flat : TNameMode::Split;
     std::vector<std::string> written = Lines.Lines();
     for (const auto& row : Rows) {
@@ -70,11 +49,11 @@ TSaveResult THIPrefDeck::SaveSection(TData& data) {
     }
     const std::string section = ReadSection(data);
 
-    const std::string failed = "The settings could not be saved to " + path;
     TSaveResult result;
     switch (TIniFile(path).RewriteSection(section, Lines, TStrList(std::move(written)))) {
     case TIniWrite::Written:
         Changed = false;
+        RowModel.ClearChanged();
         return LastSaveResult = TSaveResult{TSaveStatus::Saved, false, ""};
     case TIniWrite::Failed:
         result = {FileIsReadOnly(path) ? TSaveStatus::ReadOnly : TSaveStatus::IoError, false,
@@ -90,6 +69,10 @@ TSaveResult THIPrefDeck::SaveSection(TData& data) {
                       ": the section holds NUL bytes, which the panel cannot write back without loss"};
         break;
     }
+    return ReportSaveFailure(result);
+}
+
+TSaveResult THIPrefDeck::ReportSaveFailure(const TSaveResult& result) {
     LastSaveResult = result;
     if (OnSaveError) {
         // A copy: the handler may replace itself.
@@ -102,6 +85,11 @@ TSaveResult THIPrefDeck::SaveSection(TData& data) {
 }
 
 void THIPrefDeck::SavePrompt() {
+    // A file that could not be read is never offered to be saved over.
+    if (FileUnreadable) {
+        Changed = false;
+        return;
+    }
     TData data = TData::String("");
     std::string question = ReadSaveQuestion(data);
     const std::string caption = Cut(question, ',');
@@ -117,6 +105,8 @@ void THIPrefDeck::ValueChanged(const std::string& name, TData& value) {
     const std::string key = name;
     const TData data = value;
     Changed = true;
+    // Told before the events run: a receiver may reload the rows.
+    if (const TValueBox* row = ReportingRow(key)) NotifyAccess(EVENT_OBJECT_VALUECHANGE, row);
     onChangeName.FireStr(key);
     onChangeValue.Fire(data);
     onChange.Fire();
@@ -141,11 +131,12 @@ void THIPrefDeck::PublishValues() {
         bool Linked;
     };
     std::vector<TPublished> values;
-    for (const auto& row : Rows) {
-        if (row->IsGroup()) continue;
-        TData value = PublishedValue(row->Rec);
+    for (int i = 0; i < RowModel.RowCount(); ++i) {
+        const TModelRow& row = RowModel.Row(i);
+        if (row.IsGroup) continue;
+        TData value = PublishedValue(row.Prop);
         if (value.IsEmpty()) continue;
-        values.push_back({LowerAscii(row->Rec.Name), std::move(value), row->Rec.Linked});
+        values.push_back({LowerAscii(row.Prop.Name), std::move(value), row.Prop.Linked});
     }
     for (const TPublished& published : values) {
         for (TNamedEvent* entry : NamedEvents().Find(published.Key)) {

@@ -13,6 +13,7 @@
 #include "rows/value_box.h"
 #include "rows/value_types.h"
 #include "ui/colors.h"
+#include "ui/contract.h"
 #include "ui/label.h"
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
@@ -38,6 +39,7 @@ void SetGlyphColor(const TControlRef<TLabel>& glyph, uint32_t color) {
 }  // namespace
 
 void THIPrefDeck::MakeCurrent(TValueBox& row) {
+    const unsigned focusGains = AreaFocusGains;
     CommitCurrent();
     // The change the commit reported may have made a receiver reload the rows.
     if (!HasRow(row)) return;
@@ -64,6 +66,7 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
         ScrollTo(position);
     }
 
+    NotifyAccess(EVENT_OBJECT_SELECTION, &row);
     if (TLabel* help = HelpLabel.Get()) help->SetText(row.Rec.Description);
     BindEditor(row);
 
@@ -72,6 +75,11 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
     TPanel* rowPanel = row.RowPanel.Get();
     if (area && rowPanel && !rowPanel->HasFocusWithin()) FocusWhenShown(*area);
     if ((area = RowsArea.Get())) UpdateFocusCue(area->Focused());
+
+    if (!HasRow(row)) return;
+    // A focus that came to the rows area meanwhile has told the tools already.
+    if (area && area->Focused() && AreaFocusGains == focusGains)
+        NotifyAccess(EVENT_OBJECT_FOCUS, &row);
 }
 
 namespace {
@@ -87,7 +95,10 @@ TRowEditorKind EditorKindOf(const TValueBox& row) {
     if (row.IsGroup()) return {};
     const TValueTypeInfo* type = FindValueType(row.Rec.ValueType);
     if (!type || type->Editor == TEditorKind::None) return {type, nullptr};
-    return {type, FindEditorOps(type->Editor)};
+    const TEditorOps* ops = FindEditorOps(type->Editor);
+    // The type table names a kind the editor table lacks.
+    PD_ASSERT(ops && ops->Create);
+    return {type, ops};
 }
 
 }  // namespace
@@ -127,9 +138,7 @@ void THIPrefDeck::CommitCurrent() {
         SetGlyphWidth(glyph, RowHeight);
         SetGlyphColor(glyph, rowColor);
     }
-    for (TEditorKind each :
-         {TEditorKind::Boolean, TEditorKind::Colour, TEditorKind::String, TEditorKind::Number,
-          TEditorKind::List, TEditorKind::Font, TEditorKind::Date, TEditorKind::Time}) {
+    for (TEditorKind each : EditorKinds()) {
         const TEditorOps* ops = FindEditorOps(each);
         if (ops && ops->Life == TEditorLife::FreedAlways) slots[each].reset();
     }
@@ -164,10 +173,12 @@ void THIPrefDeck::CancelEdit() {
     const TRowEditorKind kind = EditorKindOf(*row);
     if (!kind.Ops) return;
     Opened->Restore(*row);
+    TakeRowValue(RowIndex(*row));
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
     if (slot && kind.Ops->Rebind) kind.Ops->Rebind(*slot, *row);
     CommitCurrent();
     Changed = ChangedWhenOpened;
+    NotifyAccess(EVENT_OBJECT_VALUECHANGE, row);
     if (TScrollBox* area = RowsArea.Get()) FocusWhenShown(*area);
 }
 

@@ -81,10 +81,7 @@ bool TPrefDeck::CreateIn(HWND parent, const RECT* bounds) {
     } else {
         Deck->Align = TAlign::Fill;
     }
-    Deck->Init();
-
-    Deck->onChangeName.Link(TWorkPoint{[this](TData& key, int) { PendingKey = key.AsStr(); }});
-    Deck->onChangeValue.Link(TWorkPoint{[this](TData& value, int) { Report(value); }});
+    // Set before the first load, which may find the file unreadable.
     Deck->OnSaveError = [this](const TSaveResult& result) {
         if (!OnError) {
             ShowStringDebug(result.Text);
@@ -92,6 +89,10 @@ bool TPrefDeck::CreateIn(HWND parent, const RECT* bounds) {
         }
         Fire(OnError, PublicSaveResult(result));
     };
+    Deck->Init();
+
+    Deck->onChangeName.Link(TWorkPoint{[this](TData& key, int) { PendingKey = key.AsStr(); }});
+    Deck->onChangeValue.Link(TWorkPoint{[this](TData& value, int) { Report(value); }});
     return true;
 }
 

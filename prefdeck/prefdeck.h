@@ -66,8 +66,9 @@ public:
 
     // Every change of a value, after the panel has marked the settings changed.
     std::function<void(const TPrefDeckChange&)> OnChange;
-    // Every save that failed (Save, and the Yes of the panel's save question), with why. While
-    // it is unset, the panel shows the reason in its String-Debug box instead.
+    // Every save that failed (Save, and the Yes of the panel's save question), with why, and a
+    // settings file that could not be read at the load (NotReadable). While it is unset, the
+    // panel shows the reason in its String-Debug box instead.
     std::function<void(const TPrefDeckSaveResult&)> OnError;
 
     // ---- the panel in a window

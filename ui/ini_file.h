@@ -18,6 +18,14 @@ enum class TIniWrite {
     NulBytes,  // not written: the section holds NUL bytes, which its lines cannot keep
 };
 
+// Whether a settings file can be read, asked before its sections are.
+enum class TIniReadable {
+    Readable,
+    Missing,     // no such file, no such local folder, or a folder: it reads as no lines
+    Unreadable,  // it cannot be read: a path too long for the profile functions, a network
+                 // path that fails, a device (NUL, CON...), a file that is denied
+};
+
 class TIniFile {
 public:
     explicit TIniFile(std::string path) : Path_(std::move(path)) {}
@@ -33,6 +41,10 @@ public:
     // The names of the file's sections in file order, as the profile functions list them. A
     // missing file gives none.
     std::vector<std::string> SectionNames() const;
+
+    // Whether ReadSection can see the file's lines at all: the profile functions read a file
+    // they cannot open as one without lines, so a caller asks this to tell the two apart.
+    TIniReadable Readable() const;
 
     // Removes Section with all its lines. Erasing a section that is not there succeeds.
     bool EraseSection(std::string_view section);

@@ -304,3 +304,19 @@ TEST_F(PrefDeckHostTest, TheReaderReadsAFileWithoutSectionListFlat) {
     EXPECT_TRUE(settings.WriteSystemTime("Property", "At", later));
     EXPECT_EQ(settings.ReadSystemTime("Property", "At").wHour, 23);
 }
+
+// A settings file that cannot be read is told to the host's OnError at the load, not in a box.
+TEST_F(PrefDeckHostTest, AnUnreadableFileAtTheLoadReachesOnError) {
+    TPrefDeck& deck = MakeDeck(MakePlainWindow());
+    // Longer than the profile functions can name.
+    deck.SetFile(Folder.Path() + std::string(300, 'x') + ".ini");
+    std::vector<TPrefDeckSaveResult> errors;
+    deck.OnError = [&](const TPrefDeckSaveResult& error) { errors.push_back(error); };
+    Script.Calls.clear();
+    ASSERT_TRUE(deck.Create(Wnd));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].Status, TPrefDeckSaveStatus::NotReadable);
+    EXPECT_TRUE(Script.Calls.empty());
+    EXPECT_EQ(deck.Save().Status, TPrefDeckSaveStatus::NotReadable);
+    EXPECT_EQ(errors.size(), 2u);
+}
