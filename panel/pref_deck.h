@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "panel/row_plan.h"
+#include "panel/save_lines.h"
 #include "panel/section_model.h"
 #include "rows/scramble.h"
 #include "runtime/points.h"
@@ -118,9 +119,11 @@ public:
 
     void Init() override;
 
-    // The save of doSave. A failure keeps the changed flag and is shown in the String-Debug
-    // box, or handed to OnSaveError instead when the host set it (as is a settings file that
-    // could not be read at the load, with NotReadable).
+    // The save of doSave: the rows changed since the load (or the last good save) are merged
+    // into the section as the file holds it now; nothing changed writes nothing. A failure
+    // keeps the changed flag and is shown in the String-Debug box, or handed to OnSaveError
+    // instead when the host set it (as is a settings file that could not be read at the load,
+    // with NotReadable).
     TSaveResult SaveSection(TData& data);
     // What the last save came to (NothingToSave before the first).
     const TSaveResult& LastSave() const { return LastSaveResult; }
@@ -231,8 +234,11 @@ private:
     void Save(TData& data);
     // Keeps a failed save's result and hands it to OnSaveError, or shows it in the box.
     TSaveResult ReportSaveFailure(const TSaveResult& result);
-    // Asks whether to save a changed section; Yes saves. Clears the changed flag either way.
-    void SavePrompt();
+    // Asks whether to save a changed section; Yes saves. Clears the changed flag, except when
+    // the save failed: then false, and the section must stay.
+    bool SavePrompt();
+    // Takes the written form of every row as what the file holds for it (after a build).
+    void RememberSavedForms();
 
     // pref_deck_keys.cpp
     // Whether the keyboard focus is the panel's to move: nowhere, gone, or inside the panel.
@@ -294,6 +300,11 @@ private:
     std::unique_ptr<TTimer> PublishTimer;
     bool Changed = false;
     bool SectionRefused = false;
+    // The file and section the rows were read from (no file: PropertyList), the written form
+    // of each row as that file holds it, and what the last save came to.
+    std::string LoadedPath;
+    std::string LoadedSection;
+    TSavedForms SavedForms;
     TSaveResult LastSaveResult;
     bool FileUnreadable = false;
     // The file last reported as unreadable, so that one failure gives one box.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "panel/path_rule.h"
+#include "panel/save_lines.h"
 #include "panel/pref_deck.h"
 #include "prefdeck/prefdeck_convert.h"
 #include "prefdeck/settings_store.h"
@@ -245,34 +246,39 @@ bool TPrefDeckSettings::WritePassword(const std::string& section, const std::str
 
 bool TPrefDeckSettings::IsChanged() const { return Store->IsChanged(); }
 
-// Section by section through the panel's own writer; a section that fails keeps its writes, and
-// the first failure is the result.
+// Section by section through the panel's own merging writer: the changed lines are merged into
+// the section as the file holds it now. A section that fails keeps its writes, and the first
+// failure is the result.
 TPrefDeckSaveResult TPrefDeckSettings::Save() {
     TSaveResult result;
+    const TNameMode mode = Store->Mode;
     for (TSettingsSection& section : Store->AllSections()) {
         if (!section.Changed()) continue;
-        const std::string failed = "The settings could not be saved to " + Path_;
-        TSaveResult one;
-        switch (TIniFile(Path_).RewriteSection(section.Name, TStrList(section.Read),
-                                               TStrList(section.Lines))) {
-        case TIniWrite::Written:
+        TIniSectionSave save;
+        save.Section = section.Name;
+        for (size_t i = 0; i < section.Lines.size(); ++i)
+            save.Lines.push_back(TIniSaveLine{section.Read[i], section.Lines[i]});
+        save.KeyOf = [mode](std::string_view line) { return RowLineKey(line, mode); };
+        const TIniSaved saved = TIniFile(Path_).SaveSection(save);
+        TSaveResult one{saved.Status, !saved.Conflicts.empty(), ""};
+        if (one.Ok()) {
             section.Read = section.Lines;
-            one = {TSaveStatus::Saved, false, ""};
-            break;
-        case TIniWrite::Failed:
-            one = {FileIsReadOnly(Path_) ? TSaveStatus::ReadOnly : TSaveStatus::IoError, false,
-                   failed};
-            break;
-        case TIniWrite::Unicode:
-            one = {TSaveStatus::RefusedEncoding, false,
-                   failed + ": the file is in Unicode, which cannot be written back without loss"};
-            break;
-        case TIniWrite::NulBytes:
-            one = {TSaveStatus::RefusedEncoding, false,
-                   failed + ": the section holds NUL bytes, which cannot be written back without loss"};
-            break;
+            if (one.ConflictNoted) {
+                one.Text = "Changed in the file since the load, saved with the program's value:";
+                for (size_t i = 0; i < saved.Conflicts.size(); ++i)
+                    one.Text += (i ? ", " : " ") + saved.Conflicts[i];
+            }
+        } else {
+            one.Text = "The settings could not be saved to " + Path_;
+            if (saved.Status == TSaveStatus::RefusedEncoding)
+                one.Text += saved.NulBytes
+                                ? ": the section holds NUL bytes, which cannot be written back "
+                                  "without loss"
+                                : ": the file's encoding cannot hold the settings without loss";
         }
-        if (result.Ok()) result = one;
+        // The first failure stands; else a save that noted a conflict, else any good one.
+        if (result.Ok() && (!one.Ok() || one.ConflictNoted || result.Status != TSaveStatus::Saved))
+            result = one;
     }
     return PublicSaveResult(result);
 }

@@ -30,8 +30,6 @@ private:
 bool FileExists(const std::string& path);
 // True for an existing folder.
 bool FolderExists(const std::string& path);
-// True for an existing file marked read-only.
-bool FileIsReadOnly(const std::string& path);
 
 // The windows of the calling thread: its top-level windows with all the windows inside them.
 int CountThreadWindows();
