@@ -68,6 +68,7 @@ void THIPrefDeck::Init() {
     Ready = true;
     RowsBuilt();
     SetNameWidth(nameWidth);
+    if (FollowContrast()) PaintInLook();
     frame.InvalidateAll();
 
     if (TListView* navigator = Navigator.Get()) {
@@ -85,6 +86,7 @@ void THIPrefDeck::RowsBuilt() {
     AttachRowTips();
     // An empty filter shows every row, as the rows are built.
     if (FilterBox && !FilterBox->Text().empty()) ApplyFilter();
+    if (Contrast) PaintRowsInLook();
     NotifyAccess(EVENT_OBJECT_REORDER, nullptr);
 }
 

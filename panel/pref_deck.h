@@ -20,6 +20,7 @@
 
 #include "panel/row_plan.h"
 #include "panel/section_model.h"
+#include "rows/row_look.h"
 #include "rows/scramble.h"
 #include "runtime/points.h"
 #include "runtime/win_element.h"
@@ -242,6 +243,24 @@ private:
     // After every build of the rows: tooltips and the filter.
     void RowsBuilt();
 
+    // pref_deck_contrast.cpp
+    // The colours the panel paints in: its colour properties, or the system colours while high
+    // contrast is on.
+    struct TDeckLook {
+        TRowLook Row;
+        uint32_t Pane = 0;
+        uint32_t Header = 0;
+        uint32_t HeaderText = 0;
+        uint32_t Help = 0;
+        uint32_t Text = 0;
+    };
+    enum class TCurrentLook : uint8_t { Current, Left };
+    TDeckLook Look() const;
+    bool FollowContrast();
+    void PaintInLook();
+    void PaintRowsInLook();
+    void PaintCurrentName(TValueBox& row, TCurrentLook current);
+
     // pref_deck_access.cpp
     // WM_GETOBJECT of the rows area: the accessible table of the section's rows.
     bool RowsAreaMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
@@ -291,6 +310,8 @@ private:
     std::unique_ptr<TAccessibleRows> Accessible;
     // Counts the times the rows area gained the focus.
     unsigned AreaFocusGains = 0;
+    // The panel is painted in the system colours of high contrast.
+    bool Contrast = false;
 };
 
 }  // namespace prefdeck

@@ -86,6 +86,11 @@ std::string TDeckRowSource::AreaName() const {
 }
 
 bool THIPrefDeck::RowsAreaMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    // The form hands the system's changes on to every window inside it.
+    if (msg == WM_SETTINGCHANGE || msg == WM_SYSCOLORCHANGE) {
+        if (FollowContrast() || (Contrast && msg == WM_SYSCOLORCHANGE)) PaintInLook();
+        return false;
+    }
     if (msg != WM_GETOBJECT) return false;
     TScrollBox* area = RowsArea.Get();
     if (!area || !area->HasWindow()) return false;

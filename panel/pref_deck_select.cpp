@@ -47,7 +47,8 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
     {
         TScrollBox* area = RowsArea.Get();
         TUpdateLock lock(area ? area->Handle() : nullptr);
-        if (TValueBox* previous = CurrentRow) {
+        TValueBox* previous = CurrentRow;
+        if (previous) {
             if (TPanel* panel = previous->RowPanel.Get()) {
                 panel->SetStyle(previous->Rec.RowStyle);
                 panel->SetExStyle(previous->Rec.RowExStyle);
@@ -62,6 +63,10 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
         }
         if (TPanel* name = row.NameCell.Get())
             name->SetColor(row.IsGroup() ? GroupColor : row.Rec.CurrentColor);
+        if (Contrast) {
+            if (previous && previous != &row) PaintCurrentName(*previous, TCurrentLook::Left);
+            PaintCurrentName(row, TCurrentLook::Current);
+        }
         ScrollTo(position);
     }
 
