@@ -50,6 +50,8 @@ inline constexpr const char* kSectionListSection = "SectionList";
 inline constexpr const char* kFlatSection = "Property";
 // What the String-Debug box says of a section the panel refuses to show.
 inline constexpr const char* kSectionTooLarge = "The section is too large to show";
+// What the String-Debug box says, before the path, of a settings file that cannot be read.
+inline constexpr const char* kFileUnreadable = "The settings file could not be read: ";
 
 class THIPrefDeck : public THIWin {
 public:
@@ -120,6 +122,9 @@ public:
     bool IsChanged() const { return Changed; }
     // The section last read was too large to show: no rows stand for it and it is not saved.
     bool IsSectionRefused() const { return SectionRefused; }
+    // The settings file of the last read could not be read (a path too long, a network path
+    // that failed, a device): the panel shows no rows of it and never saves over it.
+    bool IsFileReadable() const { return !FileUnreadable; }
     TValueBox* Current() const { return CurrentRow; }
     const std::vector<std::unique_ptr<TValueBox>>& RowList() const { return Rows; }
     const TStrList& SectionLines() const { return Lines; }
@@ -205,6 +210,10 @@ private:
     void BuildRows(const TStrList& lines);
     // Takes away what a refused build made and says so.
     void RefuseSection();
+    // Reads the section's lines from the file; a file that cannot be read gives none, sets
+    // FileUnreadable and is reported once, until a read of it succeeds.
+    TStrList ReadSettings(const std::string& path, const std::string& section);
+    void ReportUnreadable(const std::string& path);
 
     // pref_deck_save.cpp
     void Save(TData& data);
@@ -288,6 +297,9 @@ private:
     std::unique_ptr<TTimer> PublishTimer;
     bool Changed = false;
     bool SectionRefused = false;
+    bool FileUnreadable = false;
+    // The file last reported as unreadable, so that one failure gives one box.
+    std::string UnreadableReported;
 
     // pref_deck_sections.cpp helpers
     bool InSectionSwitch = false;  // keeps SelectSection from re-entering itself

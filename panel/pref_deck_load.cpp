@@ -35,10 +35,30 @@ void THIPrefDeck::StartupRead() {
     const std::string path = SettingsPath(none);
     if (FileExists(path)) {
         TData noSectionData;
-        Lines = TIniFile(path).ReadSection(ReadSection(noSectionData));
+        Lines = ReadSettings(path, ReadSection(noSectionData));
     } else {
         Lines.SetText(PropertyList);
+        // A network path that fails is not even seen: its rows are the PropertyList, and the
+        // file is never saved over all the same.
+        FileUnreadable = TIniFile(path).Readable() == TIniReadable::Unreadable;
     }
+    if (FileUnreadable) ReportUnreadable(path);
+}
+
+TStrList THIPrefDeck::ReadSettings(const std::string& path, const std::string& section) {
+    const TIniFile file(path);
+    FileUnreadable = file.Readable() == TIniReadable::Unreadable;
+    if (!FileUnreadable) {
+        UnreadableReported.clear();
+        return file.ReadSection(section);
+    }
+    return TStrList();
+}
+
+void THIPrefDeck::ReportUnreadable(const std::string& path) {
+    if (path == UnreadableReported) return;
+    UnreadableReported = path;
+    ShowStringDebug(kFileUnreadable + path);
 }
 
 // Tears the rows down completely (rows, editors, the rows area with the group containers) and
@@ -52,7 +72,7 @@ void THIPrefDeck::Load(TData& data) {
     Lines = TStrList();
     const std::string path = SettingsPath(data);
     const std::string section = FlatMode ? std::string(kFlatSection) : ReadSection(data);
-    Lines = TIniFile(path).ReadSection(section);
+    Lines = ReadSettings(path, section);
     const bool focusOurs = FocusIsOurs();
     TWaitCursor busy(static_cast<size_t>(Lines.Count()) + Rows.size() >= kWaitCursorRows
                          ? TBusy::Yes
@@ -90,6 +110,8 @@ void THIPrefDeck::Load(TData& data) {
     pane->Show();
     CurrentRow = nullptr;
     RowsBuilt();
+    // Said once the panel stands again: the box runs a message loop of its own.
+    if (FileUnreadable) ReportUnreadable(path);
 }
 
 // Which lines make rows, their markers, group membership and group ends come from the row plan;

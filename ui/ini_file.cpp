@@ -129,6 +129,31 @@ TStrList TIniFile::ReadSection(std::string_view section) const {
     return TStrList(std::move(lines));
 }
 
+TIniReadable TIniFile::Readable() const {
+    const std::string path = ProfilePath(Path_);
+    // The profile functions keep the file's name in a buffer of MAX_PATH characters.
+    if (path.size() >= MAX_PATH) return TIniReadable::Unreadable;
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        // A missing local folder holds no file to lose (a save says why it cannot write there);
+        // a network folder that cannot be reached may hold one.
+        const bool network = path.starts_with("\\\\") || path.starts_with("//");
+        return error == ERROR_FILE_NOT_FOUND || (error == ERROR_PATH_NOT_FOUND && !network)
+                   ? TIniReadable::Missing
+                   : TIniReadable::Unreadable;
+    }
+    // A folder is where a file name being typed passes through: it holds no file to lose.
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return TIniReadable::Missing;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return TIniReadable::Unreadable;
+    // NUL, CON and the other devices open as files do, but hold no lines.
+    const DWORD type = GetFileType(file);
+    CloseHandle(file);
+    return type == FILE_TYPE_DISK ? TIniReadable::Readable : TIniReadable::Unreadable;
+}
+
 bool TIniFile::EraseSection(std::string_view section) {
     // Wine's profile functions write a read-only file all the same when the process may (as
     // root it may), and report success: such a file is refused before they see it.
