@@ -278,6 +278,9 @@ private:
     void NotifyAccess(DWORD event, const TValueBox* row) const;
     // The row an editor reports a value of: the current row, or else the first with the key.
     TValueBox* ReportingRow(const std::string& key) const;
+    // The boxes, lists and pickers of the row's editor tell assistive tools the row's caption
+    // as their name; a control is named once and keeps it while the editor moves between rows.
+    void NameEditorWindows(TValueBox& row);
 
     // pref_deck_select.cpp helpers
     // True while Row is one of the rows of the current section.
@@ -320,6 +323,8 @@ private:
     // The rows area's accessible object, made when a tool first asks, with the rows it reads.
     std::unique_ptr<TDeckRowSource> AccessSource;
     std::unique_ptr<TAccessibleRows> Accessible;
+    // The editor controls that answer with the current row's caption.
+    std::vector<TControlRef<TControl>> NamedEditors;
     // Counts the times the rows area gained the focus.
     unsigned AreaFocusGains = 0;
     // The panel is painted in the system colours of high contrast.

@@ -122,6 +122,7 @@ void THIPrefDeck::BindEditor(TValueBox& row) {
     case TGlyphAtBind::WindowColor: SetGlyphColor(glyph, clWindow); break;
     case TGlyphAtBind::Hide: SetGlyphWidth(glyph, 0); break;
     }
+    NameEditorWindows(row);
 }
 
 // Lets the current row's editor go; the row stays current. Editors freed at every commit (the

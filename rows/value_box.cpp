@@ -181,7 +181,6 @@ TValueBox::~TValueBox() {
     DestroyThroughParent(ValueCell);
     DestroyThroughParent(MarkerCell);
     DestroyThroughParent(GlyphCell);
-    DestroyThroughParent(GridLine);
     DestroyThroughParent(RowPanel);
 }
 

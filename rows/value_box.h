@@ -111,7 +111,7 @@ public:
     TValRec Rec;
     TControlRef<TLabel> MarkerCell;
     TControlRef<TLabel> GlyphCell;  // property rows only
-    TControlRef<TLabel> GridLine;
+    TControlRef<TLabel> GridLine;  // goes with the row panel
     TControlRef<TControl> Host;     // the rows area; set by the panel when the row is current
 
 private:

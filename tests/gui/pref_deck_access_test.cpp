@@ -403,3 +403,57 @@ TEST_F(PrefDeckAccessEvents, AClickTellsOnce) {
         EXPECT_EQ(hook.Take(), events) << Row(index).Rec.Name;
     }
 }
+
+namespace {
+
+class PrefDeckAccessEditors : public PrefDeckAccessTest {};
+
+struct TInputs {
+    std::vector<HWND> Windows;
+};
+
+BOOL CALLBACK CollectInput(HWND window, LPARAM data) {
+    char name[64]{};
+    GetClassNameA(window, name, sizeof name);
+    for (const char* input : {"Edit", "ComboBox", "SysDateTimePick32"})
+        if (lstrcmpiA(name, input) == 0) reinterpret_cast<TInputs*>(data)->Windows.push_back(window);
+    return TRUE;
+}
+
+std::string NameOf(HWND window) {
+    TComRef<IAccessible> object = ObjectOfWindow(window);
+    if (!object) return "(no object)";
+    return TElement{object, CHILDID_SELF, 0}.Name();
+}
+
+}  // namespace
+
+// Every box, list and picker of an editor is named by its row's caption, and follows the editor
+// to the next row; the window that takes the focus says it too.
+TEST_F(PrefDeckAccessEditors, EditorsSayWhatTheyEdit) {
+    THIPrefDeck& deck = MakeDeck(
+        {"W;Width=Width|1|10", "T;Title=A text|2|abc", "L;Level=A choice|4|1|Low,Middle,High",
+         "D;Start date=A date|38|01.02.2027", "F;Log font=A font|15|Arial,10,0,0,204",
+         "H;Height=Height|1|20"},
+        [](THIPrefDeck& d) { d.KeyboardNavigation = true; });
+    for (size_t i = 0; i < Rows().size(); ++i) {
+        SCOPED_TRACE(Row(i).Caption());
+        Click(*Row(i).NameCell);
+        TInputs inputs;
+        EnumChildWindows(Row(i).ValueCell->Handle(), CollectInput,
+                         reinterpret_cast<LPARAM>(&inputs));
+        ASSERT_FALSE(inputs.Windows.empty());
+        for (HWND input : inputs.Windows)
+            EXPECT_EQ(NameOf(input), Row(i).Caption());
+    }
+
+    Click(*Row(0).NameCell);
+    Key(Area(), VK_F2);
+    HWND focus = GetFocus();
+    ASSERT_TRUE(IsChild(Row(0).ValueCell->Handle(), focus));
+    EXPECT_EQ(NameOf(focus), "Width");
+    // The value is the box's own, as the system reads an edit box.
+    TComRef<IAccessible> box = ObjectOfWindow(focus);
+    EXPECT_EQ((TElement{box, CHILDID_SELF, 0}.Value()), "10");
+    deck.CommitCurrent();
+}
