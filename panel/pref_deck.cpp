@@ -24,6 +24,7 @@ THIPrefDeck::THIPrefDeck(TControl* parent) : THIWin(parent) {}
 // to their cells, so they can go after it.
 THIPrefDeck::~THIPrefDeck() {
     DropAccessible();
+    DropSectionsAccessible();
     DestroyControl();
     CurrentRow = nullptr;
     Rows.clear();

@@ -31,6 +31,7 @@ namespace prefdeck {
 class TAccessibleRows;
 class TCanvas;
 class TDeckRowSource;
+class TSectionSource;
 class TEdit;
 class TIconBatch;
 class TImageList;
@@ -178,6 +179,7 @@ protected:
 
 private:
     friend class TDeckRowSource;
+    friend class TSectionSource;
 
     // pref_deck.cpp
     // The settings file as the path rule resolves the FileName data point.
@@ -274,6 +276,9 @@ private:
     // WM_GETOBJECT of the rows area: the accessible table of the section's rows.
     bool RowsAreaMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
     void DropAccessible();
+    // WM_GETOBJECT of the navigator: its sections as a list, each with its description.
+    bool NavigatorMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    void DropSectionsAccessible();
     // NotifyWinEvent for a row of the rows area, or for the area itself (null).
     void NotifyAccess(DWORD event, const TValueBox* row) const;
     // The row an editor reports a value of: the current row, or else the first with the key.
@@ -323,6 +328,8 @@ private:
     // The rows area's accessible object, made when a tool first asks, with the rows it reads.
     std::unique_ptr<TDeckRowSource> AccessSource;
     std::unique_ptr<TAccessibleRows> Accessible;
+    std::unique_ptr<TSectionSource> SectionsSource;
+    std::unique_ptr<TAccessibleRows> SectionsAccessible;
     // The editor controls that answer with the current row's caption.
     std::vector<TControlRef<TControl>> NamedEditors;
     // Counts the times the rows area gained the focus.

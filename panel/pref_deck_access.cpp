@@ -87,6 +87,41 @@ std::string TDeckRowSource::AreaName() const {
     return Deck.Section;
 }
 
+int TSectionSource::RowCount() const {
+    const TListView* navigator = Deck.Navigator.Get();
+    return navigator ? std::min(navigator->Count(), Deck.SectionHelps.Count()) : 0;
+}
+
+TAccessibleRow TSectionSource::Row(int index) const {
+    TAccessibleRow info;
+    info.Name = Deck.Navigator->ItemText(index);
+    info.Help = Deck.SectionHelps[index];
+    info.Kind = TAccessibleRowKind::ListItem;
+    return info;
+}
+
+RECT TSectionSource::RowRect(int index) const {
+    const TListView* navigator = Deck.Navigator.Get();
+    RECT r = navigator->ItemRect(index);
+    MapWindowPoints(navigator->Handle(), nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+int TSectionSource::CurrentRow() const { return Deck.Navigator->Selected(); }
+
+// As a click on the item: the navigator's selection switches the section.
+void TSectionSource::MakeCurrent(int index) { Deck.Navigator->SetSelected(index); }
+
+bool THIPrefDeck::NavigatorMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    TListView* navigator = Navigator.Get();
+    if (msg != WM_GETOBJECT || !navigator || !navigator->HasWindow()) return false;
+    if (!SectionsAccessible) {
+        SectionsSource = std::make_unique<TSectionSource>(*this);
+        SectionsAccessible = std::make_unique<TAccessibleRows>(navigator->Handle(), *SectionsSource);
+    }
+    return SectionsAccessible->Answer(wp, lp, result);
+}
+
 bool THIPrefDeck::RowsAreaMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     // The form hands the system's changes on to every window inside it.
     if (msg == WM_SETTINGCHANGE || msg == WM_SYSCOLORCHANGE) {
@@ -107,6 +142,11 @@ bool THIPrefDeck::RowsAreaMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& resul
 void THIPrefDeck::DropAccessible() {
     Accessible.reset();
     AccessSource.reset();
+}
+
+void THIPrefDeck::DropSectionsAccessible() {
+    SectionsAccessible.reset();
+    SectionsSource.reset();
 }
 
 void THIPrefDeck::NotifyAccess(DWORD event, const TValueBox* row) const {

@@ -81,6 +81,9 @@ bool THIPrefDeck::BuildNavigator() {
     navigator.OnSelChange = [this](TControl&) {
         if (Ready) SelectSection();
     };
+    navigator.OnMessage = [this](TControl&, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+        return NavigatorMessage(msg, wp, lp, result);
+    };
 
     NavigatorImages = std::make_unique<TImageList>(kIconSize, kIconSize, ILC_COLOR32, 1, 1);
     NavigatorImages->SetBkColor(clWindow);

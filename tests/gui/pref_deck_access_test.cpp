@@ -17,6 +17,7 @@
 #include "tests/gui/accessible_walk.h"
 #include "tests/gui/pref_deck_fixture.h"
 #include "ui/edit.h"
+#include "ui/list_view.h"
 
 using namespace prefdeck;
 using namespace pref_deck_test;
@@ -456,4 +457,34 @@ TEST_F(PrefDeckAccessEditors, EditorsSayWhatTheyEdit) {
     TComRef<IAccessible> box = ObjectOfWindow(focus);
     EXPECT_EQ((TElement{box, CHILDID_SELF, 0}.Value()), "10");
     deck.CommitCurrent();
+}
+
+// The navigator is a list of the sections, each item with its title and its description; its
+// default action switches the section.
+TEST_F(PrefDeckAccessTest, NavigatorItemsCarryTheirDescriptions) {
+    Folder.Write("Test.ini", {"[SectionList]", "One=First section|1|A", "Two=Second section|2|B",
+                              "[A]", "X;X=x|1|1", "[B]", "Y;Y=y|1|2", "Z;Z=z|1|3"});
+    THIPrefDeck& deck = MakeDeckWithoutFile([](THIPrefDeck& d) {
+        d.ShowSections = true;
+        d.Width = 500;
+    });
+    HWND navigator = deck.Navigator.Get()->Handle();
+    const std::vector<TElement> items = WalkWindow(navigator);
+    ASSERT_EQ(items.size(), 2u);
+    TComRef<IAccessible> list = ObjectOfWindow(navigator);
+    EXPECT_EQ((TElement{list, CHILDID_SELF, 0}.Role()), ROLE_SYSTEM_LIST);
+    const std::vector<std::pair<std::string, std::string>> expected{{"One", "First section"},
+                                                                    {"Two", "Second section"}};
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].Role(), ROLE_SYSTEM_LISTITEM);
+        EXPECT_EQ(items[i].Name(), expected[i].first);
+        EXPECT_EQ(items[i].Description(), expected[i].second);
+        const RECT item = deck.Navigator.Get()->ItemRect(static_cast<int>(i));
+        EXPECT_EQ(items[i].Location().bottom - items[i].Location().top, item.bottom - item.top);
+    }
+    EXPECT_NE(items[0].State() & STATE_SYSTEM_SELECTED, 0);
+    items[1].DoDefaultAction();
+    EXPECT_NE(items[1].State() & STATE_SYSTEM_SELECTED, 0);
+    EXPECT_EQ(Rows().size(), 2u);
+    EXPECT_EQ(Tree().size(), 2u);
 }
