@@ -80,7 +80,7 @@ set(PD_GUI_TESTS ${PD_GUI_ALL})
 list(REMOVE_ITEM PD_GUI_TESTS ${PD_PANEL_TESTS})
 
 add_executable(gui_tests ${PD_GUI_TESTS})
-target_link_libraries(gui_tests PRIVATE prefdeck_editors gtest)
+target_link_libraries(gui_tests PRIVATE prefdeck_editors gtest oleacc oleaut32 ole32)
 add_executable(panel_tests ${PD_PANEL_TESTS} ${PD_GUI_COMMON} ${prefdeck_demo_RC})
 target_link_libraries(panel_tests PRIVATE prefdeck_demo_scheme prefdeck_iniview_scheme settings_editor gtest
     oleacc oleaut32 ole32)
