@@ -66,7 +66,7 @@ int TDeckRowSource::CurrentRow() const {
 void TDeckRowSource::MakeCurrent(int index) {
     TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
     Deck.MakeCurrent(row);
-    if (Deck.HasRow(row)) Deck.ScrollIntoView(row);
+    if (Deck.HasRow(row)) Deck.Keyboard.ScrollIntoView(row);
 }
 
 void TDeckRowSource::DefaultAction(int index) {
@@ -89,13 +89,13 @@ std::string TDeckRowSource::AreaName() const {
 
 int TSectionSource::RowCount() const {
     const TListView* navigator = Deck.Navigator.Get();
-    return navigator ? std::min(navigator->Count(), Deck.SectionHelps.Count()) : 0;
+    return navigator ? std::min(navigator->Count(), Deck.Helps().Count()) : 0;
 }
 
 TAccessibleRow TSectionSource::Row(int index) const {
     TAccessibleRow info;
     info.Name = Deck.Navigator->ItemText(index);
-    info.Help = Deck.SectionHelps[index];
+    info.Help = Deck.Helps()[index];
     info.Kind = TAccessibleRowKind::ListItem;
     return info;
 }

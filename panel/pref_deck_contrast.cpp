@@ -72,11 +72,7 @@ void THIPrefDeck::PaintRowsInLook() {
     for (const auto& container : GroupContainers)
         if (TPanel* panel = container.Get()) panel->SetColor(look.Row.Row);
     if (CurrentRow) PaintCurrentName(*CurrentRow, TCurrentLook::Current);
-    // The focus cue stays in the highlight colour and gives the marker its new colour back.
-    if (TLabel* cue = CueMarker.Get()) {
-        CueColor = cue->Color();
-        cue->SetColor(clHighlight);
-    }
+    Keyboard.CueRepainted();
 }
 
 // The current row's name cell: the highlight colours under high contrast; else the colours the
