@@ -129,6 +129,9 @@ set_target_properties(load_bench empty_program empty_program_cc demo_floor PROPE
 add_executable(switch_bench ${PD_ROOT}/bench/switch_bench.cpp)
 target_link_libraries(switch_bench PRIVATE prefdeck_panel)
 set_target_properties(switch_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+add_executable(save_bench ${PD_ROOT}/bench/save_bench.cpp)
+target_link_libraries(save_bench PRIVATE prefdeck_panel)
+set_target_properties(save_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # The end-to-end checks read what a program shows through this small probe.
 add_executable(window_texts ${PD_ROOT}/tests/e2e/window_texts.cpp)
