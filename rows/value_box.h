@@ -14,6 +14,7 @@
 
 #include "ui/font_rec.h"
 #include "rows/prop_line.h"
+#include "rows/row_look.h"
 #include "rows/scramble.h"
 #include "runtime/data.h"
 #include "ui/control.h"
@@ -96,6 +97,9 @@ public:
     void SetMarker(const std::string& text);
     std::string Marker() const;
     bool IsGroup() const { return Rec.IsGroup; }
+    // Paints every part of the row in the look's colours; a group title's name and value cell
+    // take Group and GroupText, its marker Group.
+    void SetLook(const TRowLook& look);
 
     // The row's fields as the line grammar carries them.
     TPropLine PropLine() const;
@@ -109,6 +113,7 @@ public:
     TValRec Rec;
     TControlRef<TLabel> MarkerCell;
     TControlRef<TLabel> GlyphCell;  // property rows only
+    TControlRef<TLabel> GridLine;  // goes with the row panel
     TControlRef<TControl> Host;     // the rows area; set by the panel when the row is current
 
 private:
