@@ -62,6 +62,8 @@ void TPrefDeckSettings::SetFlat(bool flat) {
 void TPrefDeckSettings::Reload() {
     Store->Clear();
     const TIniFile file(Path_);
+    Readable = file.Readable() != TIniReadable::Unreadable;
+    if (!Readable) return;
     bool listed = false;
     for (std::string& name : file.SectionNames()) {
         listed = listed || SameAsciiName(name, kSectionListSection);

@@ -43,6 +43,10 @@ public:
 
     // The file as the path rule found it.
     const std::string& Path() const { return Path_; }
+    // False when the file is there but could not be read (a path too long, a device, a network
+    // path that failed, access denied): it then reads as no sections and is never saved over.
+    // A missing file is readable, and empty.
+    bool IsReadable() const { return Readable; }
     // The key of the password scramble, as the panel's ScrambleKey (the panel's default key
     // until set).
     void SetScrambleKey(const std::string& key);
@@ -123,6 +127,7 @@ public:
 
 private:
     std::string Path_;
+    bool Readable = true;
     bool FlatSet = false;
     std::unique_ptr<TSettingsStore> Store;
 };

@@ -319,4 +319,9 @@ TEST_F(PrefDeckHostTest, AnUnreadableFileAtTheLoadReachesOnError) {
     EXPECT_TRUE(Script.Calls.empty());
     EXPECT_EQ(deck.Save().Status, TPrefDeckSaveStatus::NotReadable);
     EXPECT_EQ(errors.size(), 2u);
+
+    TPrefDeckSettings settings(Deck->Panel()->FileName);
+    EXPECT_FALSE(settings.IsReadable());
+    EXPECT_TRUE(settings.Sections().empty());
+    EXPECT_TRUE(TPrefDeckSettings(Folder.File("missing.ini")).IsReadable());
 }
