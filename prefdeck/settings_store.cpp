@@ -62,6 +62,12 @@ std::vector<std::string> TSettingsStore::SectionNames() const {
     return names;
 }
 
+TSettingsSection* TSettingsStore::SectionOf(std::string_view name) {
+    for (TSettingsSection& section : Sections)
+        if (SameAscii(section.Name, name)) return &section;
+    return nullptr;
+}
+
 const TSettingsSection* TSettingsStore::SectionOf(std::string_view name) const {
     for (const TSettingsSection& section : Sections)
         if (SameAscii(section.Name, name)) return &section;
@@ -72,8 +78,7 @@ int TSettingsStore::LineOf(const TSettingsSection& section, std::string_view key
     for (size_t i = 0; i < section.Lines.size(); ++i) {
         const std::string& line = section.Lines[i];
         if (ClassifyLine(line) != TLineKind::Property) continue;
-        if (SameAscii(ParsePropLine(line, Mode, ScrambleKey).Name, key))
-            return static_cast<int>(i);
+        if (SameAscii(ParsePropLine(line, Mode, ScrambleKey).Name, key)) return static_cast<int>(i);
     }
     return -1;
 }
@@ -98,8 +103,7 @@ std::optional<TPropLine> TSettingsStore::Find(std::string_view name, std::string
     return ParsePropLine(section->Lines[static_cast<size_t>(line)], Mode, ScrambleKey);
 }
 
-int32_t TSettingsStore::ReadInt(std::string_view section, std::string_view key,
-                                int32_t def) const {
+int32_t TSettingsStore::ReadInt(std::string_view section, std::string_view key, int32_t def) const {
     const std::optional<TPropLine> prop = Find(section, key);
     if (!prop) return def;
     if (prop->ValueType == vtComboEx) return prop->ChoiceIndex == 0 ? 1 : 0;
@@ -182,7 +186,7 @@ std::string TSettingsStore::ReadPassword(std::string_view section, std::string_v
 
 template <class TEdit>
 bool TSettingsStore::Edit(std::string_view name, std::string_view key, TEdit edit) {
-    TSettingsSection* section = const_cast<TSettingsSection*>(SectionOf(name));
+    TSettingsSection* section = SectionOf(name);
     if (!section) return false;
     const int line = LineOf(*section, key);
     if (line < 0) return false;
@@ -271,8 +275,7 @@ bool TSettingsStore::WriteFont(std::string_view section, std::string_view key,
     });
 }
 
-bool TSettingsStore::WriteDayNumber(std::string_view section, std::string_view key,
-                                    double days) {
+bool TSettingsStore::WriteDayNumber(std::string_view section, std::string_view key, double days) {
     return Edit(section, key, [&](TPropLine& prop) {
         if ((prop.ValueType != vtDate && prop.ValueType != vtTime) || !std::isfinite(days) ||
             days < -693593.0 || days >= 2958466.0)

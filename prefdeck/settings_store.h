@@ -89,6 +89,7 @@ public:
     const std::vector<TSettingsSection>& AllSections() const { return Sections; }
 
 private:
+    TSettingsSection* SectionOf(std::string_view name);
     const TSettingsSection* SectionOf(std::string_view name) const;
     // The index of the setting's line in its section's Lines, or -1.
     int LineOf(const TSettingsSection& section, std::string_view key) const;

@@ -72,8 +72,8 @@ std::vector<TDocLine> DocLines() {
         }
         const std::vector<std::string> cells = Cells(text);
         if (cells.size() != 4) continue;
-        lines.push_back(TDocLine{number, flat, cells[0], cells[1] != "(no row)", cells[2],
-                                 cells[3]});
+        lines.push_back(
+            TDocLine{number, flat, cells[0], cells[1] != "(no row)", cells[2], cells[3]});
     }
     return lines;
 }
@@ -223,7 +223,8 @@ TEST(SettingsStore, TypedReadsOfASection) {
     EXPECT_EQ(store.ReadChoiceText("Main", "Admin", ""), "No");
     EXPECT_EQ(store.ReadColor("Main", "Face", 0), 0x8000000Fu) << "resolved by the reader";
     EXPECT_EQ(store.ReadColor("Main", "Back", 0), 0xFF0000u);
-    EXPECT_EQ(store.ReadFont("Main", "Font", TFontRec{}), (TFontRec{"Courier New", 10, 1, 255, 204}));
+    EXPECT_EQ(store.ReadFont("Main", "Font", TFontRec{}),
+              (TFontRec{"Courier New", 10, 1, 255, 204}));
     EXPECT_DOUBLE_EQ(store.ReadDayNumber("Main", "Start", 0), *EncodeDate(2026, 12, 22));
     EXPECT_DOUBLE_EQ(store.ReadDayNumber("Main", "At", 0), *EncodeDayTime(10, 30, 0, 0));
     EXPECT_EQ(store.ReadText("Main", "Dir", ""), "C:\\r\\new");
@@ -233,8 +234,8 @@ TEST(SettingsStore, TypedReadsOfASection) {
     for (const TSettingsKey& key : store.Keys("Main"))
         keys.push_back(key.Key + ":" + std::to_string(key.Type));
     EXPECT_EQ(keys, (std::vector<std::string>{"Width:1", "Zoom:7", "Note:2", "Paths:5", "Level:4",
-                                              "Admin:14", "Face:8", "Back:8", "Font:15",
-                                              "Start:38", "At:39", "Dir:37", "Pass:40"}));
+                                              "Admin:14", "Face:8", "Back:8", "Font:15", "Start:38",
+                                              "At:39", "Dir:37", "Pass:40"}));
 }
 
 // Dates and times that are no calendar date or time of day read as the default.
@@ -251,8 +252,12 @@ TEST(SettingsStore, UnreadableDatesAndTimesGiveTheDefault) {
 // value the line holds leaves the line as it stands, whatever its form.
 TEST(SettingsStore, WritesChangeOnlyTheirLineAsThePanelWouldWriteIt) {
     const std::vector<std::string> lines = {
-        "#comment",       "+Width;Width=Help|1|100", "Mark;Marks=Marks|8|255",
-        "Face;Face=F|15|A,1,0,0,0,0", "Flag=Tick|14|0|Yes,No", "Pass;P=P|40|230128451424",
+        "#comment",
+        "+Width;Width=Help|1|100",
+        "Mark;Marks=Marks|8|255",
+        "Face;Face=F|15|A,1,0,0,0,0",
+        "Flag=Tick|14|0|Yes,No",
+        "Pass;P=P|40|230128451424",
         "Note;Note=N|2|x",
     };
     TSettingsStore store = StoreOf(lines);
@@ -276,7 +281,9 @@ TEST(SettingsStore, WritesChangeOnlyTheirLineAsThePanelWouldWriteIt) {
          "Mark;Marks=Marks|8|$00123456"},
         {[](TSettingsStore& s) { return s.WriteColor("Main", "Mark", 0x8000000F); }, 2,
          "Mark;Marks=Marks|8|clBtnFace"},
-        {[](TSettingsStore& s) { return s.WriteFont("Main", "Face", TFontRec{"B", 2, 0, 0, 0}); },
+        {[](TSettingsStore& s) {
+             return s.WriteFont("Main", "Face", TFontRec{"B", 2, 0, 0, 0});
+         },
          3, "Face;Face=F|15|B  ,2,0,0,0"},
         {[](TSettingsStore& s) { return s.WriteFlag("Main", "Flag", false); }, 4,
          "Flag;Flag=Tick|14|1|Yes,No"},
