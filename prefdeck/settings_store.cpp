@@ -7,6 +7,7 @@
 #include "rows/value_text.h"
 #include "runtime/data.h"
 #include "ui/date_time_value.h"
+#include "ui/ini_text.h"
 #include "ui/numbers.h"
 
 namespace prefdeck {
@@ -109,7 +110,8 @@ int32_t TSettingsStore::ReadInt(std::string_view section, std::string_view key, 
     if (prop->ValueType == vtComboEx) return prop->ChoiceIndex == 0 ? 1 : 0;
     if (prop->ValueType == vtCombo) return prop->ChoiceIndex;
     if (prop->ValueType == vtColor) return static_cast<int32_t>(DecodeColorText(prop->Value));
-    return prefdeck::ReadInt(prop->Value);
+    // A number too large for 32 bits gives the nearest one, as the panel hands it on.
+    return ReadIntSaturated(prop->Value);
 }
 
 double TSettingsStore::ReadReal(std::string_view section, std::string_view key, double def) const {
@@ -200,6 +202,10 @@ bool TSettingsStore::Edit(std::string_view name, std::string_view key, TEdit edi
     };
     // Writing the value the line holds already leaves the line as it stands.
     const std::string after = written(prop);
+    // The system's reader trims blanks off the end of a line and cuts it at a NUL byte: such a
+    // value would read back as another one.
+    if (after.find('\0') != std::string::npos || (!after.empty() && IsIniBlank(after.back())))
+        return false;
     if (after != written(before)) text = after;
     return true;
 }
@@ -268,6 +274,9 @@ bool TSettingsStore::WriteColor(std::string_view section, std::string_view key, 
 
 bool TSettingsStore::WriteFont(std::string_view section, std::string_view key,
                                const TFontRec& font) {
+    // A face with ',' or a control character would not read back as itself.
+    for (const char c : font.Name)
+        if (c == ',' || static_cast<unsigned char>(c) < 0x20) return false;
     return Edit(section, key, [&](TPropLine& prop) {
         if (prop.ValueType != vtFont) return false;
         prop.FontValue = font;

@@ -331,3 +331,25 @@ TEST_F(PrefDeckHostTest, AnUnreadableFileAtTheLoadReachesOnError) {
     EXPECT_TRUE(settings.Sections().empty());
     EXPECT_TRUE(TPrefDeckSettings(Folder.File("missing.ini")).IsReadable());
 }
+
+// Through the file and the system's reader, which trims blanks and takes ';' and '[' for its
+// own: what the reader writes it reads back.
+TEST_F(PrefDeckHostTest, TheReaderReadsBackWhatItWroteThroughTheFile) {
+    Folder.Write("Test.ini",
+                 {"[SectionList]", "Main=Main|3|Main", "[Main]", "T;T=|2|x", "P;P=|40|", "+;=|2|"});
+    const std::vector<std::string> texts = {" blank before", "a|b=c;d", "[x]", "line\r\nbreak"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        {
+            TPrefDeckSettings settings(Path());
+            ASSERT_TRUE(settings.WriteText("Main", "T", text));
+            ASSERT_TRUE(settings.WritePassword("Main", "P", text));
+            ASSERT_TRUE(settings.WriteText("Main", "", text));
+            ASSERT_EQ(settings.Save().Status, TPrefDeckSaveStatus::Saved);
+        }
+        const TPrefDeckSettings back(Path());
+        EXPECT_EQ(back.ReadText("Main", "T"), text);
+        EXPECT_EQ(back.ReadPassword("Main", "P"), text);
+        EXPECT_EQ(back.ReadText("Main", ""), text);
+    }
+}

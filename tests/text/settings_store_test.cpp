@@ -329,3 +329,67 @@ TEST(SettingsStore, ChangeTextOfAShortFontReadsBackAsItself) {
     EXPECT_EQ(FontFromValueText(text), font);
     EXPECT_EQ(ChangeText(TData::Integer(45)), "45");
 }
+
+// What a program writes it reads back, through the written line alone, for values that meet the
+// line's separators and encodings.
+TEST(SettingsStore, WrittenValuesReadBackThroughTheirLine) {
+    const std::vector<std::string> lines = {
+        "N;N=|1|0", "R;R=|7|0", "T;T=|2|",  "L;L=|5|",  "C;C=|4|0|a,b", "K;K=|8|0",
+        "F;F=|15|", "D;D=|38|", "H;H=|39|", "P;P=|40|", "O;O=|36|",     "+;=|2|",
+    };
+    auto reread = [&](const TSettingsStore& written) {
+        std::vector<std::string> now = written.AllSections()[0].Lines;
+        return StoreOf(now);
+    };
+    const std::vector<std::string> texts = {
+        "a|b=c;d",       "=|;#[", "line one\r\nline two", "#13#10 literal", "\xC6\xE8\xE7\xED\xFC",
+        " blank before", "",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        TSettingsStore store = StoreOf(lines);
+        ASSERT_TRUE(store.WriteText("Main", "T", text));
+        ASSERT_TRUE(store.WritePassword("Main", "P", text));
+        ASSERT_TRUE(store.WriteText("Main", "O", text));
+        ASSERT_TRUE(store.WriteText("Main", "", text));
+        const TSettingsStore back = reread(store);
+        const std::string expected = text == "#13#10 literal" ? "\r\n literal" : text;
+        EXPECT_EQ(back.ReadText("Main", "T", "?"), expected);
+        EXPECT_EQ(back.ReadPassword("Main", "P", "?"), text);
+        EXPECT_EQ(back.ReadText("Main", "O", "?"), expected);
+        EXPECT_EQ(back.ReadText("Main", "", "?"), expected);
+    }
+
+    TSettingsStore store = StoreOf(lines);
+    ASSERT_TRUE(store.WriteInt("Main", "N", -2147483647 - 1));
+    ASSERT_TRUE(store.WriteReal("Main", "R", 1e-300));
+    ASSERT_TRUE(store.WriteLines("Main", "L", {"one|two", "", "three"}));
+    ASSERT_TRUE(store.WriteChoice("Main", "C", 255));
+    ASSERT_TRUE(store.WriteColor("Main", "K", 0x8000000F));
+    ASSERT_TRUE(store.WriteFont("Main", "F", TFontRec{"\xD2\xE0\xE9", 255, 15, 0xFFFFFFFF, 204}));
+    ASSERT_TRUE(store.WriteDayNumber("Main", "D", *EncodeDate(9999, 12, 31)));
+    ASSERT_TRUE(store.WriteDayNumber("Main", "H", *EncodeDayTime(23, 59, 59, 0)));
+    EXPECT_FALSE(store.WriteFont("Main", "F", TFontRec{"A,B", 8, 0, 0, 0}));
+    EXPECT_FALSE(store.WriteFont("Main", "F", TFontRec{"A\r\nB", 8, 0, 0, 0}));
+    // The system's reader would trim the blank and cut at the NUL.
+    EXPECT_FALSE(store.WriteText("Main", "T", "blank after "));
+    EXPECT_FALSE(store.WriteLines("Main", "L", {"one", "tab after\t"}));
+    EXPECT_FALSE(store.WriteText("Main", "T", std::string("nul\0byte", 8)));
+    const TSettingsStore back = reread(store);
+    EXPECT_EQ(back.ReadInt("Main", "N", 0), -2147483647 - 1);
+    EXPECT_EQ(back.ReadReal("Main", "R", 0), 1e-300);
+    EXPECT_EQ(back.ReadLines("Main", "L", {}), (std::vector<std::string>{"one|two", "", "three"}));
+    EXPECT_EQ(back.Find("Main", "C")->ChoiceIndex, 255);
+    EXPECT_EQ(back.ReadColor("Main", "K", 0), 0x8000000Fu);
+    EXPECT_EQ(back.ReadFont("Main", "F", TFontRec{}),
+              (TFontRec{"\xD2\xE0\xE9", 255, 15, 0xFFFFFFFF, 204}));
+    EXPECT_EQ(back.ReadDayNumber("Main", "D", 0), *EncodeDate(9999, 12, 31));
+    EXPECT_EQ(back.ReadDayNumber("Main", "H", 0), *EncodeDayTime(23, 59, 59, 0));
+}
+
+// A number too large for 32 bits reads as the nearest one, never wrapped.
+TEST(SettingsStore, ANumberTooLargeReadsAsTheNearest) {
+    const TSettingsStore store = StoreOf({"A;A=|1|6401234567", "B;B=|1|-99999999999"});
+    EXPECT_EQ(store.ReadInt("Main", "A", 0), 2147483647);
+    EXPECT_EQ(store.ReadInt("Main", "B", 0), -2147483647 - 1);
+}
