@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "panel/pref_deck_changes.h"
 #include "panel/pref_deck_filter.h"
 #include "panel/pref_deck_keys.h"
 #include "panel/pref_deck_sections.h"
@@ -105,6 +106,13 @@ public:
     // key, caption and description do not contain its text.
     bool KeyboardNavigation = false;
     bool ShowFilter = false;
+    // MarkChanges: a row changed since the last load or save has its name in bold; its context
+    // menu (right click, the Menu key, Shift+F10) offers "Revert", "Copy value" and "Copy
+    // line"; the save prompt lists the changed rows. UndoEdits: Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z)
+    // in the rows area step through the committed edits of the section until it is saved or
+    // another section is built (pref_deck_changes.h).
+    bool MarkChanges = false;
+    bool UndoEdits = false;
 
     // ---- data points, each read with its property as fallback
     struct TDataPoints {
@@ -152,6 +160,15 @@ public:
     const TStrList& SectionLines() const { return Lines; }
     const TStrList& Keys() const { return Sections.Keys(); }
     const TStrList& Helps() const { return Sections.Helps(); }
+
+    // ---- changes (MarkChanges, UndoEdits); row indices as in Model()
+    // The row's written form differs from the one the file holds.
+    bool RowUnsaved(int index) const { return Changes.Unsaved(index); }
+    // Sets the row back to what the file holds, as an edit: false when it holds that already.
+    bool RevertRow(int index) { return Changes.Revert(index); }
+    bool UndoEdit() { return Changes.Undo(); }
+    bool RedoEdit() { return Changes.Redo(); }
+    const TEditHistory& EditHistory() const { return Changes.History(); }
 
     // ---- the panel's windows; the host and tests read them, only the panel sets them
     TControlRef<TListView> Navigator;
@@ -208,6 +225,7 @@ private:
     friend class TDeckKeys;
     friend class TDeckFilter;
     friend class TDeckTips;
+    friend class TDeckChanges;
 
     // pref_deck.cpp
     // The settings file as the path rule resolves the FileName data point.
@@ -339,6 +357,7 @@ private:
     TDeckKeys Keyboard{*this};
     TDeckFilter Filter{*this};
     TDeckTips Tooltips{*this};
+    TDeckChanges Changes{*this};
 };
 
 }  // namespace prefdeck

@@ -59,6 +59,7 @@ void THIPrefDeck::TakeRowValue(int index) {
 void THIPrefDeck::RowValueReported(int index) {
     TakeRowValue(index);
     if (index >= 0 && index < RowModel.RowCount()) RowModel.SetChanged(index, true);
+    Changes.Reported(index);
 }
 
 void THIPrefDeck::SyncGroups(TSyncRows rows) {

@@ -121,6 +121,7 @@ void TDeckEditing::Bind(TValueBox& row) {
     if (!kind.Ops) return;
     Opened = std::make_unique<TRowSnapshot>(row);
     ChangedWhenOpened = Deck.Changed;
+    Deck.Changes.EditorBound();
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
     const TControlRef<TLabel> glyph = row.GlyphCell;
     if (slot && kind.Ops->Rebind)
@@ -187,12 +188,28 @@ void TDeckEditing::Cancel() {
     if (!kind.Ops) return;
     Opened->Restore(*row);
     Deck.TakeRowValue(Deck.RowIndex(*row));
+    Deck.Changes.Cancelled(Deck.RowIndex(*row));
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
     if (slot && kind.Ops->Rebind) kind.Ops->Rebind(*slot, *row);
     Commit();
     Deck.Changed = ChangedWhenOpened;
     Deck.NotifyAccess(EVENT_OBJECT_VALUECHANGE, row);
     if (TScrollBox* area = Deck.RowsArea.Get()) Deck.FocusWhenShown(*area);
+}
+
+// As Esc does: the editor is shown the row's value and let go, so its commit reports nothing.
+void TDeckEditing::Refresh() {
+    TValueBox* row = Deck.CurrentRow;
+    if (!row) return;
+    const TRowEditorKind kind = EditorKindOf(*row);
+    if (!kind.Ops) return;
+    std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
+    if (slot && kind.Ops->Rebind) {
+        kind.Ops->Rebind(*slot, *row);
+        Commit();
+    }
+    Opened = std::make_unique<TRowSnapshot>(*row);
+    ChangedWhenOpened = Deck.Changed;
 }
 
 bool THIPrefDeck::HasRow(const TValueBox& row) const {

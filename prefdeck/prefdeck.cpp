@@ -14,10 +14,12 @@
 namespace prefdeck {
 
 // Defaults a program without a scheme can start from: both header captions, a save question,
-// the rest as the panel defines it.
+// the changes marked and undoable, the rest as the panel defines it.
 TPrefDeck::TPrefDeck() {
     Set("Captions", std::string("Name;Value"));
     Set("SaveQuestion", std::string("Settings,The settings have changed. Save them?"));
+    Set("MarkChanges", true);
+    Set("UndoEdits", true);
 }
 
 TPrefDeck::~TPrefDeck() {

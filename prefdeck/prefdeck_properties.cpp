@@ -47,6 +47,8 @@ const TProperty kProperties[] = {
     {"ScrambleKey", &THIPrefDeck::ScrambleKey},
     {"KeyboardNavigation", &THIPrefDeck::KeyboardNavigation},
     {"ShowFilter", &THIPrefDeck::ShowFilter},
+    {"MarkChanges", &THIPrefDeck::MarkChanges},
+    {"UndoEdits", &THIPrefDeck::UndoEdits},
     {"Color", static_cast<uint32_t THIPrefDeck::*>(&THIPrefDeck::Color)},
 };
 

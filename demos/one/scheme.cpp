@@ -70,6 +70,8 @@ TClassMainForm_5661CF0::TClassMainForm_5661CF0() {
     Panel->SaveQuestion = kSchemeSaveQuestion;
     Panel->KeyboardNavigation = DemoExtras();
     Panel->ShowFilter = DemoExtras();
+    Panel->MarkChanges = DemoExtras();
+    Panel->UndoEdits = DemoExtras();
     Panel->Init();
 
     WidthVar = std::make_unique<THIGlobalVar>();

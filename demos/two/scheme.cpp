@@ -54,6 +54,8 @@ TClassMainForm_5832300::TClassMainForm_5832300() {
     Panel->SaveQuestion = kSchemeSaveQuestion;
     Panel->KeyboardNavigation = DemoExtras();
     Panel->ShowFilter = DemoExtras();
+    Panel->MarkChanges = DemoExtras();
+    Panel->UndoEdits = DemoExtras();
     Panel->Init();
 
     LoadButton = std::make_unique<THIButton>(form);
