@@ -217,10 +217,22 @@ void TColorEdit::Toggle() {
     ColorList_->SetListColor(RowColor());
     PlacePopup();
     PopupOpen_ = true;
+    // Owned by the window the row is in: no taskbar button of its own, and it goes and comes
+    // back with that window when it is minimised.
+    const TControl* host = Host.Get();
+    const HWND owner = host && host->Handle() ? GetAncestor(host->Handle(), GA_ROOT)
+                                              : Application().MainWindow();
+    SetWindowLongPtrA(Popup_->Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
     Popup_->ShowNoActivate();
     Popup_->SetTopMost(true);
     Popup_->Show();
     FocusHost();
+}
+
+bool TColorEdit::Dismiss() {
+    if (!PopupOpen_) return false;
+    Toggle();
+    return true;
 }
 
 // Below the glyph cell, or above it where the pop-up would reach the bottom of the screen;

@@ -64,6 +64,8 @@ public:
 
     // What a click on the attached value cell or glyph cell does: opens or closes the pop-up.
     void Toggle();
+    // Closes an open pop-up without a pick; false when it was closed.
+    bool Dismiss();
 
     // The picks, as the pop-up's controls raise them.
     void PalettePick(uint32_t color);
@@ -128,6 +130,7 @@ inline constexpr TEditorOps ColorEditOps() {
     ops.Commit = [](TRowEditor& editor, TValueBox& row) {
         static_cast<TColorEdit&>(editor).Rebind(row, false);
     };
+    ops.Dismiss = [](TRowEditor& editor) { return static_cast<TColorEdit&>(editor).Dismiss(); };
     ops.Life = TEditorLife::Kept;
     return ops;
 }

@@ -47,6 +47,9 @@ enum class TEditorLife : uint8_t {
     FreedAlways,    // freed by every commit of the panel, whatever the row's type
 };
 
+// The keys that open an editor from the rows area: Enter or F2, F4 or Alt+Down, Space.
+enum class TEditorKey : uint8_t { Open, Drop, Action };
+
 // How the panel drives one editor kind. Create builds a new editor bound to the row, shows its
 // value and takes the focus where it has an edit box; Rebind moves an existing one to another
 // row of its types; Commit finishes the edit of the row the panel leaves (writes and reports
@@ -57,6 +60,11 @@ struct TEditorOps {
     void (*Rebind)(TRowEditor& editor, TValueBox& row) = nullptr;
     void (*Commit)(TRowEditor& editor, TValueBox& row) = nullptr;
     TEditorLife Life = TEditorLife::Kept;
+    // Esc: closes what the editor has open (a pop-up, a window, a dropped list) without a
+    // change; false when nothing was open. Null: the editor opens nothing.
+    bool (*Dismiss)(TRowEditor& editor) = nullptr;
+    // A key of the rows area for the bound editor; false leaves the key to the panel.
+    bool (*Key)(TRowEditor& editor, TEditorKey key) = nullptr;
 };
 
 // The operations of an editor class E with a constructor E(row) and, where the life is Kept or
@@ -74,6 +82,12 @@ constexpr TEditorOps StandardEditorOps(TEditorLife life = TEditorLife::Kept) {
     if constexpr (requires(E & e, TValueBox & r) { e.Commit(r); })
         ops.Commit = [](TRowEditor& editor, TValueBox& row) {
             static_cast<E&>(editor).Commit(row);
+        };
+    if constexpr (requires(E & e) { e.Dismiss(); })
+        ops.Dismiss = [](TRowEditor& editor) { return static_cast<E&>(editor).Dismiss(); };
+    if constexpr (requires(E & e, TEditorKey k) { e.OpenByKey(k); })
+        ops.Key = [](TRowEditor& editor, TEditorKey key) {
+            return static_cast<E&>(editor).OpenByKey(key);
         };
     ops.Life = life;
     return ops;

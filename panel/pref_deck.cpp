@@ -80,7 +80,9 @@ void THIPrefDeck::RowsBuilt() {
     Opened.reset();
     if (TipControl) TipControl->Clear();
     AttachRowTips();
+    AttachGlyphClicks();
     FullGroupHeights.clear();
+    FilterUnfolded.clear();
     for (const auto& row : Rows)
         if (row->IsGroup()) FullGroupHeights.emplace_back(row.get(), row->Rec.GroupHeight);
     // An empty filter shows every row, as the rows are built.

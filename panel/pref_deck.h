@@ -18,7 +18,9 @@
 #include <utility>
 #include <vector>
 
+#include "editors/row_editor.h"
 #include "panel/row_plan.h"
+#include "rows/row_extras.h"
 #include "rows/scramble.h"
 #include "runtime/points.h"
 #include "runtime/win_element.h"
@@ -90,6 +92,49 @@ public:
     // key, caption and description do not contain its text.
     bool KeyboardNavigation = false;
     bool ShowFilter = false;
+    // More extras, each off unless the host turns it on (pref_deck_extras.cpp):
+    // OneClickEdit: the first click on a value of a row that is not current acts at once (the
+    // check mark toggles, the pop-up opens, a list drops, a box takes the caret at the click).
+    bool OneClickEdit = false;
+    // EscapeCloses: Esc closes the colour pop-up, the list window and a dropped face list
+    // without a change and gives the focus back to the rows.
+    bool EscapeCloses = false;
+    // ListArrowsMove: the arrows move the highlight of a dropped colour or face list; Enter or
+    // a click picks, Esc closes it unchanged.
+    bool ListArrowsMove = false;
+    // KeyboardEditors: the colour pop-up's parts take Tab and the arrows, the date and time
+    // pickers select their first field, the face list fits its names and shows the face.
+    bool KeyboardEditors = false;
+    // CaretStays: the number box keeps the caret and selection where the user put them.
+    bool CaretStays = false;
+    // TypedPaths: file and folder boxes take a typed path with Enter; the dialogs open at the
+    // value, and a pick beside a relative value stays relative.
+    bool TypedPaths = false;
+    // ListWindowButtons: the list window has OK and Cancel, Ctrl+Enter is OK, Esc cancels; a
+    // String row's list window shows its line breaks.
+    bool ListWindowButtons = false;
+    // FilterUnfolds: a match in a folded group unfolds it while the filter holds; the filter
+    // box shows a cue text and the "nothing matches" text stands with the rows' margins.
+    bool FilterUnfolds = false;
+    // FocusOnTab: the rows area taken with Tab makes a row current and shows the focus at once;
+    // a row scrolled into view is shown whole.
+    bool FocusOnTab = false;
+    // FramedSwatches: swatches have a one-pixel frame; the navigator has no sideways scroll bar
+    // (a clipped title ends in an ellipsis).
+    bool FramedSwatches = false;
+    // Turns every extra above on or off at once, KeyboardNavigation and ShowFilter included.
+    void SetExtras(bool on);
+
+    // ---- texts the panel shows, in the program's ANSI code page
+    std::string ListMark = "[Список]";
+    std::string ListWindowTitle = "Редактор списка строк";
+    std::string FileDialogTitle = "Выберите файл";
+    std::string NumberRefused = "No";
+    std::string FilterCue = "Filter";  // the filter box's cue text (FilterUnfolds); empty: none
+    std::string NothingMatches = "nothing matches";
+    std::string SectionListIncomplete = "The list of sections in the settings panel is incomplete";
+    std::string SectionTooLarge = kSectionTooLarge;
+    std::string SectionError = "Error";
 
     // ---- data points, each read with its property as fallback
     struct TDataPoints {
@@ -216,6 +261,7 @@ private:
     // pref_deck_filter.cpp
     void BuildFilter();
     void ApplyFilter();
+    bool UnfoldForFilter(TValueBox& title, TControl& container, bool expanded, bool hasMatch);
 
     // pref_deck_tips.cpp
     void AttachRowTips();
@@ -225,6 +271,22 @@ private:
 
     // After every build of the rows: tooltips and the filter.
     void RowsBuilt();
+
+    // pref_deck_extras.cpp
+    TRowExtras RowExtras() const;
+    TRowTextsRef RowTexts() const;
+    // A click on a row's name, value or glyph asks for it: with OneClickEdit a row that was not
+    // current acts at once on a click on its value.
+    void SelectByClick(TValueBox& row);
+    void ActAtClick(TValueBox& row);
+    // With OneClickEdit, the glyph cells of rows that are not current take clicks too.
+    void AttachGlyphClicks();
+    // Esc with EscapeCloses: the current editor closes what it has open; false when nothing was.
+    bool DismissEditor();
+    // A key of the rows area for the current row's editor; false leaves the key to the panel.
+    bool EditorOpenKey(TEditorKey key);
+    // The rows area took the focus: by Tab, with FocusOnTab, a row becomes current.
+    void RowsAreaFocused();
 
     // pref_deck_select.cpp helpers
     // True while Row is one of the rows of the current section.
@@ -260,6 +322,8 @@ private:
     bool EnterOpensOnRelease = false;
     // Expanded heights of the group title rows as built, while the filter shortens them.
     std::vector<std::pair<TValueBox*, int>> FullGroupHeights;
+    // Folded groups the filter unfolded for a match (FilterUnfolds).
+    std::vector<TValueBox*> FilterUnfolded;
 };
 
 }  // namespace prefdeck

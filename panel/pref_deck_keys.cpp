@@ -63,15 +63,22 @@ void THIPrefDeck::RowsAreaCreated(TScrollBox& area) {
     area.OnKeyPreview = [this](TControl& target, int key, bool& handled) {
         RowsAreaKey(target, key, handled);
     };
-    area.OnSetFocus = [this](TControl&) { UpdateFocusCue(true); };
+    area.OnSetFocus = [this](TControl&) {
+        RowsAreaFocused();
+        UpdateFocusCue(true);
+    };
     area.OnKillFocus = [this](TControl&) { UpdateFocusCue(false); };
     area.OnKeyUp = [this](TControl&, int key) {
         if (key != VK_RETURN || !std::exchange(EnterOpensOnRelease, false)) return;
-        if (KeyboardNavigation) OpenEditor();
+        if (KeyboardNavigation && !EditorOpenKey(TEditorKey::Open)) OpenEditor();
     };
 }
 
 void THIPrefDeck::RowsAreaKey(TControl& target, int key, bool& handled) {
+    if (key == VK_ESCAPE && EscapeCloses && DismissEditor()) {
+        handled = true;
+        return;
+    }
     if (!KeyboardNavigation) return;
     TScrollBox* area = RowsArea.Get();
     if (&target != area) {
@@ -96,8 +103,13 @@ void THIPrefDeck::RowsAreaKey(TControl& target, int key, bool& handled) {
         }
         break;
     case VK_RETURN: EnterOpensOnRelease = true; break;
-    case VK_F2: OpenEditor(); break;
+    case VK_F2:
+        if (!EditorOpenKey(TEditorKey::Open)) OpenEditor();
+        break;
+    case VK_F4:
+    case VK_DOWN | kKeyWithAlt: handled = EditorOpenKey(TEditorKey::Drop); break;
     case VK_SPACE:
+        if (EditorOpenKey(TEditorKey::Action)) break;
         if (TValueBox* row = CurrentRow; row && RowReachable(*row))
             if (TPanel* value = row->ValueCell.Get()) Fire(value->OnClick, *value);
         break;
@@ -201,7 +213,9 @@ void THIPrefDeck::OpenEditor() {
 // the rows area has the focus and takes keys.
 void THIPrefDeck::UpdateFocusCue(bool areaFocused) {
     TLabel* wanted =
-        areaFocused && KeyboardNavigation && CurrentRow ? CurrentRow->MarkerCell.Get() : nullptr;
+        areaFocused && (KeyboardNavigation || FocusOnTab) && CurrentRow
+            ? CurrentRow->MarkerCell.Get()
+            : nullptr;
     TLabel* shown = CueMarker.Get();
     if (wanted == shown) return;
     if (shown) shown->SetColor(CueColor);

@@ -113,13 +113,15 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     rec.GroupColor = ColorToRGB(GroupColor);
     rec.RowColor = ColorToRGB(RowColor);
     rec.RowHeight = RowHeight;
-    rec.OnSelect = [this](TValueBox& row) { MakeCurrent(row); };
+    rec.OnSelect = [this](TValueBox& row) { SelectByClick(row); };
     rec.OnGroupToggle = [this](TValueBox& row) { ToggleGroup(row); };
     rec.OnChange = [this](const std::string& name, TData& value) { ValueChanged(name, value); };
     rec.FlatMode = FlatMode;
     rec.Resizable = Resizable;
     rec.IsGroup = false;
     rec.ScrambleKey = ScrambleKey;
+    rec.Extras = RowExtras();
+    rec.Texts = RowTexts();
     const int nameWidth = NameCaption ? NameCaption->Width() - RowHeight : -1;
 
     TControl::TWindowBatch windows(*area);
@@ -186,7 +188,7 @@ void THIPrefDeck::RefuseSection() {
         while (area->ChildCount() > 0)
             area->DestroyChild(*area->Child(area->ChildCount() - 1));
     }
-    ShowStringDebug(kSectionTooLarge);
+    ShowStringDebug(SectionTooLarge);
 }
 
 }  // namespace prefdeck

@@ -67,7 +67,7 @@ bool THIPrefDeck::BuildNavigator() {
     SectionKeys.SetText(SectionList);
     if (SectionKeys.Empty()) ReadSectionList();
     if (SectionKeys.Empty()) {
-        ShowStringDebug("The list of sections in the settings panel is incomplete");
+        ShowStringDebug(SectionListIncomplete);
         return false;
     }
 
@@ -90,7 +90,7 @@ bool THIPrefDeck::BuildNavigator() {
     navigator.SetRedraw(false);
     std::vector<int> icons;
     if (!FillNavigator(navigator, SectionKeys, SectionHelps, icons, SectionsWidth))
-        ShowStringDebug("Error");
+        ShowStringDebug(SectionError);
     navigator.SetHeaderVisible(false);
     navigator.SetRedraw(true);
     // The icons are extracted into the image list on a worker thread while the rest of the
@@ -114,7 +114,7 @@ void THIPrefDeck::AddNavigatorIcons() {
     if (appended < navigator->Count()) {
         while (navigator->Count() > appended)
             navigator->DeleteItem(navigator->Count() - 1);
-        ShowStringDebug("Error");
+        ShowStringDebug(SectionError);
     }
     navigator->SetSmallImages(std::move(NavigatorImages));
     navigator->SettleMetrics();
