@@ -47,8 +47,9 @@ enum class TEditorLife : uint8_t {
     FreedAlways,    // freed by every commit of the panel, whatever the row's type
 };
 
-// The keys that open an editor from the rows area: Enter or F2, F4 or Alt+Down, Space.
-enum class TEditorKey : uint8_t { Open, Drop, Action };
+// The keys that open an editor from the rows area: Enter or F2, F4 or Alt+Down, Space, and
+// Tab while the editor has a pop-up open (the keys go into it).
+enum class TEditorKey : uint8_t { Open, Drop, Action, Tab };
 
 // How the panel drives one editor kind. Create builds a new editor bound to the row, shows its
 // value and takes the focus where it has an edit box; Rebind moves an existing one to another
@@ -65,6 +66,8 @@ struct TEditorOps {
     bool (*Dismiss)(TRowEditor& editor) = nullptr;
     // A key of the rows area for the bound editor; false leaves the key to the panel.
     bool (*Key)(TRowEditor& editor, TEditorKey key) = nullptr;
+    // True while the editor has a pop-up open that Tab can go into.
+    bool (*TakesTab)(const TRowEditor& editor) = nullptr;
 };
 
 // The operations of an editor class E with a constructor E(row) and, where the life is Kept or

@@ -285,6 +285,8 @@ private:
     bool DismissEditor();
     // A key of the rows area for the current row's editor; false leaves the key to the panel.
     bool EditorOpenKey(TEditorKey key);
+    // The current editor has a pop-up open that Tab goes into (KeyboardEditors).
+    bool EditorTakesTab() const;
     // The rows area took the focus: by Tab, with FocusOnTab, a row becomes current.
     void RowsAreaFocused();
 

@@ -178,10 +178,20 @@ bool THIPrefDeck::EditorOpenKey(TEditorKey key) {
     if (!ops || !ops->Key || !RowReachable(*row)) return false;
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[type->Editor];
     if (!slot) {
+        if (key == TEditorKey::Tab) return false;
         MakeCurrent(*row);
         if (!HasRow(*row) || !slot) return false;
     }
     return ops->Key(*slot, key);
+}
+
+bool THIPrefDeck::EditorTakesTab() const {
+    TValueBox* row = CurrentRow;
+    const TValueTypeInfo* type = row && !row->IsGroup() ? FindValueType(row->Rec.ValueType) : nullptr;
+    const TEditorOps* ops = type ? FindEditorOps(type->Editor) : nullptr;
+    if (!ops || !ops->TakesTab) return false;
+    const std::unique_ptr<TRowEditor>& slot = EditorSlots()[type->Editor];
+    return slot && ops->TakesTab(*slot);
 }
 
 void THIPrefDeck::RowsAreaFocused() {

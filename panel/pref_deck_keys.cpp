@@ -68,6 +68,7 @@ void THIPrefDeck::RowsAreaCreated(TScrollBox& area) {
         UpdateFocusCue(true);
     };
     area.OnKillFocus = [this](TControl&) { UpdateFocusCue(false); };
+    area.OnWantsTab = [this] { return EditorTakesTab(); };
     area.OnKeyUp = [this](TControl&, int key) {
         if (key != VK_RETURN || !std::exchange(EnterOpensOnRelease, false)) return;
         if (KeyboardNavigation && !EditorOpenKey(TEditorKey::Open)) OpenEditor();
@@ -78,6 +79,10 @@ void THIPrefDeck::RowsAreaKey(TControl& target, int key, bool& handled) {
     if (key == VK_ESCAPE && EscapeCloses && DismissEditor()) {
         handled = true;
         return;
+    }
+    if (key == VK_TAB && &target == RowsArea.Get() && EditorTakesTab()) {
+        handled = EditorOpenKey(TEditorKey::Tab);
+        if (handled) return;
     }
     if (!KeyboardNavigation) return;
     TScrollBox* area = RowsArea.Get();

@@ -1048,6 +1048,10 @@ bool TControl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     case WM_SYSKEYDOWN:
         return (lp & (1 << 29)) && HandleKeyDown(wp | kKeyWithAlt, lp, result, TKeyDown::PreviewOnly);
     case WM_KEYUP: return HandleKeyUp(wp, lp, result);
+    case WM_GETDLGCODE:
+        if (!OnWantsTab || !OnWantsTab()) return false;
+        result = CallPrevious(WM_GETDLGCODE, wp, lp) | DLGC_WANTTAB;
+        return true;
     case WM_CHAR: return HandleChar(wp, lp, result);
     case WM_SETFOCUS: Fire(OnSetFocus, *this); return false;
     case WM_KILLFOCUS: Fire(OnKillFocus, *this); return false;

@@ -340,6 +340,8 @@ public:
     TKeyEvent OnKeyUp;
     TKeyCharEvent OnKeyChar;
     TKeyPreviewEvent OnKeyPreview;
+    // Asked when the dialog navigation wants Tab: true keeps Tab for the control's keys.
+    std::function<bool()> OnWantsTab;
     TNotifyEvent OnChange;     // text change (edit boxes)
     TNotifyEvent OnSelChange;  // selection change (lists)
     TPaintEvent OnPaint;
