@@ -256,14 +256,17 @@ bool TColorEdit::OpenByKey(TEditorKey key) {
     if (!RowAlive() || !Def->Extras.KeyboardEditors || key == TEditorKey::Drop) return false;
     if (key == TEditorKey::Tab && !PopupOpen_) return false;
     if (!PopupOpen_) Toggle();
-    // The palette's focus cell starts at the row's colour where the palette has it.
-    KeyCell_ = TMatrixCell{};
+    FocusPart(TPart::Palette);
+    return true;
+}
+
+// The palette's focus cell starts at the row's colour where the palette has it.
+TMatrixCell TColorEdit::RowColorCell() const {
     const uint32_t color = RowColor();
     for (int row = 0; row < kPaletteRows; ++row)
         for (int col = 0; col < kPaletteCols; ++col)
-            if (PaletteColor(row, col) == color) KeyCell_ = TMatrixCell{row, col};
-    FocusPart(TPart::Palette);
-    return true;
+            if (PaletteColor(row, col) == color) return TMatrixCell{row, col};
+    return TMatrixCell{};
 }
 
 // The keys inside the pop-up: Esc closes it (EscapeCloses); with KeyboardEditors Tab and
@@ -318,9 +321,7 @@ void TColorEdit::PopupKey(int key, bool& handled) {
 void TColorEdit::FocusPart(TPart part) {
     const TPart before = KeyPart_;
     KeyPart_ = part;
-    if (before != part && (before == TPart::Palette || before == TPart::Recent))
-        KeyCell_ = TMatrixCell{};
-    if (part == TPart::Recent) KeyCell_.Row = 0;
+    if (before != part) KeyCell_ = part == TPart::Palette ? RowColorCell() : TMatrixCell{};
     for (TColorMatrix* matrix : {Palette_.get(), Recent_.get()}) {
         const TPart own = matrix == Palette_.get() ? TPart::Palette : TPart::Recent;
         if (own == part)
@@ -447,9 +448,10 @@ void TColorEdit::RecentPick(uint32_t color) {
 
 void TColorEdit::ListPick() {
     FromRecentRow = false;
-    ClosePopup();
+    // Read before the pop-up hides: a dropped list that loses the focus is cancelled.
     const uint32_t color = ColorList_->SelectedValue();
     const std::string name = ColorList_->SelectedName();
+    ClosePopup();
     if (TLabel* glyph = GlyphCell.Get()) glyph->SetFontColor(color);
     if (!ApplyColor(color)) return;
     if (TPanel* value = ValueCell.Get()) value->SetText("cl" + name);

@@ -94,6 +94,7 @@ private:
     void BuildPopup();
     void PopupKey(int key, bool& handled);
     void FocusPart(TPart part);
+    TMatrixCell RowColorCell() const;
     void MoveKeyCell(int key);
     void DrawKeyCell(TColorMatrix& matrix, TPart part);
     void ListSelChanged();

@@ -49,7 +49,9 @@ void TPickerEdit::BuildControls(TPanel& cell) {
     if (TDateTimePicker* control = picker.Picker())
         control->OnSetFocus = [this](TControl& sender) {
             if (!Def || !Def->Extras.KeyboardEditors || (GetKeyState(VK_LBUTTON) & 0x8000)) return;
-            const LPARAM first = MAKELPARAM(3, static_cast<WORD>(sender.ClientRect().Height() / 2));
+            // The picker places its fields when it paints.
+            UpdateWindow(sender.Handle());
+            const LPARAM first = MAKELPARAM(5, static_cast<WORD>(sender.ClientRect().Height() / 2));
             SendMessageA(sender.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, first);
             SendMessageA(sender.Handle(), WM_LBUTTONUP, 0, first);
         };

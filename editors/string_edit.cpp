@@ -333,7 +333,14 @@ void TStringEdit::Commit(TValueBox& row) {
         }
         break;
     default:
-        // File and folder names change only through their dialogs.
+        // File and folder names change only through their dialogs, or with TypedPaths through
+        // their box too.
+        if (Def->Extras.TypedPaths && edit && edit->Text() != Def->Value) {
+            const std::string text = edit->Text();
+            row.SetValueText(text);
+            Def->Value = text;
+            alive = ReportText(text);
+        }
         break;
     }
 

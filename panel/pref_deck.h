@@ -119,9 +119,9 @@ public:
     // FocusOnTab: the rows area taken with Tab makes a row current and shows the focus at once;
     // a row scrolled into view is shown whole.
     bool FocusOnTab = false;
-    // FramedSwatches: swatches have a one-pixel frame; the navigator has no sideways scroll bar
+    // ModernLooks: swatches have a one-pixel frame; the navigator has no sideways scroll bar
     // (a clipped title ends in an ellipsis).
-    bool FramedSwatches = false;
+    bool ModernLooks = false;
     // Turns every extra above on or off at once, KeyboardNavigation and ShowFilter included.
     void SetExtras(bool on);
 
@@ -278,7 +278,7 @@ private:
     // A click on a row's name, value or glyph asks for it: with OneClickEdit a row that was not
     // current acts at once on a click on its value.
     void SelectByClick(TValueBox& row);
-    void ActAtClick(TValueBox& row);
+    void ActAtClick(TValueBox& row, POINT at);
     // With OneClickEdit, the glyph cells of rows that are not current take clicks too.
     void AttachGlyphClicks();
     // Esc with EscapeCloses: the current editor closes what it has open; false when nothing was.

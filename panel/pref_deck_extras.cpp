@@ -89,7 +89,7 @@ bool CellsTakeClicks(TEditorKind kind) {
 void THIPrefDeck::SetExtras(bool on) {
     KeyboardNavigation = ShowFilter = OneClickEdit = EscapeCloses = ListArrowsMove =
         KeyboardEditors = CaretStays = TypedPaths = ListWindowButtons = FilterUnfolds =
-            FocusOnTab = FramedSwatches = on;
+            FocusOnTab = ModernLooks = on;
 }
 
 TRowExtras THIPrefDeck::RowExtras() const {
@@ -100,7 +100,7 @@ TRowExtras THIPrefDeck::RowExtras() const {
     extras.CaretStays = CaretStays;
     extras.TypedPaths = TypedPaths;
     extras.ListWindowButtons = ListWindowButtons;
-    extras.FramedSwatches = FramedSwatches;
+    extras.FramedSwatches = ModernLooks;
     return extras;
 }
 
@@ -115,13 +115,22 @@ TRowTextsRef THIPrefDeck::RowTexts() const {
 
 void THIPrefDeck::SelectByClick(TValueBox& row) {
     const bool wasCurrent = CurrentRow == &row;
+    POINT at = TControl::LastMouseDown();
     MakeCurrent(row);
-    if (OneClickEdit && !wasCurrent && HasRow(row)) ActAtClick(row);
+    if (!HasRow(row) || wasCurrent) return;
+    // A row the click found cut by the edge of the rows area is shown whole; the click moves
+    // with it.
+    if (FocusOnTab)
+        if (TPanel* panel = row.RowPanel.Get()) {
+            const int top = panel->ScreenRect().Top;
+            ScrollIntoView(row);
+            at.y += panel->ScreenRect().Top - top;
+        }
+    if (OneClickEdit) ActAtClick(row, at);
 }
 
 // The click that made the row current goes on to what its editor put under the pointer.
-void THIPrefDeck::ActAtClick(TValueBox& row) {
-    const POINT at = TControl::LastMouseDown();
+void THIPrefDeck::ActAtClick(TValueBox& row, POINT at) {
     TPanel* value = row.ValueCell.Get();
     TLabel* glyph = row.GlyphCell.Get();
     const bool onValue = value && Contains(value->ScreenRect(), at);

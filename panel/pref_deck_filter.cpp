@@ -2,7 +2,6 @@
 // description do not contain the text and the groups left without a shown row. It only hides:
 // the rows stay in the row list, so saving writes them as it writes every row.
 #include <windows.h>
-#include <commctrl.h>
 
 #include <algorithm>
 #include <map>
@@ -38,13 +37,7 @@ void THIPrefDeck::BuildFilter() {
     box.SetAlign(TAlign::Top);
     box.SetHeight(RowHeight + 2);
     box.OnChange = [this](TControl&) { ApplyFilter(); };
-    if (FilterUnfolds && !FilterCue.empty()) {
-        // The cue is a wide text: the edit control keeps it as Unicode.
-        const int length = MultiByteToWideChar(CP_ACP, 0, FilterCue.c_str(), -1, nullptr, 0);
-        std::wstring cue(static_cast<size_t>(std::max(length, 1)), L'\0');
-        MultiByteToWideChar(CP_ACP, 0, FilterCue.c_str(), -1, cue.data(), length);
-        SendMessageW(box.Handle(), EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(cue.c_str()));
-    }
+    if (FilterUnfolds) box.SetCue(FilterCue);
 }
 
 bool THIPrefDeck::RowShown(const TValueBox& row) const {

@@ -92,6 +92,15 @@ bool THIPrefDeck::BuildNavigator() {
     if (!FillNavigator(navigator, SectionKeys, SectionHelps, icons, SectionsWidth))
         ShowStringDebug(SectionError);
     navigator.SetHeaderVisible(false);
+    // ModernLooks: the one column fits the list, so it never scrolls sideways; a title that
+    // does not fit ends in an ellipsis and shows its tooltip.
+    if (ModernLooks) {
+        auto fit = [](TControl& list) {
+            static_cast<TListView&>(list).SetColumnWidth(0, list.ClientRect().Width());
+        };
+        fit(navigator);
+        navigator.OnResize = fit;
+    }
     navigator.SetRedraw(true);
     // The icons are extracted into the image list on a worker thread while the rest of the
     // panel is built; the navigator gets the list before it is first painted.

@@ -28,7 +28,7 @@ TPrefDeck::TPrefDeck() {
     for (const char* extra : {"KeyboardNavigation", "ShowFilter", "OneClickEdit", "EscapeCloses",
                               "ListArrowsMove", "KeyboardEditors", "CaretStays", "TypedPaths",
                               "ListWindowButtons", "FilterUnfolds", "FocusOnTab",
-                              "FramedSwatches"})
+                              "ModernLooks"})
         Set(extra, true);
     Set("ListMark", std::string("[List]"));
     Set("ListWindowTitle", std::string("String list"));

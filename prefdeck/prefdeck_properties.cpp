@@ -56,7 +56,7 @@ const TProperty kProperties[] = {
     {"ListWindowButtons", &THIPrefDeck::ListWindowButtons},
     {"FilterUnfolds", &THIPrefDeck::FilterUnfolds},
     {"FocusOnTab", &THIPrefDeck::FocusOnTab},
-    {"FramedSwatches", &THIPrefDeck::FramedSwatches},
+    {"ModernLooks", &THIPrefDeck::ModernLooks},
     {"ListMark", &THIPrefDeck::ListMark},
     {"ListWindowTitle", &THIPrefDeck::ListWindowTitle},
     {"FileDialogTitle", &THIPrefDeck::FileDialogTitle},
