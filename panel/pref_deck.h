@@ -20,6 +20,7 @@
 
 #include "editors/row_editor.h"
 #include "panel/row_plan.h"
+#include "panel/section_model.h"
 #include "rows/row_extras.h"
 #include "rows/scramble.h"
 #include "runtime/points.h"
@@ -28,7 +29,9 @@
 
 namespace prefdeck {
 
+class TAccessibleRows;
 class TCanvas;
+class TDeckRowSource;
 class TEdit;
 class TIconBatch;
 class TImageList;
@@ -48,6 +51,8 @@ inline constexpr const char* kSectionListSection = "SectionList";
 inline constexpr const char* kFlatSection = "Property";
 // What the String-Debug box says of a section the panel refuses to show.
 inline constexpr const char* kSectionTooLarge = "The section is too large to show";
+// What the String-Debug box says, before the path, of a settings file that cannot be read.
+inline constexpr const char* kFileUnreadable = "The settings file could not be read: ";
 
 class THIPrefDeck : public THIWin {
 public:
@@ -161,6 +166,9 @@ public:
     bool IsChanged() const { return Changed; }
     // The section last read was too large to show: no rows stand for it and it is not saved.
     bool IsSectionRefused() const { return SectionRefused; }
+    // The settings file of the last read could not be read (a path too long, a network path
+    // that failed, a device): the panel shows no rows of it and never saves over it.
+    bool IsFileReadable() const { return !FileUnreadable; }
     TValueBox* Current() const { return CurrentRow; }
     const std::vector<std::unique_ptr<TValueBox>>& RowList() const { return Rows; }
     const TStrList& SectionLines() const { return Lines; }
@@ -186,11 +194,19 @@ public:
     bool RowShown(const TValueBox& row) const;
     // Shown by the filter and not inside a folded group.
     bool RowReachable(const TValueBox& row) const;
+    // The rows and groups of the section on show, their fold and filter state and their places
+    // in the rows area; row i of the model is RowList()[i]. The windows follow it.
+    const TSectionModel& Model() const { return RowModel; }
+    // The model's index of a row of the section, or TSectionModel::kNoRow.
+    int RowIndex(const TValueBox& row) const;
 
     // ---- operations the rows call back and the selection uses
     void MakeCurrent(TValueBox& row);
     void CommitCurrent();
     void ToggleGroup(TValueBox& row);
+    // Makes the group containers, the rows' visibility and the fold markers what the model says,
+    // in one pass while the rows area does not paint; the scroll position stays.
+    void SyncGroups();
     void GroupClick(TValueBox& row);
     void ValueChanged(const std::string& name, TData& value);
     int ScrollPos() const;
@@ -205,6 +221,8 @@ protected:
     void DblClick(const TMouseArgs& args) override;
 
 private:
+    friend class TDeckRowSource;
+
     // pref_deck.cpp
     // The settings file as the path rule resolves the FileName data point.
     std::string SettingsPath(TData& incoming) const;
@@ -236,6 +254,10 @@ private:
     void BuildRows(const TStrList& lines);
     // Takes away what a refused build made and says so.
     void RefuseSection();
+    // Reads the section's lines from the file; a file that cannot be read gives none, sets
+    // FileUnreadable and is reported once, until a read of it succeeds.
+    TStrList ReadSettings(const std::string& path, const std::string& section);
+    void ReportUnreadable(const std::string& path);
 
     // pref_deck_save.cpp
     void Save(TData& data);
@@ -261,7 +283,7 @@ private:
     // pref_deck_filter.cpp
     void BuildFilter();
     void ApplyFilter();
-    bool UnfoldForFilter(TValueBox& title, TControl& container, bool expanded, bool hasMatch);
+    void UnfoldMatches(bool filtering);
 
     // pref_deck_tips.cpp
     void AttachRowTips();
@@ -269,8 +291,20 @@ private:
     void TipFor(TControl& control, const std::string& text);
     void NavigatorTip(int x, int y);
 
+    // pref_deck_model.cpp
+    void RowValueReported(int index);
+
     // After every build of the rows: tooltips and the filter.
     void RowsBuilt();
+
+    // pref_deck_access.cpp
+    // WM_GETOBJECT of the rows area: the accessible table of the section's rows.
+    bool RowsAreaMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    void DropAccessible();
+    // NotifyWinEvent for a row of the rows area, or for the area itself (null).
+    void NotifyAccess(DWORD event, const TValueBox* row) const;
+    // The row an editor reports a value of: the current row, or else the first with the key.
+    TValueBox* ReportingRow(const std::string& key) const;
 
     // pref_deck_extras.cpp
     TRowExtras RowExtras() const;
@@ -300,11 +334,17 @@ private:
     TStrList SectionKeys;
     TStrList SectionHelps;
     std::vector<std::unique_ptr<TValueBox>> Rows;
+    TSectionModel RowModel;
+    // The container of each group of the model, by group index.
+    std::vector<TControlRef<TPanel>> GroupContainers;
     TValueBox* CurrentRow = nullptr;
     bool Ready = false;
     std::unique_ptr<TTimer> PublishTimer;
     bool Changed = false;
     bool SectionRefused = false;
+    bool FileUnreadable = false;
+    // The file last reported as unreadable, so that one failure gives one box.
+    std::string UnreadableReported;
 
     // pref_deck_sections.cpp helpers
     bool InSectionSwitch = false;  // keeps SelectSection from re-entering itself
@@ -322,10 +362,13 @@ private:
     // Enter went down in the rows area: its release opens the editor, so that the release does
     // not reach the editor and commit it at once.
     bool EnterOpensOnRelease = false;
-    // Expanded heights of the group title rows as built, while the filter shortens them.
-    std::vector<std::pair<TValueBox*, int>> FullGroupHeights;
+    // The rows area's accessible object, made when a tool first asks, with the rows it reads.
+    std::unique_ptr<TDeckRowSource> AccessSource;
+    std::unique_ptr<TAccessibleRows> Accessible;
+    // Counts the times the rows area gained the focus.
+    unsigned AreaFocusGains = 0;
     // Folded groups the filter unfolded for a match (FilterUnfolds).
-    std::vector<TValueBox*> FilterUnfolded;
+    std::vector<int> FilterUnfolded;
 };
 
 }  // namespace prefdeck

@@ -4,14 +4,9 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 
-#include "panel/filter_text.h"
 #include "panel/pref_deck.h"
-#include "panel/update_lock.h"
-#include "rows/row_glyph.h"
-#include "rows/value_box.h"
 #include "ui/canvas.h"
 #include "ui/edit.h"
 #include "ui/label.h"
@@ -19,15 +14,6 @@
 #include "ui/scroll_box.h"
 
 namespace prefdeck {
-
-namespace {
-
-bool RowMatches(const TValueBox& row, const std::string& needle) {
-    return ContainsFolded(row.Rec.Name, needle) || ContainsFolded(row.Caption(), needle) ||
-           ContainsFolded(row.Rec.Description, needle);
-}
-
-}  // namespace
 
 void THIPrefDeck::BuildFilter() {
     TPanel* pane = RightPane.Get();
@@ -40,50 +26,16 @@ void THIPrefDeck::BuildFilter() {
     if (FilterUnfolds) box.SetCue(FilterCue);
 }
 
-bool THIPrefDeck::RowShown(const TValueBox& row) const {
-    TPanel* panel = row.RowPanel.Get();
-    if (!panel || !panel->Visible()) return false;
-    TControl* container = panel->Parent();
-    return !container || container->Visible();
-}
-
 void THIPrefDeck::ApplyFilter() {
     TScrollBox* area = RowsArea.Get();
     if (!area) return;
     const TEdit* box = FilterBox.Get();
-    const std::string needle = box ? box->Text() : std::string();
+    RowModel.SetFilter(box ? box->Text() : std::string(), RowMatchesText);
+    if (FilterUnfolds) UnfoldMatches(box && !box->Text().empty());
 
     const int position = ScrollPos();
-    TUpdateLock lock(area->Handle());
-    bool anyShown = false;
-    {
-        TControl::TLayoutSuspension oneLayout(*area);
-        // Member rows first; a group container counts the members it keeps.
-        std::map<TControl*, int> hiddenMembers;
-        std::map<TControl*, int> shownMembers;
-        for (const auto& row : Rows) {
-            TPanel* panel = row->RowPanel.Get();
-            if (!panel || row->IsGroup()) continue;
-            const bool shown = needle.empty() || RowMatches(*row, needle);
-            panel->SetVisible(shown);
-            anyShown = anyShown || shown;
-            TControl* container = panel->Parent();
-            if (container && container != area) ++(shown ? shownMembers : hiddenMembers)[container];
-        }
-        for (const auto& [title, fullHeight] : FullGroupHeights) {
-            TPanel* panel = title->RowPanel.Get();
-            TControl* container = panel ? panel->Parent() : nullptr;
-            if (!container || container == area) continue;
-            bool expanded = container->Height() > RowHeight;
-            title->Rec.GroupHeight = fullHeight - hiddenMembers[container] * RowHeight;
-            container->SetVisible(needle.empty() || shownMembers[container] > 0);
-            if (FilterUnfolds) expanded = UnfoldForFilter(*title, *container, expanded,
-                                                          !needle.empty() && shownMembers[container] > 0);
-            if (expanded) container->SetHeight(title->Rec.GroupHeight);
-        }
-    }
-
-    const bool nothing = !needle.empty() && !anyShown;
+    SyncGroups();
+    const bool nothing = !RowModel.AnyShown();
     if (nothing && !NoMatchLabel) {
         TLabel& label = area->Add<TLabel>(NothingMatches);
         label.SetAlign(TAlign::Top);
@@ -104,27 +56,23 @@ void THIPrefDeck::ApplyFilter() {
     }
     ScrollTo(position);
     area->InvalidateAll();
+    NotifyAccess(EVENT_OBJECT_REORDER, nullptr);
 }
 
-// A folded group with a match unfolds while the filter holds, and folds back when it no longer
-// has one; a group the user unfolded stays as the user left it. Returns whether it is unfolded.
-bool THIPrefDeck::UnfoldForFilter(TValueBox& title, TControl& container, bool expanded,
-                                  bool hasMatch) {
-    const auto found = std::find(FilterUnfolded.begin(), FilterUnfolded.end(), &title);
-    if (hasMatch && !expanded) {
-        title.SetMarker(std::string(1, kMarkerExpanded));
-        if (found == FilterUnfolded.end()) FilterUnfolded.push_back(&title);
-        return true;
-    }
-    if (!hasMatch && found != FilterUnfolded.end()) {
-        FilterUnfolded.erase(found);
-        if (expanded) {
-            container.SetHeight(RowHeight);
-            title.SetMarker(std::string(1, kMarkerCollapsed));
+// A folded group with a match unfolds while the filter holds, and folds back when the filter no
+// longer finds one in it; a group the user unfolded stays as the user left it.
+void THIPrefDeck::UnfoldMatches(bool filtering) {
+    for (int group = 0; group < RowModel.GroupCount(); ++group) {
+        const bool match = filtering && RowModel.GroupShown(group);
+        const auto found = std::find(FilterUnfolded.begin(), FilterUnfolded.end(), group);
+        if (match && !RowModel.Group(group).Expanded) {
+            RowModel.SetExpanded(group, true);
+            if (found == FilterUnfolded.end()) FilterUnfolded.push_back(group);
+        } else if (!match && found != FilterUnfolded.end()) {
+            FilterUnfolded.erase(found);
+            if (RowModel.Group(group).Expanded) RowModel.SetExpanded(group, false);
         }
-        return false;
     }
-    return expanded;
 }
 
 }  // namespace prefdeck
