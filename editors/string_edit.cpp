@@ -176,7 +176,10 @@ bool TStringEdit::TakeTypedPath() {
 // process can read.
 void TStringEdit::TextChanged() {
     if (!List || !Def || Def->ValueType == vtPassword) return;
-    if (TEdit* edit = Edit.Get()) List->SetText(edit->Text());
+    TEdit* edit = Edit.Get();
+    if (!edit) return;
+    // ListWindowButtons: the list shows the line breaks the box writes as "#13#10".
+    List->SetText(Def->Extras.ListWindowButtons ? UnescapeLineBreaks(edit->Text()) : edit->Text());
 }
 
 void TStringEdit::ButtonClicked() {
