@@ -1,6 +1,5 @@
-// The extras of THIPrefDeck besides the keys and the filter: one click that acts, Esc that
-// closes what an editor has open, the opening keys an editor takes itself, the focus that Tab
-// brings into the rows, and what the rows and editors learn of them.
+#include "panel/pref_deck_extras.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -92,45 +91,45 @@ void THIPrefDeck::SetExtras(bool on) {
             FocusOnTab = ModernLooks = on;
 }
 
-TRowExtras THIPrefDeck::RowExtras() const {
+TRowExtras TDeckExtras::RowExtras() const {
     TRowExtras extras;
-    extras.EscapeCloses = EscapeCloses;
-    extras.ListArrowsMove = ListArrowsMove;
-    extras.KeyboardEditors = KeyboardEditors;
-    extras.CaretStays = CaretStays;
-    extras.TypedPaths = TypedPaths;
-    extras.ListWindowButtons = ListWindowButtons;
-    extras.FramedSwatches = ModernLooks;
+    extras.EscapeCloses = Deck.EscapeCloses;
+    extras.ListArrowsMove = Deck.ListArrowsMove;
+    extras.KeyboardEditors = Deck.KeyboardEditors;
+    extras.CaretStays = Deck.CaretStays;
+    extras.TypedPaths = Deck.TypedPaths;
+    extras.ListWindowButtons = Deck.ListWindowButtons;
+    extras.FramedSwatches = Deck.ModernLooks;
     return extras;
 }
 
-TRowTextsRef THIPrefDeck::RowTexts() const {
+TRowTextsRef TDeckExtras::RowTexts() const {
     auto texts = std::make_shared<TRowTexts>();
-    texts->ListMark = ListMark;
-    texts->ListWindowTitle = ListWindowTitle;
-    texts->FileDialogTitle = FileDialogTitle;
-    texts->NumberRefused = NumberRefused;
+    texts->ListMark = Deck.ListMark;
+    texts->ListWindowTitle = Deck.ListWindowTitle;
+    texts->FileDialogTitle = Deck.FileDialogTitle;
+    texts->NumberRefused = Deck.NumberRefused;
     return texts;
 }
 
-void THIPrefDeck::SelectByClick(TValueBox& row) {
-    const bool wasCurrent = CurrentRow == &row;
+void TDeckExtras::SelectByClick(TValueBox& row) {
+    const bool wasCurrent = Deck.CurrentRow == &row;
     POINT at = TControl::LastMouseDown();
-    MakeCurrent(row);
-    if (!HasRow(row) || wasCurrent) return;
+    Deck.MakeCurrent(row);
+    if (!Deck.HasRow(row) || wasCurrent) return;
     // A row the click found cut by the edge of the rows area is shown whole; the click moves
     // with it.
-    if (FocusOnTab)
+    if (Deck.FocusOnTab)
         if (TPanel* panel = row.RowPanel.Get()) {
             const int top = panel->ScreenRect().Top;
-            ScrollIntoView(row);
+            Deck.Keyboard.ScrollIntoView(row);
             at.y += panel->ScreenRect().Top - top;
         }
-    if (OneClickEdit) ActAtClick(row, at);
+    if (Deck.OneClickEdit) ActAtClick(row, at);
 }
 
 // The click that made the row current goes on to what its editor put under the pointer.
-void THIPrefDeck::ActAtClick(TValueBox& row, POINT at) {
+void TDeckExtras::ActAtClick(TValueBox& row, POINT at) {
     TPanel* value = row.ValueCell.Get();
     TLabel* glyph = row.GlyphCell.Get();
     const bool onValue = value && Contains(value->ScreenRect(), at);
@@ -153,15 +152,20 @@ void THIPrefDeck::ActAtClick(TValueBox& row, POINT at) {
     const TControlRef<TControl> alive(control);
     Fire(control->OnClick, *control);
     // A face list the click showed drops at once, as any other choice list.
-    if (!alive || !HasRow(row)) return;
+    if (!alive || !Deck.HasRow(row)) return;
     const HWND focus = GetFocus();
     if (focus && ClassIs(focus, "ComboBox") && value && IsChild(value->Handle(), focus))
         SendMessageA(focus, CB_SHOWDROPDOWN, TRUE, 0);
 }
 
-void THIPrefDeck::AttachGlyphClicks() {
-    if (!OneClickEdit) return;
-    for (const auto& row : Rows) {
+void TDeckExtras::RowsBuilt() {
+    AttachGlyphClicks();
+    FilterUnfolded.clear();
+}
+
+void TDeckExtras::AttachGlyphClicks() {
+    if (!Deck.OneClickEdit) return;
+    for (const auto& row : Deck.Rows) {
         TLabel* glyph = row->GlyphCell.Get();
         if (!glyph || row->IsGroup() || glyph->OnClick) continue;
         TValueBox* box = row.get();
@@ -169,33 +173,38 @@ void THIPrefDeck::AttachGlyphClicks() {
     }
 }
 
-bool THIPrefDeck::DismissEditor() {
-    TValueBox* row = CurrentRow;
+bool TDeckExtras::DismissEditor() {
+    TValueBox* row = Deck.CurrentRow;
     const TValueTypeInfo* type = row && !row->IsGroup() ? FindValueType(row->Rec.ValueType) : nullptr;
     const TEditorOps* ops = type ? FindEditorOps(type->Editor) : nullptr;
     if (!ops || !ops->Dismiss) return false;
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[type->Editor];
     if (!slot || !ops->Dismiss(*slot)) return false;
-    if (TScrollBox* area = RowsArea.Get()) FocusWhenShown(*area);
+    if (TScrollBox* area = Deck.RowsArea.Get()) Deck.FocusWhenShown(*area);
     return true;
 }
 
-bool THIPrefDeck::EditorOpenKey(TEditorKey key) {
-    TValueBox* row = CurrentRow;
+bool TDeckExtras::EditorKeyFirst(bool onArea, int key) {
+    if (key == VK_ESCAPE && Deck.EscapeCloses && DismissEditor()) return true;
+    return key == VK_TAB && onArea && EditorTakesTab() && EditorOpenKey(TEditorKey::Tab);
+}
+
+bool TDeckExtras::EditorOpenKey(TEditorKey key) {
+    TValueBox* row = Deck.CurrentRow;
     const TValueTypeInfo* type = row && !row->IsGroup() ? FindValueType(row->Rec.ValueType) : nullptr;
     const TEditorOps* ops = type ? FindEditorOps(type->Editor) : nullptr;
-    if (!ops || !ops->Key || !RowReachable(*row)) return false;
+    if (!ops || !ops->Key || !Deck.RowReachable(*row)) return false;
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[type->Editor];
     if (!slot) {
         if (key == TEditorKey::Tab) return false;
-        MakeCurrent(*row);
-        if (!HasRow(*row) || !slot) return false;
+        Deck.MakeCurrent(*row);
+        if (!Deck.HasRow(*row) || !slot) return false;
     }
     return ops->Key(*slot, key);
 }
 
-bool THIPrefDeck::EditorTakesTab() const {
-    TValueBox* row = CurrentRow;
+bool TDeckExtras::EditorTakesTab() const {
+    TValueBox* row = Deck.CurrentRow;
     const TValueTypeInfo* type = row && !row->IsGroup() ? FindValueType(row->Rec.ValueType) : nullptr;
     const TEditorOps* ops = type ? FindEditorOps(type->Editor) : nullptr;
     if (!ops || !ops->TakesTab) return false;
@@ -203,21 +212,38 @@ bool THIPrefDeck::EditorTakesTab() const {
     return slot && ops->TakesTab(*slot);
 }
 
-void THIPrefDeck::RowsAreaFocused() {
-    if (!FocusOnTab || !FocusMovingByTab()) return;
-    TValueBox* row = CurrentRow;
-    if (row && RowReachable(*row)) {
-        ScrollIntoView(*row);
+void TDeckExtras::AreaFocused() {
+    if (!Deck.FocusOnTab || !FocusMovingByTab()) return;
+    TValueBox* row = Deck.CurrentRow;
+    if (row && Deck.RowReachable(*row)) {
+        Deck.Keyboard.ScrollIntoView(*row);
         return;
     }
-    const std::vector<TValueBox*> rows = ReachableRows();
+    const std::vector<TValueBox*> rows = Deck.ReachableRows();
     if (rows.empty()) return;
     TValueBox* first = rows.front();
-    MakeCurrent(*first);
-    if (!HasRow(*first)) return;
-    ScrollIntoView(*first);
+    Deck.MakeCurrent(*first);
+    if (!Deck.HasRow(*first)) return;
+    Deck.Keyboard.ScrollIntoView(*first);
     // The keys stay with the rows: Enter or F2 opens the editor the row now has.
-    if (TScrollBox* area = RowsArea.Get(); area && !area->Focused()) FocusWhenShown(*area);
+    if (TScrollBox* area = Deck.RowsArea.Get(); area && !area->Focused()) Deck.FocusWhenShown(*area);
+}
+
+// A folded group with a match unfolds while the filter holds, and folds back when the filter no
+// longer finds one in it; a group the user unfolded stays as the user left it.
+void TDeckExtras::UnfoldMatches(bool filtering) {
+    TSectionModel& model = Deck.RowModel;
+    for (int group = 0; group < model.GroupCount(); ++group) {
+        const bool match = filtering && model.GroupShown(group);
+        const auto found = std::find(FilterUnfolded.begin(), FilterUnfolded.end(), group);
+        if (match && !model.Group(group).Expanded) {
+            model.SetExpanded(group, true);
+            if (found == FilterUnfolded.end()) FilterUnfolded.push_back(group);
+        } else if (!match && found != FilterUnfolded.end()) {
+            FilterUnfolded.erase(found);
+            if (model.Group(group).Expanded) model.SetExpanded(group, false);
+        }
+    }
 }
 
 }  // namespace prefdeck

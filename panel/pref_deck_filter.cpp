@@ -1,9 +1,7 @@
-// The filter box of THIPrefDeck (ShowFilter): typing hides the rows whose key, caption and
-// description do not contain the text and the groups left without a shown row. It only hides:
-// the rows stay in the row list, so saving writes them as it writes every row.
+#include "panel/pref_deck_filter.h"
+
 #include <windows.h>
 
-#include <algorithm>
 #include <string>
 
 #include "panel/pref_deck.h"
@@ -15,35 +13,35 @@
 
 namespace prefdeck {
 
-void THIPrefDeck::BuildFilter() {
-    TPanel* pane = RightPane.Get();
+void TDeckFilter::Build() {
+    TPanel* pane = Deck.RightPane.Get();
     if (!pane) return;
     TEdit& box = pane->Add<TEdit>(TEditKind::SingleLine);
-    FilterBox = box;
+    Deck.FilterBox = box;
     box.SetAlign(TAlign::Top);
-    box.SetHeight(RowHeight + 2);
-    box.OnChange = [this](TControl&) { ApplyFilter(); };
-    if (FilterUnfolds) box.SetCue(FilterCue);
+    box.SetHeight(Deck.RowHeight + 2);
+    box.OnChange = [this](TControl&) { Apply(); };
+    if (Deck.FilterUnfolds) box.SetCue(Deck.FilterCue);
 }
 
-void THIPrefDeck::ApplyFilter() {
-    TScrollBox* area = RowsArea.Get();
+void TDeckFilter::Apply() {
+    TScrollBox* area = Deck.RowsArea.Get();
     if (!area) return;
-    const TEdit* box = FilterBox.Get();
-    RowModel.SetFilter(box ? box->Text() : std::string(), RowMatchesText);
-    if (FilterUnfolds) UnfoldMatches(box && !box->Text().empty());
+    const TEdit* box = Deck.FilterBox.Get();
+    Deck.RowModel.SetFilter(box ? box->Text() : std::string(), RowMatchesText);
+    if (Deck.FilterUnfolds) Deck.Extras.UnfoldMatches(box && !box->Text().empty());
 
-    const int position = ScrollPos();
-    SyncGroups();
-    const bool nothing = !RowModel.AnyShown();
-    if (nothing && !NoMatchLabel) {
-        TLabel& label = area->Add<TLabel>(NothingMatches);
+    const int position = Deck.ScrollPos();
+    Deck.SyncGroups();
+    const bool nothing = !Deck.RowModel.AnyShown();
+    if (nothing && !Deck.NoMatchLabel) {
+        TLabel& label = area->Add<TLabel>(Deck.NothingMatches);
         label.SetAlign(TAlign::Top);
-        label.SetHeight(RowHeight);
-        NoMatchLabel = label;
+        label.SetHeight(Deck.RowHeight);
+        Deck.NoMatchLabel = label;
         // The text stands where the rows' names stand, after the marker column.
-        if (FilterUnfolds)
-            label.OnPaint = [indent = RowHeight + 4](TControl& sender, TCanvas& canvas) {
+        if (Deck.FilterUnfolds)
+            label.OnPaint = [indent = Deck.RowHeight + 4](TControl& sender, TCanvas& canvas) {
                 const TRect client = sender.ClientRect();
                 RECT all{0, 0, client.Width(), client.Height()};
                 canvas.FillRect(all, sender.Color());
@@ -51,28 +49,17 @@ void THIPrefDeck::ApplyFilter() {
                 RECT text{indent, 0, client.Width(), client.Height()};
                 canvas.DrawText(sender.Text(), text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
             };
-    } else if (!nothing && NoMatchLabel) {
-        DestroyThroughParent(NoMatchLabel);
+    } else if (!nothing && Deck.NoMatchLabel) {
+        DestroyThroughParent(Deck.NoMatchLabel);
     }
-    ScrollTo(position);
+    Deck.ScrollTo(position);
     area->InvalidateAll();
-    NotifyAccess(EVENT_OBJECT_REORDER, nullptr);
+    Deck.NotifyAccess(EVENT_OBJECT_REORDER, nullptr);
 }
 
-// A folded group with a match unfolds while the filter holds, and folds back when the filter no
-// longer finds one in it; a group the user unfolded stays as the user left it.
-void THIPrefDeck::UnfoldMatches(bool filtering) {
-    for (int group = 0; group < RowModel.GroupCount(); ++group) {
-        const bool match = filtering && RowModel.GroupShown(group);
-        const auto found = std::find(FilterUnfolded.begin(), FilterUnfolded.end(), group);
-        if (match && !RowModel.Group(group).Expanded) {
-            RowModel.SetExpanded(group, true);
-            if (found == FilterUnfolded.end()) FilterUnfolded.push_back(group);
-        } else if (!match && found != FilterUnfolded.end()) {
-            FilterUnfolded.erase(found);
-            if (RowModel.Group(group).Expanded) RowModel.SetExpanded(group, false);
-        }
-    }
+// An empty filter shows every row, as the rows are built.
+void TDeckFilter::RowsBuilt() {
+    if (Deck.FilterBox && !Deck.FilterBox->Text().empty()) Apply();
 }
 
 }  // namespace prefdeck

@@ -147,14 +147,14 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     rec.GroupColor = ColorToRGB(GroupColor);
     rec.RowColor = ColorToRGB(RowColor);
     rec.RowHeight = RowHeight;
-    rec.OnSelect = [this](TValueBox& row) { SelectByClick(row); };
+    rec.OnSelect = [this](TValueBox& row) { Extras.SelectByClick(row); };
     rec.OnGroupToggle = [this](TValueBox& row) { ToggleGroup(row); };
     rec.FlatMode = FlatMode;
     rec.Resizable = Resizable;
     rec.IsGroup = false;
     rec.ScrambleKey = ScrambleKey;
-    rec.Extras = RowExtras();
-    rec.Texts = RowTexts();
+    rec.Extras = Extras.RowExtras();
+    rec.Texts = Extras.RowTexts();
     const int nameWidth = NameCaption ? NameCaption->Width() - RowHeight : -1;
 
     TControl::TWindowBatch windows(*area);
