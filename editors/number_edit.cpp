@@ -106,7 +106,7 @@ void TNumberEdit::KeyReleased(int key) {
     }
 
     if (Def->Extras.CaretStays) {
-        KeepOrRestore(*edit, text, check == TNumberCheck::Valid);
+        KeepOrRestore(*edit, text, number, check == TNumberCheck::Valid);
     } else if (check == TNumberCheck::Valid) {
         if (integer) {
             const std::string written = WriteDecInt32(ReadInt(text));
@@ -125,19 +125,26 @@ void TNumberEdit::KeyReleased(int key) {
     if (key == VK_RETURN) Commit(*Row);
 }
 
-void TNumberEdit::KeepOrRestore(TEdit& edit, const std::string& text, bool valid) {
+void TNumberEdit::KeepOrRestore(TEdit& edit, const std::string& text, const std::string& number,
+                                bool valid) {
     // An empty box is where a new number starts.
     if (!valid && !text.empty()) {
         edit.SetText(TextBefore);
         edit.SetSelection(SelStartBefore, SelEndBefore);
         return;
     }
-    if (!valid || Def->ValueType != vtInteger) return;
-    const std::string written = WriteDecInt32(ReadInt(text));
+    if (!valid) return;
+    const std::string written =
+        Def->ValueType == vtInteger ? WriteDecInt32(ReadInt(text)) : number;
     if (written == text) return;
     const int caret = std::min(edit.SelStart(), static_cast<int>(written.size()));
     edit.SetText(written);
     edit.SetSelection(caret, caret);
+}
+
+bool TNumberEdit::HoldsEdit(const TValueBox& row) const {
+    const TEdit* edit = Edit.Get();
+    return edit && Row == &row && row.ValueCell && edit->Text() != row.ValueText();
 }
 
 void TNumberEdit::Commit(TValueBox& row) {

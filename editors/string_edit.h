@@ -39,6 +39,9 @@ public:
     // Takes what the row's type takes from the edit box or the list window, reports a change,
     // and hides the editor panel and the list window.
     void Commit(TValueBox& row);
+    // True while the edit box or the list window holds a text that Commit would write into the
+    // row.
+    bool HoldsEdit(const TValueBox& row) const;
 
     // Hides an open list window without taking its text; false when it was hidden.
     bool Dismiss();
