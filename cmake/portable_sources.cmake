@@ -13,6 +13,7 @@ set(PD_PORTABLE_SOURCES
     panel/section_list.cpp
     panel/filter_text.cpp
     ui/dock_layout.cpp
+    ui/contract.cpp
     ui/str_list.cpp
     ui/ini_text.cpp
     ui/numbers.cpp

@@ -250,6 +250,7 @@ private:
     void NavigatorTip(int x, int y);
 
     // pref_deck_model.cpp
+    void TakeRowValue(int index);
     void RowValueReported(int index);
 
     // After every build of the rows: tooltips and the filter.

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "editors/number_text.h"
 #include "panel/pref_deck.h"
 #include "rows/color_text.h"
 #include "rows/prop_line.h"
+#include "rows/published_value.h"
 #include "rows/value_box.h"
 #include "rows/value_text.h"
 #include "runtime/application.h"
@@ -22,33 +22,6 @@
 #include "ui/timer.h"
 
 namespace prefdeck {
-
-namespace {
-
-// What a row hands to the named events at start-up; empty for the types that hand nothing.
-TData PublishedValue(const TValRec& rec) {
-    const TValueTypeInfo* type = FindValueType(rec.ValueType);
-    switch (type ? type->Published : TPublished::None) {
-    case TPublished::None: return TData();
-    case TPublished::Integer: return TData::Integer(ReadIntSaturated(rec.Value));
-    case TPublished::Choice: return TData::Integer(rec.ChoiceIndex);
-    case TPublished::Check: return TData::Integer(rec.ChoiceIndex == 0 ? 1 : 0);
-    case TPublished::Text:
-        return TData::String(UnescapeBackslashLineBreaks(UnescapeLineBreaks(rec.Value)));
-    // In file and folder names "\r\n" is part of the name ("C:\r\new").
-    case TPublished::Path: return TData::String(UnescapeLineBreaks(rec.Value));
-    case TPublished::Plain: return TData::String(rec.Value);
-    case TPublished::Real: return TData::Real(ReadReal(rec.Value));
-    case TPublished::Color:
-        // A named colour is painted, and so handed over, as its RGB value.
-        if (const TNamedColor* named = FindNamedColor(rec.Value))
-            return TData::Integer(static_cast<int32_t>(ColorToRGB(named->Value)));
-        return TData::Integer(static_cast<int32_t>(DecodeColorText(rec.Value)));
-    }
-    return TData();
-}
-
-}  // namespace
 
 // NOTE: unlike the load, the save writes the section named by the Section data point also in
 // flat mode. Every line read makes its line of the section again: a row its written form, a
@@ -73,7 +46,10 @@ void THIPrefDeck::Save(TData& data) {
     const std::string section = ReadSection(data);
 
     switch (TIniFile(path).RewriteSection(section, Lines, TStrList(std::move(written)))) {
-    case TIniWrite::Written: Changed = false; return;
+    case TIniWrite::Written:
+        Changed = false;
+        RowModel.ClearChanged();
+        return;
     case TIniWrite::Failed: ShowStringDebug("The settings could not be saved to " + path); return;
     case TIniWrite::Unicode:
         ShowStringDebug("The settings could not be saved to " + path +
@@ -134,11 +110,12 @@ void THIPrefDeck::PublishValues() {
         bool Linked;
     };
     std::vector<TPublished> values;
-    for (const auto& row : Rows) {
-        if (row->IsGroup()) continue;
-        TData value = PublishedValue(row->Rec);
+    for (int i = 0; i < RowModel.RowCount(); ++i) {
+        const TModelRow& row = RowModel.Row(i);
+        if (row.IsGroup) continue;
+        TData value = PublishedValue(row.Prop);
         if (value.IsEmpty()) continue;
-        values.push_back({LowerAscii(row->Rec.Name), std::move(value), row->Rec.Linked});
+        values.push_back({LowerAscii(row.Prop.Name), std::move(value), row.Prop.Linked});
     }
     for (const TPublished& published : values) {
         for (TNamedEvent* entry : NamedEvents().Find(published.Key)) {
