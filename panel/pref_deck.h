@@ -16,6 +16,7 @@
 // TDeckTips (tooltips for clipped texts, pref_deck_tips.h). A new extra is a new such type.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -124,15 +125,21 @@ public:
     void Init() override;
 
     // The save of doSave: the rows changed since the load (or the last good save) are merged
-    // into the section as the file holds it now; nothing changed writes nothing. A failure is
-    // shown in the String-Debug box and keeps the changed flag.
+    // into the section as the file holds it now; nothing changed writes nothing. A failure
+    // keeps the changed flag and is shown in the String-Debug box, or handed to OnSaveError
+    // instead when the host set it (as is a settings file that could not be read at the load,
+    // with NotReadable).
     TSaveResult SaveSection(TData& data);
     // What the last save came to (NothingToSave before the first).
     const TSaveResult& LastSave() const { return LastSaveResult; }
+    std::function<void(const TSaveResult&)> OnSaveError;
 
     // ---- state, for the host and for tests
     bool IsReady() const { return Ready; }
     bool IsChanged() const { return Changed; }
+    // The current row's editor holds a value that differs from the row's, which the next
+    // commit writes into the row and reports.
+    bool HoldsEdit() const;
     // The section last read was too large to show: no rows stand for it and it is not saved.
     bool IsSectionRefused() const { return SectionRefused; }
     // The settings file of the last read could not be read (a path too long, a network path
@@ -232,6 +239,8 @@ private:
 
     // pref_deck_save.cpp
     void Save(TData& data);
+    // Keeps a failed save's result and hands it to OnSaveError, or shows it in the box.
+    TSaveResult ReportSaveFailure(const TSaveResult& result);
     // Asks whether to save a changed section; Yes saves. Clears the changed flag, except when
     // the save failed: then false, and the section must stay.
     bool SavePrompt();

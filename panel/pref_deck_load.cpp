@@ -73,7 +73,13 @@ void THIPrefDeck::ReportUnreadable(const std::string& path) {
     const std::string& last = UnreadableReported;
     const bool typedOn = !last.empty() && (path.starts_with(last) || last.starts_with(path));
     UnreadableReported = path;
-    if (!typedOn) ShowStringDebug(kFileUnreadable + path);
+    if (typedOn) return;
+    if (OnSaveError) {
+        const std::function<void(const TSaveResult&)> handler = OnSaveError;
+        handler(TSaveResult{TSaveStatus::NotReadable, false, kFileUnreadable + path});
+        return;
+    }
+    ShowStringDebug(kFileUnreadable + path);
 }
 
 // Tears the rows down completely (rows, editors, the rows area with the group containers) and

@@ -164,6 +164,14 @@ void TDeckEditing::Commit() {
     if (kind.Ops->Life == TEditorLife::FreedAtCommit) slot.reset();
 }
 
+bool THIPrefDeck::HoldsEdit() const {
+    const TValueBox* row = CurrentRow;
+    const TRowEditorKind kind = row ? EditorKindOf(*row) : TRowEditorKind{};
+    if (!kind.Ops || !kind.Ops->HoldsEdit) return false;
+    const std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
+    return slot && kind.Ops->HoldsEdit(*slot, *row);
+}
+
 // The editor is shown the value it opened with and then let go, so its commit finds nothing to
 // report.
 void TDeckEditing::Cancel() {
