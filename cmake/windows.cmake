@@ -80,7 +80,7 @@ set(PD_GUI_TESTS ${PD_GUI_ALL})
 list(REMOVE_ITEM PD_GUI_TESTS ${PD_PANEL_TESTS})
 
 add_executable(gui_tests ${PD_GUI_TESTS})
-target_link_libraries(gui_tests PRIVATE prefdeck_editors gtest)
+target_link_libraries(gui_tests PRIVATE prefdeck_editors gtest oleacc oleaut32 ole32)
 add_executable(panel_tests ${PD_PANEL_TESTS} ${PD_GUI_COMMON} ${prefdeck_demo_RC})
 target_link_libraries(panel_tests PRIVATE prefdeck_demo_scheme prefdeck_iniview_scheme settings_editor gtest
     oleacc oleaut32 ole32)
@@ -93,7 +93,7 @@ set(PD_GUI_SHARDS 4 CACHE STRING "Number of Wine processes each GUI test program
 math(EXPR last_shard "${PD_GUI_SHARDS} - 1")
 # Tests of the keyboard focus and of real input need the foreground, which a window of another
 # shard can take at any moment: they run alone, after the shards.
-set(PD_SERIAL_GUI_TESTS "DemoKeys.*:PrefDeckAccessEvents.*:PrefDeckKeysTest.*:ColorEditTest.ARealMouse*:PrefDeckEmbedKeys.*:PrefDeckFilterTest.AHiddenCurrentRowTakesNoKeys")
+set(PD_SERIAL_GUI_TESTS "DemoKeys.*:PrefDeckAccessEvents.*:PrefDeckAccessEditors.*:PrefDeckContrast.*:PrefDeckKeysTest.*:ColorEditTest.ARealMouse*:PrefDeckEmbedKeys.*:PrefDeckFilterTest.AHiddenCurrentRowTakesNoKeys")
 foreach(program gui_tests panel_tests)
     set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
     foreach(shard RANGE ${last_shard})
@@ -129,6 +129,9 @@ set_target_properties(load_bench empty_program empty_program_cc demo_floor PROPE
 add_executable(switch_bench ${PD_ROOT}/bench/switch_bench.cpp)
 target_link_libraries(switch_bench PRIVATE prefdeck_panel)
 set_target_properties(switch_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+add_executable(save_bench ${PD_ROOT}/bench/save_bench.cpp)
+target_link_libraries(save_bench PRIVATE prefdeck_panel)
+set_target_properties(save_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # The end-to-end checks read what a program shows through this small probe.
 add_executable(window_texts ${PD_ROOT}/tests/e2e/window_texts.cpp)
