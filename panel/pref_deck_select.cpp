@@ -59,6 +59,7 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
             if (TPanel* name = previous->NameCell.Get()) name->SetColor(previous->Rec.RowColor);
         }
         CurrentRow = &row;
+        RowModel.SetCurrent(RowIndex(row));
         row.Host = TControlRef<TControl>(area);
         if (TPanel* panel = row.RowPanel.Get()) {
             panel->SetStyle(kCurrentRowStyle);

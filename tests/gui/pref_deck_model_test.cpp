@@ -124,7 +124,11 @@ TEST_F(PrefDeckModelTest, AnEditReachesTheModelAndEscTakesItBack) {
                                  [](THIPrefDeck& d) { d.KeyboardNavigation = true; });
     std::string seenByHandler;
     deck.onChange.Link({[&](TData&, int) { seenByHandler = deck.Model().Row(0).ValueText; }});
+    EXPECT_EQ(deck.Model().Current(), TSectionModel::kNoRow);
+    Click(*Row(1).NameCell);
+    EXPECT_EQ(deck.Model().Current(), 1);
     Click(*Row(0).NameCell);
+    EXPECT_EQ(deck.Model().Current(), 0);
     Click(*Row(0).GlyphCell);
     EXPECT_EQ(Row(0).Rec.ChoiceIndex, 1);
     EXPECT_EQ(deck.Model().Row(0).Prop.ChoiceIndex, 1);
@@ -140,4 +144,8 @@ TEST_F(PrefDeckModelTest, AnEditReachesTheModelAndEscTakesItBack) {
     EXPECT_EQ(deck.Model().Row(0).Prop.ChoiceIndex, 0);
     EXPECT_EQ(deck.Model().Row(0).ValueText, "Yes");
     EXPECT_FALSE(deck.Model().Row(0).Changed);
+
+    TData none;
+    deck.doLoad.Call(none);
+    EXPECT_EQ(deck.Model().Current(), TSectionModel::kNoRow);
 }
