@@ -86,6 +86,7 @@ void THIPrefDeck::RowsBuilt() {
     Tooltips.RowsBuilt();
     Filter.RowsBuilt();
     Changes.RowsBuilt();
+    Extras.RowsBuilt();
     if (Contrast) PaintRowsInLook();
     NotifyAccess(EVENT_OBJECT_REORDER, nullptr);
 }

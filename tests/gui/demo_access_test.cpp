@@ -30,8 +30,8 @@ struct DemoAccess : testing::Test {
     TDialogsOverride Seam{Answers};
 
     void SetUp() override {
-        const std::string sample = round_trip_test::FileBytes(std::string(PD_SAMPLES_FOLDER) +
-                                                              "Test.ini.txt");
+        const std::string sample =
+            round_trip_test::FileBytes(std::string(PD_SAMPLES_FOLDER) + "Test.ini.txt");
         ASSERT_TRUE(WriteFileBytes(Folder.File("Test.ini"), Utf8ToAnsi(sample)));
     }
 };

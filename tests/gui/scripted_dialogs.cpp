@@ -124,6 +124,13 @@ std::optional<std::string> TScriptedDialogs::BrowseFolder(HWND owner, const std:
     return answer ? answer->Path : std::nullopt;
 }
 
+std::optional<std::string> TScriptedDialogs::BrowseFolderAt(HWND owner, const std::string& title,
+                                                            const std::string& start) {
+    std::optional<std::string> result = BrowseFolder(owner, title);
+    Calls.back().Text = start;
+    return result;
+}
+
 int TScriptedDialogs::PopupMenu(HWND owner, POINT screen, const std::vector<TMenuItem>& items) {
     TDialogCall call;
     call.Kind = TDialogKind::Menu;

@@ -61,6 +61,9 @@ public:
     std::optional<uint32_t> PickColor(TColorDialogOptions& options) override;
     bool PickFont(HWND owner, TFontRec& font) override;
     std::optional<std::string> BrowseFolder(HWND owner, const std::string& title) override;
+    // Recorded as BrowseFolder, with the start folder as the call's Text.
+    std::optional<std::string> BrowseFolderAt(HWND owner, const std::string& title,
+                                              const std::string& start) override;
     // An item that is not there or is disabled counts as unexpected and chooses nothing.
     int PopupMenu(HWND owner, POINT screen, const std::vector<TMenuItem>& items) override;
 
