@@ -137,6 +137,13 @@ public:
     // ModernLooks: swatches have a one-pixel frame; the navigator has no sideways scroll bar
     // (a clipped title ends in an ellipsis).
     bool ModernLooks = false;
+    // MarkChanges: a row changed since the last load or save has its name in bold; its context
+    // menu (right click, the Menu key, Shift+F10) offers "Revert", "Copy value" and "Copy
+    // line"; the save prompt lists the changed rows. UndoEdits: Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z)
+    // in the rows area step through the committed edits of the section until it is saved or
+    // another section is built (pref_deck_changes.h).
+    bool MarkChanges = false;
+    bool UndoEdits = false;
     // Turns every extra above on or off at once, KeyboardNavigation and ShowFilter included.
     void SetExtras(bool on);
 
@@ -150,13 +157,6 @@ public:
     std::string SectionListIncomplete = "The list of sections in the settings panel is incomplete";
     std::string SectionTooLarge = kSectionTooLarge;
     std::string SectionError = "Error";
-    // MarkChanges: a row changed since the last load or save has its name in bold; its context
-    // menu (right click, the Menu key, Shift+F10) offers "Revert", "Copy value" and "Copy
-    // line"; the save prompt lists the changed rows. UndoEdits: Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z)
-    // in the rows area step through the committed edits of the section until it is saved or
-    // another section is built (pref_deck_changes.h).
-    bool MarkChanges = false;
-    bool UndoEdits = false;
 
     // ---- data points, each read with its property as fallback
     struct TDataPoints {
