@@ -183,8 +183,10 @@ public:
     void CommitCurrent();
     void ToggleGroup(TValueBox& row);
     // Makes the group containers, the rows' visibility and the fold markers what the model says,
-    // in one pass while the rows area does not paint; the scroll position stays.
-    void SyncGroups();
+    // in one pass while the rows area does not paint; the scroll position stays. A fold changes
+    // no row's filter state, so it can leave the rows out.
+    enum class TSyncRows : uint8_t { All, GroupsOnly };
+    void SyncGroups(TSyncRows rows = TSyncRows::All);
     void GroupClick(TValueBox& row);
     void ValueChanged(const std::string& name, TData& value);
     int ScrollPos() const;
@@ -231,9 +233,13 @@ private:
     void BuildRows(const TStrList& lines);
     // Takes away what a refused build made and says so.
     void RefuseSection();
-    // Reads the section's lines from the file; a file that cannot be read gives none, sets
-    // FileUnreadable and is reported once, until a read of it succeeds.
-    TStrList ReadSettings(const std::string& path, const std::string& section);
+    // Sets FileUnreadable for the settings file named Name, at Path after the path rule.
+    bool CheckReadable(const std::string& name, const std::string& path);
+    // The section's lines; a file that cannot be read gives none.
+    TStrList ReadSettings(const std::string& name, const std::string& path,
+                          const std::string& section);
+    // The String-Debug box for a file that cannot be read, once for each file until a read
+    // succeeds.
     void ReportUnreadable(const std::string& path);
 
     // pref_deck_save.cpp
@@ -316,7 +322,7 @@ private:
     TSavedForms SavedForms;
     TSaveResult LastSaveResult;
     bool FileUnreadable = false;
-    // The file last reported as unreadable, so that one failure gives one box.
+    // The file last reported as unreadable; empty after a read that was not refused.
     std::string UnreadableReported;
 
     // The rows area's accessible object, made when a tool first asks, with the rows it reads.
