@@ -165,12 +165,14 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     rec.GroupColor = ColorToRGB(GroupColor);
     rec.RowColor = ColorToRGB(RowColor);
     rec.RowHeight = RowHeight;
-    rec.OnSelect = [this](TValueBox& row) { MakeCurrent(row); };
+    rec.OnSelect = [this](TValueBox& row) { Extras.SelectByClick(row); };
     rec.OnGroupToggle = [this](TValueBox& row) { ToggleGroup(row); };
     rec.FlatMode = FlatMode;
     rec.Resizable = Resizable;
     rec.IsGroup = false;
     rec.ScrambleKey = ScrambleKey;
+    rec.Extras = Extras.RowExtras();
+    rec.Texts = Extras.RowTexts();
     const int nameWidth = NameCaption ? NameCaption->Width() - RowHeight : -1;
 
     TControl::TWindowBatch windows(*area);
@@ -246,7 +248,7 @@ void THIPrefDeck::RefuseSection() {
         while (area->ChildCount() > 0)
             area->DestroyChild(*area->Child(area->ChildCount() - 1));
     }
-    ShowStringDebug(kSectionTooLarge);
+    ShowStringDebug(SectionTooLarge);
 }
 
 }  // namespace prefdeck
