@@ -171,7 +171,10 @@ bool TDeckChanges::Apply(int index, const std::string& form, TRecord record) {
     row.ShowValue(prop);
     Deck.TakeRowValue(index);
     Forms[static_cast<size_t>(index)] = WrittenForm(index);
-    Deck.RowModel.SetChanged(index, Unsaved(index));
+    if (Deck.RowModel.Row(index).Changed != Unsaved(index)) {
+        Deck.RowModel.SetChanged(index, Unsaved(index));
+        Deck.NotifyAccess(EVENT_OBJECT_STATECHANGE, &row);
+    }
     if (record == TRecord::Step && Deck.UndoEdits)
         Edits.Record(index, before, Forms[static_cast<size_t>(index)], ++EditNumber);
     ++EditNumber;
