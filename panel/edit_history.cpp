@@ -3,38 +3,49 @@
 namespace prefdeck {
 
 void TEditHistory::Record(int row, const std::string& before, const std::string& after,
-                          uint64_t edit) {
+                          uint64_t edit, TJoin join) {
     if (before == after) return;
     Undone.clear();
-    if (OpenEdit && *OpenEdit == edit && !Done.empty() && Done.back().Row == row) {
+    if (join == TJoin::Alone && OpenEdit && *OpenEdit == edit && !Done.empty() &&
+        Done.back().Row == row && Done.back().Join == TJoin::Alone) {
         Done.back().After = after;
         if (Done.back().Before == after) Done.pop_back();
         return;
     }
-    Done.push_back({row, before, after});
+    // A joined step needs one to join.
+    if (Done.empty()) join = TJoin::Alone;
+    Done.push_back({row, before, after, join});
     OpenEdit = edit;
 }
 
-std::optional<TEditStep> TEditHistory::Undo() {
+std::vector<TEditStep> TEditHistory::Undo() {
     OpenEdit.reset();
-    if (Done.empty()) return std::nullopt;
-    TEditStep step = Done.back();
-    Done.pop_back();
-    Undone.push_back(step);
-    return step;
+    std::vector<TEditStep> steps;
+    while (!Done.empty()) {
+        steps.push_back(Done.back());
+        Done.pop_back();
+        Undone.push_back(steps.back());
+        if (steps.back().Join == TJoin::Alone) break;
+    }
+    return steps;
 }
 
-std::optional<TEditStep> TEditHistory::Redo() {
+std::vector<TEditStep> TEditHistory::Redo() {
     OpenEdit.reset();
-    if (Undone.empty()) return std::nullopt;
-    TEditStep step = Undone.back();
-    Undone.pop_back();
-    Done.push_back(step);
-    return step;
+    std::vector<TEditStep> steps;
+    while (!Undone.empty()) {
+        if (!steps.empty() && Undone.back().Join == TJoin::Alone) break;
+        steps.push_back(Undone.back());
+        Undone.pop_back();
+        Done.push_back(steps.back());
+    }
+    return steps;
 }
 
 void TEditHistory::Cancelled(int row, uint64_t edit) {
-    if (OpenEdit && *OpenEdit == edit && !Done.empty() && Done.back().Row == row) Done.pop_back();
+    if (OpenEdit && *OpenEdit == edit && !Done.empty() && Done.back().Row == row &&
+        Done.back().Join == TJoin::Alone)
+        Done.pop_back();
     OpenEdit.reset();
 }
 
@@ -42,6 +53,13 @@ void TEditHistory::Clear() {
     Done.clear();
     Undone.clear();
     OpenEdit.reset();
+}
+
+size_t TEditHistory::Edits(const std::vector<TEditStep>& steps) {
+    size_t count = 0;
+    for (const TEditStep& step : steps)
+        if (step.Join == TJoin::Alone) ++count;
+    return count;
 }
 
 }  // namespace prefdeck

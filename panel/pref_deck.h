@@ -144,6 +144,10 @@ public:
     // another section is built (pref_deck_changes.h).
     bool MarkChanges = false;
     bool UndoEdits = false;
+    // DefaultsFile: a second settings file with the same sections (the one the program ships);
+    // a row whose value differs from the one it holds there has its name in italics, and the
+    // row's menu offers "Reset to default" and "Reset section to defaults". Empty: none.
+    std::string DefaultsFile;
     // Turns every extra above on or off at once, KeyboardNavigation and ShowFilter included.
     void SetExtras(bool on);
 
@@ -213,6 +217,10 @@ public:
     bool UndoEdit() { return Changes.Undo(); }
     bool RedoEdit() { return Changes.Redo(); }
     const TEditHistory& EditHistory() const { return Changes.History(); }
+    // The defaults file holds a value other than the row's.
+    bool RowNonDefault(int index) const { return Changes.NonDefault(index); }
+    bool ResetRowToDefault(int index) { return Changes.ResetRow(index); }
+    bool ResetSectionToDefaults() { return Changes.ResetSection(); }
 
     // ---- the panel's windows; the host and tests read them, only the panel sets them
     TControlRef<TListView> Navigator;

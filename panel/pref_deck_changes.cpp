@@ -10,14 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "panel/path_rule.h"
 #include "panel/pref_deck.h"
+#include "panel/save_lines.h"
 #include "rows/prop_line.h"
 #include "rows/published_value.h"
 #include "rows/value_box.h"
 #include "rows/value_text.h"
 #include "rows/value_types.h"
 #include "runtime/application.h"
+#include "ui/app_utils.h"
 #include "ui/clipboard.h"
+#include "ui/ini_file.h"
 #include "ui/dialogs.h"
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
@@ -57,6 +61,11 @@ std::optional<std::string> CopiedValue(const TPropLine& prop) {
     return ValueCellText(prop);
 }
 
+// The value fields a default compares and resets.
+bool SameValue(const TPropLine& a, const TPropLine& b) {
+    return a.Value == b.Value && a.ChoiceIndex == b.ChoiceIndex && a.FontValue == b.FontValue;
+}
+
 }  // namespace
 
 std::string TDeckChanges::WrittenForm(int index) const {
@@ -71,6 +80,51 @@ void TDeckChanges::RowsBuilt() {
     Forms.reserve(Deck.Rows.size());
     for (size_t i = 0; i < Deck.Rows.size(); ++i)
         Forms.push_back(Deck.SavedForms.Form(i));
+    ReadDefaults();
+    MarkAll();
+}
+
+// NOTE: rows are matched by key, so a defaults file in another order or language still fits;
+// a row the file lacks, or one of another type there, has no default.
+void TDeckChanges::ReadDefaults() {
+    Defaults.clear();
+    if (Deck.DefaultsFile.empty() || Deck.Rows.empty()) return;
+    const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
+    const std::string path = ResolveSettingsPath(Deck.DefaultsFile, ProgramFolder());
+    const TStrList lines = TIniFile(path).ReadSection(Deck.LoadedSection);
+    Defaults.assign(Deck.Rows.size(), std::nullopt);
+    for (size_t i = 0; i < Deck.Rows.size(); ++i) {
+        const TValueBox& row = *Deck.Rows[i];
+        if (row.IsGroup()) continue;
+        const std::string key = RowLineKey(Forms[i], mode);
+        for (const std::string& line : lines.Lines()) {
+            if (ClassifyLine(line) != TLineKind::Property || RowLineKey(line, mode) != key)
+                continue;
+            TPropLine prop = ParsePropLine(line, mode, Deck.ScrambleKey);
+            if (prop.TypeRead == row.Rec.ValueType) Defaults[i] = std::move(prop);
+            break;
+        }
+    }
+}
+
+bool TDeckChanges::NonDefault(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= Defaults.size() ||
+        static_cast<size_t>(index) >= Forms.size() || !Defaults[static_cast<size_t>(index)])
+        return false;
+    const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
+    return !SameValue(ParsePropLine(Forms[static_cast<size_t>(index)], mode, Deck.ScrambleKey),
+                      *Defaults[static_cast<size_t>(index)]);
+}
+
+std::string TDeckChanges::DefaultForm(int index) const {
+    const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
+    TPropLine prop = ParsePropLine(Forms[static_cast<size_t>(index)], mode, Deck.ScrambleKey);
+    const TPropLine& fallback = *Defaults[static_cast<size_t>(index)];
+    prop.Value = fallback.Value;
+    prop.ChoiceIndex = fallback.ChoiceIndex;
+    prop.FontValue = fallback.FontValue;
+    return FormatPropLine(prop, TRowText{prop.Caption, ValueCellText(prop)}, mode,
+                          Deck.ScrambleKey);
 }
 
 bool TDeckChanges::Unsaved(int index) const {
@@ -116,12 +170,13 @@ void TDeckChanges::Saved() {
 }
 
 void TDeckChanges::Mark(int index) {
-    if (!Deck.MarkChanges || index < 0 || static_cast<size_t>(index) >= Deck.Rows.size()) return;
+    if ((!Deck.MarkChanges && Defaults.empty()) || index < 0 || static_cast<size_t>(index) >= Deck.Rows.size()) return;
     TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
     TPanel* name = row.NameCell.Get();
     if (!name || row.IsGroup()) return;
     TFontSpec font = name->FontSpec();
-    const uint8_t style = Unsaved(index) ? fsBold : 0;
+    const uint8_t style = (Deck.MarkChanges && Unsaved(index) ? fsBold : 0) |
+                          (NonDefault(index) ? fsItalic : 0);
     if (font.Rec.Style == style) return;
     font.Rec.Style = style;
     name->SetFontSpec(font);
@@ -175,8 +230,9 @@ bool TDeckChanges::Apply(int index, const std::string& form, TRecord record) {
         Deck.RowModel.SetChanged(index, Unsaved(index));
         Deck.NotifyAccess(EVENT_OBJECT_STATECHANGE, &row);
     }
-    if (record == TRecord::Step && Deck.UndoEdits)
-        Edits.Record(index, before, Forms[static_cast<size_t>(index)], ++EditNumber);
+    if (record != TRecord::NoStep && Deck.UndoEdits)
+        Edits.Record(index, before, Forms[static_cast<size_t>(index)], ++EditNumber,
+                     record == TRecord::JoinedStep ? TJoin::WithPrevious : TJoin::Alone);
     ++EditNumber;
     Mark(index);
     if (Deck.CurrentRow == &row) Deck.Editing.Refresh();
@@ -199,18 +255,44 @@ bool TDeckChanges::Revert(int index) {
     return Apply(index, Deck.SavedForms.Form(static_cast<size_t>(index)), TRecord::Step);
 }
 
+bool TDeckChanges::ResetRow(int index) {
+    if (!NonDefault(index)) return false;
+    Deck.CommitCurrent();
+    if (!NonDefault(index)) return false;
+    return Apply(index, DefaultForm(index), TRecord::Step);
+}
+
+bool TDeckChanges::ResetSection() {
+    Deck.CommitCurrent();
+    const uint64_t builds = Builds;
+    bool any = false;
+    for (size_t i = 0; i < Forms.size() && builds == Builds; ++i) {
+        const int index = static_cast<int>(i);
+        if (!NonDefault(index)) continue;
+        any |= Apply(index, DefaultForm(index), any ? TRecord::JoinedStep : TRecord::Step);
+    }
+    return any;
+}
+
+// Each step of the edit, as the report of one row; a receiver that builds the rows anew ends it.
 bool TDeckChanges::Undo() {
     if (!Deck.UndoEdits) return false;
     Deck.CommitCurrent();
-    const std::optional<TEditStep> step = Edits.Undo();
-    return step && Apply(step->Row, step->Before, TRecord::NoStep);
+    const uint64_t builds = Builds;
+    bool any = false;
+    for (const TEditStep& step : Edits.Undo())
+        if (builds == Builds) any |= Apply(step.Row, step.Before, TRecord::NoStep);
+    return any;
 }
 
 bool TDeckChanges::Redo() {
     if (!Deck.UndoEdits) return false;
     Deck.CommitCurrent();
-    const std::optional<TEditStep> step = Edits.Redo();
-    return step && Apply(step->Row, step->After, TRecord::NoStep);
+    const uint64_t builds = Builds;
+    bool any = false;
+    for (const TEditStep& step : Edits.Redo())
+        if (builds == Builds) any |= Apply(step.Row, step.After, TRecord::NoStep);
+    return any;
 }
 
 int TDeckChanges::RowOfWindow(HWND window) const {
@@ -241,11 +323,18 @@ void TDeckChanges::OpenMenu(int index, POINT screen) {
     const std::string line = WrittenForm(index);
     const std::optional<std::string> value =
         CopiedValue(ParsePropLine(line, mode, Deck.ScrambleKey));
-    const std::vector<TMenuItem> items{
+    std::vector<TMenuItem> items{
         {kMenuRevert, Unsaved(index)},
         {kMenuCopyValue, value.has_value()},
         {kMenuCopyLine, true},
     };
+    if (!Defaults.empty()) {
+        bool anyNonDefault = false;
+        for (size_t i = 0; i < Forms.size() && !anyNonDefault; ++i)
+            anyNonDefault = NonDefault(static_cast<int>(i));
+        items.push_back({kMenuResetRow, NonDefault(index)});
+        items.push_back({kMenuResetSection, anyNonDefault});
+    }
     const TScrollBox* area = Deck.RowsArea.Get();
     const HWND owner = area ? area->Handle() : Application().MainWindow();
     const uint64_t builds = Builds;
@@ -255,12 +344,14 @@ void TDeckChanges::OpenMenu(int index, POINT screen) {
     case 0: Revert(index); break;
     case 1: SetClipboardText(owner, *value); break;
     case 2: SetClipboardText(owner, line); break;
+    case 3: ResetRow(index); break;
+    case 4: ResetSection(); break;
     default: break;
     }
 }
 
 bool TDeckChanges::AreaMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-    if (!Deck.MarkChanges) return false;
+    if (!Deck.MarkChanges && Defaults.empty()) return false;
     switch (msg) {
     case WM_CONTEXTMENU: {
         const bool byKey = lp == -1;
@@ -305,7 +396,7 @@ void TDeckChanges::AreaKey(TControl& target, int key, bool& handled) {
             Undo();
         return;
     }
-    if (Deck.MarkChanges && key == VK_APPS && Deck.CurrentRow) {
+    if ((Deck.MarkChanges || !Defaults.empty()) && key == VK_APPS && Deck.CurrentRow) {
         handled = true;
         MenuKeyDown = true;
         const int index = Deck.RowIndex(*Deck.CurrentRow);

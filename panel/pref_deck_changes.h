@@ -5,13 +5,17 @@
 // copies its value or line; the save prompt lists the changed rows. With UndoEdits, Ctrl+Z and
 // Ctrl+Y (or Ctrl+Shift+Z) step through the committed edits of the section until it is saved
 // or another section is built. A revert or an undo step sets the row as an editor's commit
-// does and reports it as an edit does.
+// does and reports it as an edit does. With a DefaultsFile, a row whose value differs from the
+// one that file holds for it has its name in italics, and the menu resets the row or the whole
+// section to those values, as an edit that can be undone.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "panel/edit_history.h"
+#include "rows/prop_line.h"
 #include "ui/control.h"
 
 namespace prefdeck {
@@ -23,6 +27,8 @@ class TValueBox;
 inline constexpr const char* kMenuRevert = "Revert";
 inline constexpr const char* kMenuCopyValue = "Copy value";
 inline constexpr const char* kMenuCopyLine = "Copy line";
+inline constexpr const char* kMenuResetRow = "Reset to default";
+inline constexpr const char* kMenuResetSection = "Reset section to defaults";
 
 class TDeckChanges {
 public:
@@ -46,7 +52,14 @@ public:
     // The changed rows for the save prompt, one "caption: old -> new" a line; empty for none.
     std::string ChangeList() const;
 
+    // The defaults file holds the row and a value other than the row's.
+    bool NonDefault(int index) const;
+    bool HasDefaults() const { return !Defaults.empty(); }
+
     bool Revert(int index);
+    bool ResetRow(int index);
+    // Every row that differs from its default, as one edit; false when none does.
+    bool ResetSection();
     bool Undo();
     bool Redo();
     const TEditHistory& History() const { return Edits; }
@@ -56,7 +69,11 @@ public:
     void AreaKey(TControl& target, int key, bool& handled);
 
 private:
-    enum class TRecord : uint8_t { Step, NoStep };
+    enum class TRecord : uint8_t { Step, JoinedStep, NoStep };
+    // Reads the defaults file's section: each row's default value, by the row's key.
+    void ReadDefaults();
+    // The row's written form with the default's value.
+    std::string DefaultForm(int index) const;
     // Sets row Index to the written form as a commit would, then reports it.
     bool Apply(int index, const std::string& form, TRecord record);
     void Mark(int index);
@@ -72,6 +89,9 @@ private:
     // Each row's written form as it stands now, kept as the edits report.
     std::vector<std::string> Forms;
     TEditHistory Edits;
+    // Each row's line in the defaults file, parsed; nothing for a row it lacks. Empty without a
+    // defaults file.
+    std::vector<std::optional<TPropLine>> Defaults;
     uint64_t EditNumber = 0;
     // Counts the builds of the rows, so that a report that rebuilt them is noticed.
     uint64_t Builds = 0;

@@ -68,6 +68,7 @@ const TProperty kProperties[] = {
     {"SectionError", &THIPrefDeck::SectionError},
     {"MarkChanges", &THIPrefDeck::MarkChanges},
     {"UndoEdits", &THIPrefDeck::UndoEdits},
+    {"DefaultsFile", &THIPrefDeck::DefaultsFile},
     {"Color", static_cast<uint32_t THIPrefDeck::*>(&THIPrefDeck::Color)},
 };
 

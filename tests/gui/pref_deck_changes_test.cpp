@@ -358,6 +358,7 @@ TEST_F(PrefDeckChangesTest, OffUnlessTurnedOn) {
         auto one = std::make_unique<TClassMainForm_5661CF0>();
         EXPECT_EQ(one->Panel->MarkChanges, extras) << line;
         EXPECT_EQ(one->Panel->UndoEdits, extras) << line;
+        EXPECT_EQ(one->Panel->DefaultsFile, extras ? "Test.defaults.ini" : "") << line;
     }
     ReadExtrasSwitch("");
     TPrefDeck library;
@@ -365,4 +366,82 @@ TEST_F(PrefDeckChangesTest, OffUnlessTurnedOn) {
     ASSERT_TRUE(library.Create(Form->Handle()));
     EXPECT_TRUE(library.Panel()->MarkChanges);
     EXPECT_TRUE(library.Panel()->UndoEdits);
+}
+
+namespace {
+
+bool Italic(const TValueBox& row) {
+    return (row.NameCell->FontSpec().Rec.Style & fsItalic) != 0;
+}
+
+}  // namespace
+
+// Rows that differ from the defaults file are in italics, unsaved ones in bold, either or both;
+// "Reset to default" and "Reset section to defaults" are edits: reported, marked, undone.
+TEST_F(PrefDeckChangesTest, DefaultsMarkedAndReset) {
+    Folder.Write("Defaults.ini",
+                 {"[Main]", "G;Grid=Grid lines|14|1|Yes,No", "W;Breite=Other caption|1|10",
+                  "F;Flag=Tick it|14|0|Yes,No", "P;Pass=Secret|40|" +
+                  Scramble("abc", kDefaultScrambleKey), "N;Note=Another type|1|5"});
+    THIPrefDeck& deck = MakeDeck(
+        {"W;Width=Width|1|25", "F;Flag=Tick it|14|1|Yes,No", "G;Grid=Grid lines|14|1|Yes,No",
+         "P;Pass=Secret|40|" + Scramble("xyz", kDefaultScrambleKey), "N;Note=A note|6|hi",
+         "O;Own=Only here|1|3"},
+        [this](THIPrefDeck& d) {
+            d.MarkChanges = true;
+            d.UndoEdits = true;
+            d.DefaultsFile = Folder.File("Defaults.ini");
+        });
+    deck.onChangeName.Link(TWorkPoint{[this](TData& d, int) { Names.push_back(d.ToText()); }});
+    const std::vector<bool> nonDefault{true, true, false, true, false, false};
+    for (size_t i = 0; i < Rows().size(); ++i) {
+        EXPECT_EQ(Italic(Row(i)), nonDefault[i]) << i;
+        EXPECT_EQ(deck.RowNonDefault(static_cast<int>(i)), nonDefault[i]) << i;
+        EXPECT_FALSE(Bold(Row(i))) << i;
+    }
+    // The two marks apart and together.
+    Toggle(Row(2));
+    EXPECT_TRUE(Bold(Row(2)));
+    EXPECT_TRUE(Italic(Row(2)));
+
+    Script.Queue(TDialogAnswer::ChooseItem(kMenuResetRow));
+    RightClick(*Row(0).NameCell);
+    ASSERT_EQ(Menu().Items.size(), 5u);
+    EXPECT_EQ(Menu().Items[3].Text, "Reset to default");
+    EXPECT_EQ(Menu().Items[4].Text, "Reset section to defaults");
+    EXPECT_EQ(Enabled(), (std::vector<bool>{false, true, true, true, true}));
+    EXPECT_EQ(Row(0).ValueText(), "10");
+    EXPECT_EQ(Row(0).Caption(), "Width");
+    EXPECT_TRUE(Bold(Row(0)));
+    EXPECT_FALSE(Italic(Row(0)));
+    EXPECT_EQ(Names, (std::vector<std::string>{"G", "W"}));
+    EXPECT_TRUE(deck.UndoEdit());
+    EXPECT_EQ(Row(0).ValueText(), "25");
+    EXPECT_TRUE(Italic(Row(0)));
+    EXPECT_FALSE(Bold(Row(0)));
+
+    // A row without a default offers only the section's reset, which takes every other row.
+    Names.clear();
+    Script.Queue(TDialogAnswer::ChooseItem(kMenuResetSection));
+    RightClick(*Row(5).ValueCell);
+    EXPECT_EQ(Enabled(), (std::vector<bool>{false, true, true, false, true}));
+    EXPECT_EQ(Names, (std::vector<std::string>{"W", "F", "G", "P"}));
+    EXPECT_EQ(ValueTexts(), (std::vector<std::string>{"10", "Yes", "No", "***", "", "3"}));
+    EXPECT_EQ(Row(3).Rec.Value, "abc");
+    for (size_t i = 0; i < Rows().size(); ++i) {
+        EXPECT_FALSE(Italic(Row(i))) << i;
+        EXPECT_EQ(Bold(Row(i)), i != 2 && i < 4) << i;
+    }
+    EXPECT_FALSE(deck.ResetSectionToDefaults());
+    // One undo takes the whole reset back; the check mark's own edit stays.
+    EXPECT_TRUE(deck.UndoEdit());
+    EXPECT_EQ(ValueTexts(), (std::vector<std::string>{"25", "No", "Yes", "***", "", "3"}));
+    EXPECT_TRUE(deck.IsChanged());
+    EXPECT_TRUE(deck.RedoEdit());
+    TData none;
+    deck.doSave.Call(none);
+    EXPECT_EQ(TIniFile(SettingsFile()).ReadSection("Main").Text(),
+              "W;Width=Width|1|10\r\nF;Flag=Tick it|14|0|Yes,No\r\nG;Grid=Grid lines|14|1|Yes,No\r\n"
+              "P;Pass=Secret|40|" + Scramble("abc", kDefaultScrambleKey) +
+              "\r\nN;Note=A note|6|hi\r\nO;Own=Only here|1|3");
 }

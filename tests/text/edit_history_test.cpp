@@ -1,10 +1,23 @@
 // The edit history: reports of one edit make one step, a new edit ends the redo side, a
-// cancelled edit leaves no step.
+// cancelled edit leaves no step, joined steps go back and forth together.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "panel/edit_history.h"
 
 using namespace prefdeck;
+
+namespace {
+
+std::vector<int> RowsOf(const std::vector<TEditStep>& steps) {
+    std::vector<int> rows;
+    for (const TEditStep& step : steps)
+        rows.push_back(step.Row);
+    return rows;
+}
+
+}  // namespace
 
 TEST(EditHistory, ReportsOfOneEditMakeOneStep) {
     TEditHistory history;
@@ -13,16 +26,14 @@ TEST(EditHistory, ReportsOfOneEditMakeOneStep) {
     history.Record(1, "x", "y", 1);  // another row: a step of its own
     history.Record(1, "y", "y", 2);  // no change: nothing
     ASSERT_EQ(history.UndoCount(), 2u);
-    auto step = history.Undo();
-    ASSERT_TRUE(step);
-    EXPECT_EQ(step->Row, 1);
-    step = history.Undo();
-    ASSERT_TRUE(step);
-    EXPECT_EQ(step->Before, "a");
-    EXPECT_EQ(step->After, "c");
-    EXPECT_FALSE(history.Undo());
+    EXPECT_EQ(RowsOf(history.Undo()), std::vector<int>{1});
+    const std::vector<TEditStep> first = history.Undo();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].Before, "a");
+    EXPECT_EQ(first[0].After, "c");
+    EXPECT_TRUE(history.Undo().empty());
     // After an undo the same edit number starts a step of its own.
-    EXPECT_TRUE(history.Redo());
+    EXPECT_EQ(history.Redo().size(), 1u);
     history.Record(0, "c", "d", 1);
     EXPECT_EQ(history.UndoCount(), 2u);
     EXPECT_EQ(history.RedoCount(), 0u);
@@ -44,4 +55,23 @@ TEST(EditHistory, AnEditBackToItsStartOrCancelledLeavesNoStep) {
     history.Clear();
     EXPECT_FALSE(history.CanUndo());
     EXPECT_FALSE(history.CanRedo());
+}
+
+// A reset of three rows is one edit: undone last row first, redone first row first, and a
+// later report of the last row is an edit of its own.
+TEST(EditHistory, JoinedStepsAreOneEdit) {
+    TEditHistory history;
+    history.Record(5, "e", "f", 1);
+    history.Record(1, "a", "A", 2);
+    history.Record(2, "b", "B", 3, TJoin::WithPrevious);
+    history.Record(3, "c", "C", 4, TJoin::WithPrevious);
+    history.Record(3, "C", "D", 4);
+    EXPECT_EQ(history.UndoCount(), 3u);
+    EXPECT_EQ(RowsOf(history.Undo()), std::vector<int>{3});
+    EXPECT_EQ(RowsOf(history.Undo()), (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(history.RedoCount(), 2u);
+    EXPECT_EQ(RowsOf(history.Redo()), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(RowsOf(history.Undo()), (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(RowsOf(history.Undo()), std::vector<int>{5});
+    EXPECT_EQ(history.UndoCount(), 0u);
 }
