@@ -145,7 +145,7 @@ public:
     bool MarkChanges = false;
     bool UndoEdits = false;
     // DefaultsFile: a second settings file with the same sections (the one the program ships);
-    // a row whose value differs from the one it holds there has its name in italics, and the
+    // a row whose value differs from the one it holds there has its name underlined, and the
     // row's menu offers "Reset to default" and "Reset section to defaults". Empty: none.
     std::string DefaultsFile;
     // Turns every extra above on or off at once, KeyboardNavigation and ShowFilter included.

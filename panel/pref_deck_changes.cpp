@@ -176,7 +176,7 @@ void TDeckChanges::Mark(int index) {
     if (!name || row.IsGroup()) return;
     TFontSpec font = name->FontSpec();
     const uint8_t style = (Deck.MarkChanges && Unsaved(index) ? fsBold : 0) |
-                          (NonDefault(index) ? fsItalic : 0);
+                          (NonDefault(index) ? fsUnderline : 0);
     if (font.Rec.Style == style) return;
     font.Rec.Style = style;
     name->SetFontSpec(font);

@@ -6,7 +6,7 @@
 // Ctrl+Y (or Ctrl+Shift+Z) step through the committed edits of the section until it is saved
 // or another section is built. A revert or an undo step sets the row as an editor's commit
 // does and reports it as an edit does. With a DefaultsFile, a row whose value differs from the
-// one that file holds for it has its name in italics, and the menu resets the row or the whole
+// one that file holds for it has its name underlined, and the menu resets the row or the whole
 // section to those values, as an edit that can be undone.
 
 #include <cstdint>

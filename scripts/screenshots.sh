@@ -145,4 +145,9 @@ have_editor date_edit "the date picker" &&
 shot extras_color_keys "$demo" 0,240 prefdeck_demo /extras -- title key:Down click:"Цвет ошибок" \
     "key:space Right Right Down"
 shot extras_filter "$demo" 0,0 prefdeck_demo /extras -- title key:Tab "key:j o b s"
+# The save prompt listing the changes: a check mark ticked, a password typed, then another
+# section chosen in the navigator (its second item, by its place in the window).
+shot extras_save_prompt "$demo" 0,0 prefdeck_demo /extras -- title click:"Нет" click:"*****" \
+    "key:End BackSpace BackSpace BackSpace BackSpace BackSpace s e c r e t 7" \
+    click:"Число пользователей" click::160:85
 true

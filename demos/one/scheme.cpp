@@ -69,7 +69,7 @@ TClassMainForm_5661CF0::TClassMainForm_5661CF0() {
     Panel->GroupFontColor = 0x000080;
     Panel->SaveQuestion = kSchemeSaveQuestion;
     Panel->SetExtras(DemoExtras());
-    // The values the demo ships with, beside it; rows that differ from them are in italics.
+    // The values the demo ships with, beside it; rows that differ from them are underlined.
     if (DemoExtras()) Panel->DefaultsFile = "Test.defaults.ini";
     Panel->Init();
 

@@ -19,6 +19,7 @@
 #include "rows/row_glyph.h"
 #include "rows/scramble.h"
 #include "tests/gui/pref_deck_fixture.h"
+#include "ui/canvas.h"
 #include "ui/clipboard.h"
 #include "ui/edit.h"
 #include "ui/ini_file.h"
@@ -370,13 +371,13 @@ TEST_F(PrefDeckChangesTest, OffUnlessTurnedOn) {
 
 namespace {
 
-bool Italic(const TValueBox& row) {
-    return (row.NameCell->FontSpec().Rec.Style & fsItalic) != 0;
+bool Underlined(const TValueBox& row) {
+    return (row.NameCell->FontSpec().Rec.Style & fsUnderline) != 0;
 }
 
 }  // namespace
 
-// Rows that differ from the defaults file are in italics, unsaved ones in bold, either or both;
+// Rows that differ from the defaults file are underlined, unsaved ones bold, either or both;
 // "Reset to default" and "Reset section to defaults" are edits: reported, marked, undone.
 TEST_F(PrefDeckChangesTest, DefaultsMarkedAndReset) {
     Folder.Write("Defaults.ini",
@@ -395,14 +396,14 @@ TEST_F(PrefDeckChangesTest, DefaultsMarkedAndReset) {
     deck.onChangeName.Link(TWorkPoint{[this](TData& d, int) { Names.push_back(d.ToText()); }});
     const std::vector<bool> nonDefault{true, true, false, true, false, false};
     for (size_t i = 0; i < Rows().size(); ++i) {
-        EXPECT_EQ(Italic(Row(i)), nonDefault[i]) << i;
+        EXPECT_EQ(Underlined(Row(i)), nonDefault[i]) << i;
         EXPECT_EQ(deck.RowNonDefault(static_cast<int>(i)), nonDefault[i]) << i;
         EXPECT_FALSE(Bold(Row(i))) << i;
     }
     // The two marks apart and together.
     Toggle(Row(2));
     EXPECT_TRUE(Bold(Row(2)));
-    EXPECT_TRUE(Italic(Row(2)));
+    EXPECT_TRUE(Underlined(Row(2)));
 
     Script.Queue(TDialogAnswer::ChooseItem(kMenuResetRow));
     RightClick(*Row(0).NameCell);
@@ -413,11 +414,11 @@ TEST_F(PrefDeckChangesTest, DefaultsMarkedAndReset) {
     EXPECT_EQ(Row(0).ValueText(), "10");
     EXPECT_EQ(Row(0).Caption(), "Width");
     EXPECT_TRUE(Bold(Row(0)));
-    EXPECT_FALSE(Italic(Row(0)));
+    EXPECT_FALSE(Underlined(Row(0)));
     EXPECT_EQ(Names, (std::vector<std::string>{"G", "W"}));
     EXPECT_TRUE(deck.UndoEdit());
     EXPECT_EQ(Row(0).ValueText(), "25");
-    EXPECT_TRUE(Italic(Row(0)));
+    EXPECT_TRUE(Underlined(Row(0)));
     EXPECT_FALSE(Bold(Row(0)));
 
     // A row without a default offers only the section's reset, which takes every other row.
@@ -429,7 +430,7 @@ TEST_F(PrefDeckChangesTest, DefaultsMarkedAndReset) {
     EXPECT_EQ(ValueTexts(), (std::vector<std::string>{"10", "Yes", "No", "***", "", "3"}));
     EXPECT_EQ(Row(3).Rec.Value, "abc");
     for (size_t i = 0; i < Rows().size(); ++i) {
-        EXPECT_FALSE(Italic(Row(i))) << i;
+        EXPECT_FALSE(Underlined(Row(i))) << i;
         EXPECT_EQ(Bold(Row(i)), i != 2 && i < 4) << i;
     }
     EXPECT_FALSE(deck.ResetSectionToDefaults());
@@ -444,4 +445,43 @@ TEST_F(PrefDeckChangesTest, DefaultsMarkedAndReset) {
               "W;Width=Width|1|10\r\nF;Flag=Tick it|14|0|Yes,No\r\nG;Grid=Grid lines|14|1|Yes,No\r\n"
               "P;Pass=Secret|40|" + Scramble("abc", kDefaultScrambleKey) +
               "\r\nN;Note=A note|6|hi\r\nO;Own=Only here|1|3");
+}
+
+namespace {
+
+// The name cell as it paints itself.
+std::vector<uint32_t> NamePixels(const TValueBox& row) {
+    const TPanel& name = *row.NameCell;
+    TBitmap image(name.Width(), name.Height());
+    SendMessageA(name.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(image.Dc()),
+                 PRF_CLIENT | PRF_ERASEBKGND);
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < name.Height(); ++y)
+        for (int x = 0; x < name.Width(); ++x)
+            pixels.push_back(image.Pixel(x, y));
+    return pixels;
+}
+
+}  // namespace
+
+// The marks are seen: rows of one caption paint their names four ways, plain, bold (unsaved),
+// underlined (not the default) and both.
+TEST_F(PrefDeckChangesTest, TheTwoMarksPaintApart) {
+    Folder.Write("Defaults.ini", {"[Main]", "A;Same=x|1|1", "B;Same=x|1|1", "C;Same=x|14|0|Yes,No",
+                                  "D;Same=x|14|0|Yes,No"});
+    MakeDeck({"A;Same=x|1|1", "B;Same=x|1|2", "C;Same=x|14|0|Yes,No", "D;Same=x|14|1|Yes,No",
+              "E;Other=x|1|1"},
+             [this](THIPrefDeck& d) {
+                 d.MarkChanges = true;
+                 d.DefaultsFile = Folder.File("Defaults.ini");
+             });
+    Toggle(Row(2));
+    Toggle(Row(3));
+    Click(*Row(4).NameCell);
+    std::vector<std::vector<uint32_t>> looks;
+    for (size_t i = 0; i < 4; ++i)
+        looks.push_back(NamePixels(Row(i)));
+    for (size_t i = 0; i < 4; ++i)
+        for (size_t j = i + 1; j < 4; ++j)
+            EXPECT_NE(looks[i], looks[j]) << i << " " << j;
 }
