@@ -12,6 +12,7 @@
 #include "rows/row_glyph.h"
 #include "rows/value_box.h"
 #include "rows/value_types.h"
+#include "runtime/string_debug.h"
 #include "ui/colors.h"
 #include "ui/label.h"
 #include "ui/panel.h"
@@ -41,6 +42,11 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
     CommitCurrent();
     // The change the commit reported may have made a receiver reload the rows.
     if (!HasRow(row)) return;
+    // The current row has its windows, wherever it stands: its editor lives in them.
+    if (!RealiseRow(row)) {
+        ShowStringDebug(kSectionTooLarge);
+        return;
+    }
 
     const int position = ScrollPos();
     {

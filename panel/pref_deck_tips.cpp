@@ -27,20 +27,23 @@ std::string ValueTip(const TValueBox& row, const TControl& cell, bool& always) {
 }  // namespace
 
 void THIPrefDeck::AttachRowTips() {
-    for (const auto& each : Rows) {
-        TValueBox* row = each.get();
-        if (TPanel* name = row->NameCell.Get())
-            name->OnMouseEnter = [this](TControl& cell) { TipFor(cell, cell.Text()); };
-        if (TPanel* value = row->ValueCell.Get()) {
-            value->OnMouseEnter = [this, row](TControl& cell) {
-                bool always = false;
-                const std::string text = ValueTip(*row, cell, always);
-                if (always && TipControl)
-                    TipControl->Track(cell, text);
-                else
-                    TipFor(cell, text);
-            };
-        }
+    for (const auto& each : Rows)
+        AttachRowTips(*each);
+}
+
+void THIPrefDeck::AttachRowTips(TValueBox& row) {
+    if (TPanel* name = row.NameCell.Get())
+        name->OnMouseEnter = [this](TControl& cell) { TipFor(cell, cell.Text()); };
+    if (TPanel* value = row.ValueCell.Get()) {
+        TValueBox* owner = &row;
+        value->OnMouseEnter = [this, owner](TControl& cell) {
+            bool always = false;
+            const std::string text = ValueTip(*owner, cell, always);
+            if (always && TipControl)
+                TipControl->Track(cell, text);
+            else
+                TipFor(cell, text);
+        };
     }
 }
 

@@ -97,10 +97,8 @@ void PaintMarker(TControl& sender, TCanvas& canvas) {
 
 }  // namespace
 
-TValueBox::TValueBox(TValRec rec) : Rec(std::move(rec)) {
-    const TNameMode mode = NameMode(Rec.FlatMode);
-    const TPropLine prop = Rec.IsGroup ? ParseGroupLine(Rec.Line, mode)
-                                       : ParsePropLine(Rec.Line, mode, Rec.ScrambleKey);
+TValueBox::TValueBox(TValRec rec, TRowWindows windows) : Rec(std::move(rec)) {
+    const TPropLine prop = ParsedLine();
     Rec.Name = prop.Name;
     Rec.Description = prop.Description;
     Rec.ValueType = prop.ValueType;
@@ -109,7 +107,24 @@ TValueBox::TValueBox(TValRec rec) : Rec(std::move(rec)) {
     Rec.FontValue = prop.FontValue;
     Rec.Linked = prop.Linked;
     Rec.KeptPart = prop.KeptPart;
+    if (windows == TRowWindows::Now) BuildWindows(prop);
+}
 
+TPropLine TValueBox::ParsedLine() const {
+    const TNameMode mode = NameMode(Rec.FlatMode);
+    return Rec.IsGroup ? ParseGroupLine(Rec.Line, mode)
+                       : ParsePropLine(Rec.Line, mode, Rec.ScrambleKey);
+}
+
+// A row that waited for its windows has its fields as read: its line says what its cells show.
+void TValueBox::Realise() {
+    if (Built) return;
+    BuildWindows(ParsedLine());
+    if (!PendingMarker.empty()) SetMarker(std::exchange(PendingMarker, std::string()));
+}
+
+void TValueBox::BuildWindows(const TPropLine& prop) {
+    Built = true;
     TControl* parent = Rec.Parent.Get();
     if (!parent) return;
 
@@ -272,19 +287,29 @@ void TValueBox::DoGroupClick() { Fire(Rec.OnGroupClick, *this); }
 
 void TValueBox::DoGroupToggle() { Fire(Rec.OnGroupToggle, *this); }
 
-std::string TValueBox::Caption() const { return NameCell ? NameCell->Text() : std::string(); }
+std::string TValueBox::Caption() const {
+    if (!Built) return ParsedLine().Caption;
+    return NameCell ? NameCell->Text() : std::string();
+}
 
-std::string TValueBox::ValueText() const { return ValueCell ? ValueCell->Text() : std::string(); }
+std::string TValueBox::ValueText() const {
+    if (!Built) return Rec.IsGroup ? std::string() : ValueCellText(ParsedLine());
+    return ValueCell ? ValueCell->Text() : std::string();
+}
 
 void TValueBox::SetValueText(const std::string& text) {
     if (ValueCell) ValueCell->SetText(text);
 }
 
 void TValueBox::SetMarker(const std::string& text) {
+    if (!Built) PendingMarker = text;
     if (MarkerCell) MarkerCell->SetText(text);
 }
 
-std::string TValueBox::Marker() const { return MarkerCell ? MarkerCell->Text() : std::string(); }
+std::string TValueBox::Marker() const {
+    if (!Built) return PendingMarker;
+    return MarkerCell ? MarkerCell->Text() : std::string();
+}
 
 TPropLine TValueBox::PropLine() const {
     TPropLine prop;
