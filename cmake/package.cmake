@@ -6,9 +6,11 @@
 include(CMakePackageConfigHelpers)
 set(PD_PACKAGE_VERSION 1.0.0)
 set(PD_PACKAGE_DIR lib/cmake/PrefDeck)
-# Headers keep their folders (they include each other as "ui/control.h"), under one folder of
-# their own so that the layer names do not meet the consumer's.
-set(PD_INCLUDE_DIR include/PrefDeck)
+# Only the public headers are installed, as include/prefdeck/*.h: they include nothing but the
+# system's headers and each other, so a program's own headers of any name never meet the
+# library's.
+set(PD_PUBLIC_HEADERS prefdeck/prefdeck.h prefdeck/prefdeck_value.h prefdeck/prefdeck_settings.h)
+set(PD_INCLUDE_DIR include)
 
 set(PD_PACKAGE_LIBS prefdeck_ui prefdeck_runtime prefdeck_rows prefdeck_editors prefdeck_panel prefdeck)
 foreach(lib ${PD_PACKAGE_LIBS})
@@ -17,10 +19,8 @@ foreach(lib ${PD_PACKAGE_LIBS})
     target_compile_features(${lib} INTERFACE cxx_std_20)
 endforeach()
 install(TARGETS ${PD_PACKAGE_LIBS} EXPORT PrefDeckTargets ARCHIVE DESTINATION lib)
-foreach(folder ui runtime rows editors panel prefdeck)
-    install(DIRECTORY ${PD_ROOT}/${folder}/ DESTINATION ${PD_INCLUDE_DIR}/${folder}
-            FILES_MATCHING PATTERN "*.h")
-endforeach()
+list(TRANSFORM PD_PUBLIC_HEADERS PREPEND ${PD_ROOT}/)
+install(FILES ${PD_PUBLIC_HEADERS} DESTINATION ${PD_INCLUDE_DIR}/prefdeck)
 install(EXPORT PrefDeckTargets NAMESPACE PrefDeck:: DESTINATION ${PD_PACKAGE_DIR})
 
 configure_package_config_file(${PD_ROOT}/cmake/PrefDeckConfig.cmake.in

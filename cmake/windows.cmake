@@ -80,9 +80,10 @@ set(PD_GUI_TESTS ${PD_GUI_ALL})
 list(REMOVE_ITEM PD_GUI_TESTS ${PD_PANEL_TESTS})
 
 add_executable(gui_tests ${PD_GUI_TESTS})
-target_link_libraries(gui_tests PRIVATE prefdeck_editors gtest)
+target_link_libraries(gui_tests PRIVATE prefdeck_editors gtest oleacc oleaut32 ole32)
 add_executable(panel_tests ${PD_PANEL_TESTS} ${PD_GUI_COMMON} ${prefdeck_demo_RC})
-target_link_libraries(panel_tests PRIVATE prefdeck_demo_scheme prefdeck_iniview_scheme settings_editor gtest)
+target_link_libraries(panel_tests PRIVATE prefdeck_demo_scheme prefdeck_iniview_scheme settings_editor gtest
+    oleacc oleaut32 ole32)
 target_compile_definitions(panel_tests PRIVATE PD_SOURCE_DIR="${PD_ROOT}")
 add_dependencies(panel_tests pd_text_resources)
 # The sample settings files, as Wine sees the source tree (drive Z: is /).
@@ -92,7 +93,7 @@ set(PD_GUI_SHARDS 4 CACHE STRING "Number of Wine processes each GUI test program
 math(EXPR last_shard "${PD_GUI_SHARDS} - 1")
 # Tests of the keyboard focus and of real input need the foreground, which a window of another
 # shard can take at any moment: they run alone, after the shards.
-set(PD_SERIAL_GUI_TESTS "DemoKeys.*:PrefDeckKeysTest.*:ColorEditTest.ARealMouse*:PrefDeckEmbedKeys.*:PrefDeckFilterTest.AHiddenCurrentRowTakesNoKeys")
+set(PD_SERIAL_GUI_TESTS "DemoKeys.*:PrefDeckAccessEvents.*:PrefDeckAccessEditors.*:PrefDeckContrast.*:PrefDeckKeysTest.*:ColorEditTest.ARealMouse*:PrefDeckEmbedKeys.*:PrefDeckFilterTest.AHiddenCurrentRowTakesNoKeys:PrefDeckExtrasTest.*")
 foreach(program gui_tests panel_tests)
     set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
     foreach(shard RANGE ${last_shard})
@@ -128,10 +129,18 @@ set_target_properties(load_bench empty_program empty_program_cc demo_floor PROPE
 add_executable(switch_bench ${PD_ROOT}/bench/switch_bench.cpp)
 target_link_libraries(switch_bench PRIVATE prefdeck_panel)
 set_target_properties(switch_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+add_executable(save_bench ${PD_ROOT}/bench/save_bench.cpp)
+target_link_libraries(save_bench PRIVATE prefdeck_panel)
+set_target_properties(save_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # The end-to-end checks read what a program shows through this small probe.
 add_executable(window_texts ${PD_ROOT}/tests/e2e/window_texts.cpp)
 set_target_properties(window_texts PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+# ... and read the panel's accessible tree from outside through this one, as a screen reader does.
+add_executable(access_probe ${PD_ROOT}/tests/e2e/access_probe.cpp)
+target_include_directories(access_probe PRIVATE ${PD_ROOT})
+target_link_libraries(access_probe PRIVATE oleacc oleaut32 ole32 user32)
+set_target_properties(access_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 include(${PD_ROOT}/cmake/package.cmake)
 # Sections of any size: loads, page-down steps and wheel notches against one screenful's floor.

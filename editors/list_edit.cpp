@@ -70,8 +70,16 @@ void TListEdit::Picked() {
     if (!list || !Def) return;
     const int index = list->ItemIndex();
     if (index < 0) return;
-    Def->ChoiceIndex = static_cast<uint8_t>(index);
+    Def->ChoiceIndex = index;
     Report(TData::Integer(index));
+}
+
+bool TListEdit::OpenByKey(TEditorKey key) {
+    TComboBox* list = List_.Get();
+    if (key != TEditorKey::Drop || !list || !list->Visible()) return false;
+    list->SetFocus();
+    list->ShowDropDown(true);
+    return true;
 }
 
 void TListEdit::Commit(TValueBox& row) {
@@ -81,7 +89,7 @@ void TListEdit::Commit(TValueBox& row) {
     FocusHostIfInside(list);
     const int index = list->ItemIndex();
     if (index >= 0) {
-        Def->ChoiceIndex = static_cast<uint8_t>(index);
+        Def->ChoiceIndex = index;
         row.SetValueText(list->Item(index));
     } else {
         row.SetValueText(std::string());

@@ -45,6 +45,13 @@ void TNumberEdit::BuildControls(TValueBox& row) {
     edit.SetAlign(TAlign::Fill);
     edit.SetColor(clWindow);
     edit.OnKeyUp = [this](TControl&, int key) { KeyReleased(key); };
+    edit.OnKeyDown = [this](TControl&, int) {
+        TEdit* box = Edit.Get();
+        if (!box || !Def || !Def->Extras.CaretStays) return;
+        TextBefore = box->Text();
+        SelStartBefore = box->SelStart();
+        SelEndBefore = SelStartBefore + box->SelLength();
+    };
 }
 
 void TNumberEdit::ShowValue(TValueBox& row) {
@@ -78,22 +85,36 @@ void TNumberEdit::KeyReleased(int key) {
     if (text == "-") return;
 
     const bool integer = Def->ValueType == vtInteger;
-    TNumberCheck check = integer ? CheckIntegerText(text) : CheckRealText(text);
+    // A real row takes a decimal comma as the point it stands for.
+    const std::string number = integer ? text : WithDecimalPoint(text);
+    TNumberCheck check = integer ? CheckIntegerText(number) : CheckRealText(number);
+    // A value as the file holds it that the check would refuse for its size or rewrite for its
+    // comma stays as it is until the user edits it.
+    const bool kept = check == TNumberCheck::OutOfRange ||
+                      (check == TNumberCheck::Valid && number != text);
+    if (kept && text == Row->ValueText()) {
+        if (key == VK_RETURN) Commit(*Row);
+        return;
+    }
+    if (check == TNumberCheck::OutOfRange) check = TNumberCheck::Invalid;
     if (check == TNumberCheck::Error) {
         // The box runs a message loop of its own; the editor may be gone when it returns.
         const std::weak_ptr<void> alive = Life.Watch();
-        ShowStringDebug("No");
+        ShowStringDebug(Def->Texts->NumberRefused);
         if (alive.expired() || !(edit = Edit.Get())) return;
         check = TNumberCheck::Invalid;
     }
 
-    if (check == TNumberCheck::Valid) {
+    if (Def->Extras.CaretStays) {
+        KeepOrRestore(*edit, text, number, check == TNumberCheck::Valid);
+    } else if (check == TNumberCheck::Valid) {
         if (integer) {
             const std::string written = WriteDecInt32(ReadInt(text));
             edit->SetText(written);
             const int caret = static_cast<int>(std::min(text.size(), written.size()));
             edit->SetSelection(caret, caret);
         } else {
+            if (number != text) edit->SetText(number);
             edit->CaretToEnd();
         }
     } else {
@@ -102,6 +123,28 @@ void TNumberEdit::KeyReleased(int key) {
     }
 
     if (key == VK_RETURN) Commit(*Row);
+}
+
+void TNumberEdit::KeepOrRestore(TEdit& edit, const std::string& text, const std::string& number,
+                                bool valid) {
+    // An empty box is where a new number starts.
+    if (!valid && !text.empty()) {
+        edit.SetText(TextBefore);
+        edit.SetSelection(SelStartBefore, SelEndBefore);
+        return;
+    }
+    if (!valid) return;
+    const std::string written =
+        Def->ValueType == vtInteger ? WriteDecInt32(ReadInt(text)) : number;
+    if (written == text) return;
+    const int caret = std::min(edit.SelStart(), static_cast<int>(written.size()));
+    edit.SetText(written);
+    edit.SetSelection(caret, caret);
+}
+
+bool TNumberEdit::HoldsEdit(const TValueBox& row) const {
+    const TEdit* edit = Edit.Get();
+    return edit && Row == &row && row.ValueCell && edit->Text() != row.ValueText();
 }
 
 void TNumberEdit::Commit(TValueBox& row) {
@@ -114,12 +157,15 @@ void TNumberEdit::Commit(TValueBox& row) {
 
     TEdit* edit = Edit.Get();
     if (edit && row.ValueCell) {
-        const std::string text = edit->Text();
-        if (row.ValueText() != text) {
+        const bool integer = Def->ValueType == vtInteger;
+        const std::string typed = edit->Text();
+        const std::string text = integer ? typed : WithDecimalPoint(typed);
+        // An emptied box, a lone sign or a number too large for the row keeps the row's value.
+        if (row.ValueText() != typed && row.ValueText() != text &&
+            IsCommittableNumber(text, integer)) {
             row.SetValueText(text);
             Def->Value = text;
-            TData data = Def->ValueType == vtInteger ? TData::Integer(ReadInt(text))
-                                                     : TData::Real(ReadReal(text));
+            TData data = integer ? TData::Integer(ReadInt(text)) : TData::Real(ReadReal(text));
             Def->Data = data;
             Report(data);
         }

@@ -28,6 +28,8 @@ public:
     void Rebind(TValueBox& row);
     // Writes a changed text into the row and reports it, then hides the editor panel.
     void Commit(TValueBox& row);
+    // True while the edit box holds a text that Commit would write into the row.
+    bool HoldsEdit(const TValueBox& row) const;
 
     TEdit* EditBox() const { return Edit.Get(); }
     TPanel* EditorPanel() const { return Panel.Get(); }
@@ -36,6 +38,14 @@ private:
     void BuildControls(TValueBox& row);
     void ShowValue(TValueBox& row);
     void KeyReleased(int key);
+    // CaretStays: a refused key puts back the text and the selection it found.
+    void KeepOrRestore(TEdit& edit, const std::string& text, const std::string& number,
+                       bool valid);
+
+    // The box as a key found it (CaretStays).
+    std::string TextBefore;
+    int SelStartBefore = 0;
+    int SelEndBefore = 0;
 
     TControlRef<TEdit> Edit;
     TControlRef<TPanel> Panel;

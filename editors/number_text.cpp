@@ -3,7 +3,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
+
+#include "ui/numbers.h"
 
 namespace prefdeck {
 
@@ -109,7 +112,20 @@ TNumberCheck CheckIntegerText(std::string_view text) {
     if (!Convert(number, value)) return TNumberCheck::Error;
     // 2^63 is the first value a 64-bit truncation cannot hold.
     if (std::fabs(value) >= 9223372036854775808.0) return TNumberCheck::Error;
-    return value == std::trunc(value) ? TNumberCheck::Valid : TNumberCheck::Invalid;
+    if (value != std::trunc(value)) return TNumberCheck::Invalid;
+    return ReadIntFits(text) ? TNumberCheck::Valid : TNumberCheck::OutOfRange;
+}
+
+std::string WithDecimalPoint(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c == ',') c = '.';
+    return out;
+}
+
+bool IsCommittableNumber(std::string_view text, bool integer) {
+    if (text.empty() || text == "-" || text == "+") return false;
+    return !integer || ReadIntFits(text);
 }
 
 }  // namespace prefdeck

@@ -1,8 +1,11 @@
 #include "editors/picker_edit.h"
 
+#include <windows.h>
+
 #include "rows/value_box.h"
 #include "runtime/date_picker_element.h"
 #include "ui/app_utils.h"
+#include "ui/date_time_picker.h"
 #include "ui/date_time_value.h"
 #include "ui/panel.h"
 
@@ -41,6 +44,17 @@ void TPickerEdit::BuildControls(TPanel& cell) {
     picker.Align = TAlign::Fill;
     picker.Init();
     picker.OnNotify = [this](TPickerNote) { PickerNotified(); };
+    // KeyboardEditors: the picker taken by the keys selects its first field, as a click on it
+    // does, so that the first Up or Down changes it.
+    if (TDateTimePicker* control = picker.Picker())
+        control->OnSetFocus = [this](TControl& sender) {
+            if (!Def || !Def->Extras.KeyboardEditors || (GetKeyState(VK_LBUTTON) & 0x8000)) return;
+            // The picker places its fields when it paints.
+            UpdateWindow(sender.Handle());
+            const LPARAM first = MAKELPARAM(5, static_cast<WORD>(sender.ClientRect().Height() / 2));
+            SendMessageA(sender.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, first);
+            SendMessageA(sender.Handle(), WM_LBUTTONUP, 0, first);
+        };
 }
 
 // The picker shows the row's value text; the text itself stays as it is, also when it is
@@ -50,12 +64,18 @@ void TPickerEdit::ShowValue() {
     const std::optional<double> value = Form.Read(Def->Value);
     if (!value || !Picker_->SetValue(TData::Real(*value)))
         Picker_->SetValue(TData::Real(Form.Default()));
+    Synced = ShownText();
+}
+
+std::string TPickerEdit::ShownText() const {
+    if (!Picker_) return std::string();
+    return FormatDateTime(DecodeDateTime(Picker_->Value().AsReal()), Form.Picture);
 }
 
 void TPickerEdit::PickerNotified() {
     if (!Def || !Picker_) return;
-    const TDateTimeRec shown = DecodeDateTime(Picker_->Value().AsReal());
-    const std::string text = FormatDateTime(shown, Form.Picture);
+    const std::string text = ShownText();
+    Synced = text;
     Def->Value = text;
     Report(TData::String(text));
 }
@@ -77,11 +97,19 @@ void TPickerEdit::Rebind(TValueBox& row) {
 
 void TPickerEdit::Commit(TValueBox& row) {
     Bind(row);
+    std::string late;
+    if (Picker_ && Picker_->Control() && ShownText() != Synced) {
+        late = ShownText();
+        Synced = late;
+        Def->Value = late;
+    }
     row.SetValueText(Def->Value);
     if (TPanel* panel = Panel.Get()) {
         FocusHostIfInside(panel);
         panel->Hide();
     }
+    // The report may reload the rows: nothing is touched after it.
+    if (!late.empty()) Report(TData::String(late));
 }
 
 }  // namespace prefdeck

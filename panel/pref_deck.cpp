@@ -1,8 +1,10 @@
 #include "panel/pref_deck.h"
 
 #include "panel/path_rule.h"
+#include "panel/row_access.h"
 #include "panel/row_snapshot.h"
 #include "rows/value_box.h"
+#include "ui/accessible_rows.h"
 #include "ui/app_utils.h"
 #include "ui/edit.h"
 #include "ui/icon_batch.h"
@@ -21,6 +23,8 @@ THIPrefDeck::THIPrefDeck(TControl* parent) : THIWin(parent) {}
 // The base destroys the element's window with every child; the rows only hold weak references
 // to their cells, so they can go after it.
 THIPrefDeck::~THIPrefDeck() {
+    DropAccessible();
+    DropSectionsAccessible();
     DestroyControl();
     CurrentRow = nullptr;
     Rows.clear();
@@ -38,9 +42,9 @@ void THIPrefDeck::Init() {
     THIWin::Init();
     // Tab moves into the navigator and the rows area as into the controls of a dialog.
     frame.SetExStyle(frame.ExStyle() | WS_EX_CONTROLPARENT);
-    TipControl = std::make_unique<TToolTip>(frame);
+    Tooltips.Create(frame);
 
-    if (ShowSections && !BuildNavigator()) return;
+    if (ShowSections && !Sections.Build()) return;
 
     TPanel& pane = frame.Add<TPanel>();
     pane.SetAlign(TAlign::Fill);
@@ -48,9 +52,9 @@ void THIPrefDeck::Init() {
     pane.SetExStyle(pane.ExStyle() | WS_EX_CONTROLPARENT);
     RightPane = pane;
 
-    if (ShowFilter) BuildFilter();
+    if (ShowFilter) Filter.Build();
     BuildHeaderAndHelp();
-    AttachNavigatorTips();
+    Tooltips.AttachNavigator();
     CreateRowsArea(TVisibility::Visible);
 
     StartupRead();
@@ -65,23 +69,25 @@ void THIPrefDeck::Init() {
     Ready = true;
     RowsBuilt();
     SetNameWidth(nameWidth);
+    if (FollowContrast()) PaintInLook();
     frame.InvalidateAll();
 
     if (TListView* navigator = Navigator.Get()) {
         FocusWhenShown(*navigator);
         navigator->SetSelected(0);
     }
-    AddNavigatorIcons();
+    Sections.AddIcons();
     frame.Show();
     frame.Invalidate();
 }
 
 void THIPrefDeck::RowsBuilt() {
-    Opened.reset();
-    if (TipControl) TipControl->Clear();
-    AttachRowTips();
-    // An empty filter shows every row, as the rows are built.
-    if (FilterBox && !FilterBox->Text().empty()) ApplyFilter();
+    Editing.Forget();
+    Tooltips.RowsBuilt();
+    Filter.RowsBuilt();
+    Extras.RowsBuilt();
+    if (Contrast) PaintRowsInLook();
+    NotifyAccess(EVENT_OBJECT_REORDER, nullptr);
 }
 
 void THIPrefDeck::MouseWheel(const TWheelArgs& args) {

@@ -4,35 +4,48 @@
 // section and the help area. The host configures it through properties, drives it through the
 // work points, lets it read the data points and receives its change events.
 //
-// The implementation is split by topic: pref_deck.cpp (construction and points),
-// pref_deck_sections.cpp (navigator), pref_deck_layout.cpp (header, rows area, help area,
-// groups, scrolling), pref_deck_load.cpp (reading sections, building rows),
-// pref_deck_save.cpp (writing, change tracking, named events), pref_deck_select.cpp (the
-// current row and its editor), pref_deck_keys.cpp (keyboard focus and the optional keyboard
-// navigation), pref_deck_filter.cpp (the optional filter box), pref_deck_tips.cpp (tooltips
-// for clipped texts).
+// THIPrefDeck itself keeps its properties, its points, the initialisation, loading, saving and
+// the state every topic shares: pref_deck.cpp (construction and points), pref_deck_layout.cpp
+// (header, rows area, help area, groups, scrolling), pref_deck_load.cpp (reading sections,
+// building rows), pref_deck_save.cpp (writing, change tracking, named events),
+// pref_deck_select.cpp (the current row), pref_deck_model.cpp (the section model and the one
+// pass that makes the windows follow it), pref_deck_access.cpp (assistive tools). Each further
+// topic is a type of its own that the panel holds, with its state: TDeckNavigator
+// (pref_deck_sections.h), TDeckEditing (the editor binding, pref_deck_select.h), TDeckKeys (the
+// keyboard navigation, pref_deck_keys.h), TDeckFilter (the filter box, pref_deck_filter.h) and
+// TDeckTips (tooltips for clipped texts, pref_deck_tips.h). A new extra is a new such type.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "panel/pref_deck_extras.h"
+#include "panel/pref_deck_filter.h"
+#include "panel/pref_deck_keys.h"
+#include "panel/pref_deck_sections.h"
+#include "panel/pref_deck_select.h"
+#include "panel/pref_deck_tips.h"
 #include "panel/row_plan.h"
+#include "panel/save_lines.h"
 #include "panel/section_model.h"
+#include "rows/row_look.h"
 #include "rows/scramble.h"
 #include "runtime/points.h"
 #include "runtime/win_element.h"
+#include "ui/save_result.h"
 #include "ui/str_list.h"
 
 namespace prefdeck {
 
+class TAccessibleRows;
 class TCanvas;
+class TDeckRowSource;
+class TSectionSource;
 class TEdit;
-class TIconBatch;
-class TImageList;
 class TLabel;
-class TRowSnapshot;
 class TToolTip;
 class TListView;
 class TPanel;
@@ -47,6 +60,8 @@ inline constexpr const char* kSectionListSection = "SectionList";
 inline constexpr const char* kFlatSection = "Property";
 // What the String-Debug box says of a section the panel refuses to show.
 inline constexpr const char* kSectionTooLarge = "The section is too large to show";
+// What the String-Debug box says, before the path, of a settings file that cannot be read.
+inline constexpr const char* kFileUnreadable = "The settings file could not be read: ";
 
 class THIPrefDeck : public THIWin {
 public:
@@ -91,6 +106,49 @@ public:
     // key, caption and description do not contain its text.
     bool KeyboardNavigation = false;
     bool ShowFilter = false;
+    // More extras, each off unless the host turns it on (pref_deck_extras.cpp):
+    // OneClickEdit: the first click on a value of a row that is not current acts at once (the
+    // check mark toggles, the pop-up opens, a list drops, a box takes the caret at the click).
+    bool OneClickEdit = false;
+    // EscapeCloses: Esc closes the colour pop-up, the list window and a dropped face list
+    // without a change and gives the focus back to the rows.
+    bool EscapeCloses = false;
+    // ListArrowsMove: the arrows move the highlight of a dropped colour or face list; Enter or
+    // a click picks, Esc closes it unchanged.
+    bool ListArrowsMove = false;
+    // KeyboardEditors: the colour pop-up's parts take Tab and the arrows, the date and time
+    // pickers select their first field, the face list fits its names and shows the face.
+    bool KeyboardEditors = false;
+    // CaretStays: the number box keeps the caret and selection where the user put them.
+    bool CaretStays = false;
+    // TypedPaths: file and folder boxes take a typed path with Enter; the dialogs open at the
+    // value, and a pick beside a relative value stays relative.
+    bool TypedPaths = false;
+    // ListWindowButtons: the list window has OK and Cancel, Ctrl+Enter is OK, Esc cancels; a
+    // String row's list window shows its line breaks.
+    bool ListWindowButtons = false;
+    // FilterUnfolds: a match in a folded group unfolds it while the filter holds; the filter
+    // box shows a cue text and the "nothing matches" text stands with the rows' margins.
+    bool FilterUnfolds = false;
+    // FocusOnTab: the rows area taken with Tab makes a row current and shows the focus at once;
+    // a row scrolled into view is shown whole.
+    bool FocusOnTab = false;
+    // ModernLooks: swatches have a one-pixel frame; the navigator has no sideways scroll bar
+    // (a clipped title ends in an ellipsis).
+    bool ModernLooks = false;
+    // Turns every extra above on or off at once, KeyboardNavigation and ShowFilter included.
+    void SetExtras(bool on);
+
+    // ---- texts the panel shows, in the program's ANSI code page
+    std::string ListMark = "[Список]";
+    std::string ListWindowTitle = "Редактор списка строк";
+    std::string FileDialogTitle = "Выберите файл";
+    std::string NumberRefused = "No";
+    std::string FilterCue = "Filter";  // the filter box's cue text (FilterUnfolds); empty: none
+    std::string NothingMatches = "nothing matches";
+    std::string SectionListIncomplete = "The list of sections in the settings panel is incomplete";
+    std::string SectionTooLarge = kSectionTooLarge;
+    std::string SectionError = "Error";
 
     // ---- data points, each read with its property as fallback
     struct TDataPoints {
@@ -112,16 +170,32 @@ public:
 
     void Init() override;
 
+    // The save of doSave: the rows changed since the load (or the last good save) are merged
+    // into the section as the file holds it now; nothing changed writes nothing. A failure
+    // keeps the changed flag and is shown in the String-Debug box, or handed to OnSaveError
+    // instead when the host set it (as is a settings file that could not be read at the load,
+    // with NotReadable).
+    TSaveResult SaveSection(TData& data);
+    // What the last save came to (NothingToSave before the first).
+    const TSaveResult& LastSave() const { return LastSaveResult; }
+    std::function<void(const TSaveResult&)> OnSaveError;
+
     // ---- state, for the host and for tests
     bool IsReady() const { return Ready; }
     bool IsChanged() const { return Changed; }
+    // The current row's editor holds a value that differs from the row's, which the next
+    // commit writes into the row and reports.
+    bool HoldsEdit() const;
     // The section last read was too large to show: no rows stand for it and it is not saved.
     bool IsSectionRefused() const { return SectionRefused; }
+    // The settings file of the last read could not be read (a path too long, a network path
+    // that failed, a device): the panel shows no rows of it and never saves over it.
+    bool IsFileReadable() const { return !FileUnreadable; }
     TValueBox* Current() const { return CurrentRow; }
     const std::vector<std::unique_ptr<TValueBox>>& RowList() const { return Rows; }
     const TStrList& SectionLines() const { return Lines; }
-    const TStrList& Keys() const { return SectionKeys; }
-    const TStrList& Helps() const { return SectionHelps; }
+    const TStrList& Keys() const { return Sections.Keys(); }
+    const TStrList& Helps() const { return Sections.Helps(); }
 
     // ---- the panel's windows; the host and tests read them, only the panel sets them
     TControlRef<TListView> Navigator;
@@ -137,7 +211,7 @@ public:
     TControlRef<TEdit> FilterBox;      // with ShowFilter only
     TControlRef<TLabel> NoMatchLabel;  // in the rows area while the filter matches no row
     // The panel's one tooltip control; null until the panel is built.
-    TToolTip* Tips() const { return TipControl.get(); }
+    TToolTip* Tips() const { return Tooltips.Control(); }
     // Rows the filter leaves shown (all rows without a filter text).
     bool RowShown(const TValueBox& row) const;
     // Shown by the filter and not inside a folded group.
@@ -153,8 +227,10 @@ public:
     void CommitCurrent();
     void ToggleGroup(TValueBox& row);
     // Makes the group containers, the rows' visibility and the fold markers what the model says,
-    // in one pass while the rows area does not paint; the scroll position stays.
-    void SyncGroups();
+    // in one pass while the rows area does not paint; the scroll position stays. A fold changes
+    // no row's filter state, so it can leave the rows out.
+    enum class TSyncRows : uint8_t { All, GroupsOnly };
+    void SyncGroups(TSyncRows rows = TSyncRows::All);
     void GroupClick(TValueBox& row);
     void ValueChanged(const std::string& name, TData& value);
     int ScrollPos() const;
@@ -169,19 +245,21 @@ protected:
     void DblClick(const TMouseArgs& args) override;
 
 private:
+    friend class TDeckRowSource;
+    friend class TSectionSource;
+    friend class TDeckNavigator;
+    friend class TDeckEditing;
+    friend class TDeckKeys;
+    friend class TDeckFilter;
+    friend class TDeckTips;
+    friend class TDeckExtras;
+
     // pref_deck.cpp
     // The settings file as the path rule resolves the FileName data point.
     std::string SettingsPath(TData& incoming) const;
     std::string ReadFileName(TData& incoming) const;
     std::string ReadSection(TData& incoming) const;
     std::string ReadSaveQuestion(TData& incoming) const;
-
-    // pref_deck_sections.cpp
-    // Builds the section list and the navigator; false when the list is empty (the panel then
-    // stays an empty frame).
-    bool BuildNavigator();
-    void AddNavigatorIcons();
-    void ReadSectionList();
 
     // pref_deck_layout.cpp
     void BuildHeaderAndHelp();
@@ -200,40 +278,35 @@ private:
     void BuildRows(const TStrList& lines);
     // Takes away what a refused build made and says so.
     void RefuseSection();
+    // Sets FileUnreadable for the settings file named Name, at Path after the path rule.
+    bool CheckReadable(const std::string& name, const std::string& path);
+    // The section's lines; a file that cannot be read gives none.
+    TStrList ReadSettings(const std::string& name, const std::string& path,
+                          const std::string& section);
+    // The String-Debug box for a file that cannot be read, once for each file until a read
+    // succeeds.
+    void ReportUnreadable(const std::string& path);
 
     // pref_deck_save.cpp
     void Save(TData& data);
-    // Asks whether to save a changed section; Yes saves. Clears the changed flag either way.
-    void SavePrompt();
+    // Keeps a failed save's result and hands it to OnSaveError, or shows it in the box.
+    TSaveResult ReportSaveFailure(const TSaveResult& result);
+    // Asks whether to save a changed section; Yes saves. Clears the changed flag, except when
+    // the save failed: then false, and the section must stay.
+    bool SavePrompt();
+    // Takes the written form of every row as what the file holds for it (after a build).
+    void RememberSavedForms();
 
     // pref_deck_keys.cpp
     // Whether the keyboard focus is the panel's to move: nowhere, gone, or inside the panel.
     bool FocusIsOurs() const;
     // Focuses the control when it is shown; else its form focuses it when next activated.
     void FocusWhenShown(TControl& control);
-    void RowsAreaCreated(TScrollBox& area);
-    void RowsAreaKey(TControl& target, int key, bool& handled);
-    void EditorKey(int key, bool& handled);
-    // The rows a key can reach, in order: shown by the filter and not folded away.
-    std::vector<TValueBox*> ReachableRows() const;
-    void MoveCurrent(int key);
-    void ScrollIntoView(const TValueBox& row);
-    void OpenEditor();
-    void CancelEdit();
-    void UpdateFocusCue(bool areaFocused);
-
-    // pref_deck_filter.cpp
-    void BuildFilter();
-    void ApplyFilter();
-
-    // pref_deck_tips.cpp
-    void AttachRowTips();
-    void AttachRowTips(TValueBox& row);
-    void AttachNavigatorTips();
-    void TipFor(TControl& control, const std::string& text);
-    void NavigatorTip(int x, int y);
 
     // pref_deck_model.cpp
+    // The rows a key can reach, in order: shown by the filter and not folded away.
+    std::vector<TValueBox*> ReachableRows() const;
+    void TakeRowValue(int index);
     void RowValueReported(int index);
 
     // pref_deck_rows_in_view.cpp
@@ -247,15 +320,45 @@ private:
     // After every build of the rows: tooltips and the filter.
     void RowsBuilt();
 
+    // pref_deck_contrast.cpp
+    // The colours the panel paints in: its colour properties, or the system colours while high
+    // contrast is on.
+    struct TDeckLook {
+        TRowLook Row;
+        uint32_t Pane = 0;
+        uint32_t Header = 0;
+        uint32_t HeaderText = 0;
+        uint32_t Help = 0;
+        uint32_t Text = 0;
+    };
+    enum class TCurrentLook : uint8_t { Current, Left };
+    TDeckLook Look() const;
+    bool FollowContrast();
+    void PaintInLook();
+    void PaintRowsInLook();
+    void PaintCurrentName(TValueBox& row, TCurrentLook current);
+
+    // pref_deck_access.cpp
+    // WM_GETOBJECT of the rows area: the accessible table of the section's rows.
+    bool RowsAreaMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    void DropAccessible();
+    // WM_GETOBJECT of the navigator: its sections as a list, each with its description.
+    bool NavigatorMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    void DropSectionsAccessible();
+    // NotifyWinEvent for a row of the rows area, or for the area itself (null).
+    void NotifyAccess(DWORD event, const TValueBox* row) const;
+    // The row an editor reports a value of: the current row, or else the first with the key.
+    TValueBox* ReportingRow(const std::string& key) const;
+    // The boxes, lists and pickers of the row's editor tell assistive tools the row's caption
+    // as their name; a control is named once and keeps it while the editor moves between rows.
+    void NameEditorWindows(TValueBox& row);
+
     // pref_deck_select.cpp helpers
     // True while Row is one of the rows of the current section.
     bool HasRow(const TValueBox& row) const;
-    void BindEditor(TValueBox& row);
 
     // ---- fields
     TStrList Lines;
-    TStrList SectionKeys;
-    TStrList SectionHelps;
     std::vector<std::unique_ptr<TValueBox>> Rows;
     TSectionModel RowModel;
     // The container of each group of the model, by group index.
@@ -265,23 +368,35 @@ private:
     std::unique_ptr<TTimer> PublishTimer;
     bool Changed = false;
     bool SectionRefused = false;
+    // The file and section the rows were read from (no file: PropertyList), the written form
+    // of each row as that file holds it, and what the last save came to.
+    std::string LoadedPath;
+    std::string LoadedSection;
+    TSavedForms SavedForms;
+    TSaveResult LastSaveResult;
+    bool FileUnreadable = false;
+    // The file last reported as unreadable; empty after a read that was not refused.
+    std::string UnreadableReported;
 
-    // pref_deck_sections.cpp helpers
-    bool InSectionSwitch = false;  // keeps SelectSection from re-entering itself
+    // The rows area's accessible object, made when a tool first asks, with the rows it reads.
+    std::unique_ptr<TDeckRowSource> AccessSource;
+    std::unique_ptr<TAccessibleRows> Accessible;
+    std::unique_ptr<TSectionSource> SectionsSource;
+    std::unique_ptr<TAccessibleRows> SectionsAccessible;
+    // The editor controls that answer with the current row's caption.
+    std::vector<TControlRef<TControl>> NamedEditors;
+    // Counts the times the rows area gained the focus.
+    unsigned AreaFocusGains = 0;
+    // The panel is painted in the system colours of high contrast.
+    bool Contrast = false;
 
-    // The row's value fields as they were when its editor was bound (for Esc).
-    std::unique_ptr<TRowSnapshot> Opened;
-    bool ChangedWhenOpened = false;
-    std::unique_ptr<TToolTip> TipControl;
-    // The navigator's icons while a worker thread fills their image list.
-    std::unique_ptr<TImageList> NavigatorImages;
-    std::unique_ptr<TIconBatch> NavigatorIcons;
-    // The marker cell that shows the rows area's focus, and its own colour.
-    TControlRef<TLabel> CueMarker;
-    uint32_t CueColor = 0;
-    // Enter went down in the rows area: its release opens the editor, so that the release does
-    // not reach the editor and commit it at once.
-    bool EnterOpensOnRelease = false;
+    // ---- the topics
+    TDeckNavigator Sections{*this};
+    TDeckEditing Editing{*this};
+    TDeckKeys Keyboard{*this};
+    TDeckFilter Filter{*this};
+    TDeckTips Tooltips{*this};
+    TDeckExtras Extras{*this};
 };
 
 }  // namespace prefdeck

@@ -1,11 +1,11 @@
-// The filter box of THIPrefDeck (ShowFilter): typing hides the rows whose key, caption and
-// description do not contain the text and the groups left without a shown row. It only hides:
-// the rows stay in the row list, so saving writes them as it writes every row.
+#include "panel/pref_deck_filter.h"
+
 #include <windows.h>
 
 #include <string>
 
 #include "panel/pref_deck.h"
+#include "ui/canvas.h"
 #include "ui/edit.h"
 #include "ui/label.h"
 #include "ui/panel.h"
@@ -13,41 +13,53 @@
 
 namespace prefdeck {
 
-namespace {
-
-constexpr const char* kNothingMatches = "nothing matches";
-
-}  // namespace
-
-void THIPrefDeck::BuildFilter() {
-    TPanel* pane = RightPane.Get();
+void TDeckFilter::Build() {
+    TPanel* pane = Deck.RightPane.Get();
     if (!pane) return;
     TEdit& box = pane->Add<TEdit>(TEditKind::SingleLine);
-    FilterBox = box;
+    Deck.FilterBox = box;
     box.SetAlign(TAlign::Top);
-    box.SetHeight(RowHeight + 2);
-    box.OnChange = [this](TControl&) { ApplyFilter(); };
+    box.SetHeight(Deck.RowHeight + 2);
+    box.OnChange = [this](TControl&) { Apply(); };
+    if (Deck.FilterUnfolds) box.SetCue(Deck.FilterCue);
 }
 
-void THIPrefDeck::ApplyFilter() {
-    TScrollBox* area = RowsArea.Get();
+void TDeckFilter::Apply() {
+    TScrollBox* area = Deck.RowsArea.Get();
     if (!area) return;
-    const TEdit* box = FilterBox.Get();
-    RowModel.SetFilter(box ? box->Text() : std::string(), RowMatchesText);
+    const TEdit* box = Deck.FilterBox.Get();
+    Deck.RowModel.SetFilter(box ? box->Text() : std::string(), RowMatchesText);
+    if (Deck.FilterUnfolds) Deck.Extras.UnfoldMatches(box && !box->Text().empty());
 
-    const int position = ScrollPos();
-    SyncGroups();
-    const bool nothing = !RowModel.AnyShown();
-    if (nothing && !NoMatchLabel) {
-        TLabel& label = area->Add<TLabel>(kNothingMatches);
+    const int position = Deck.ScrollPos();
+    Deck.SyncGroups();
+    const bool nothing = !Deck.RowModel.AnyShown();
+    if (nothing && !Deck.NoMatchLabel) {
+        TLabel& label = area->Add<TLabel>(Deck.NothingMatches);
         label.SetAlign(TAlign::Top);
-        label.SetHeight(RowHeight);
-        NoMatchLabel = label;
-    } else if (!nothing && NoMatchLabel) {
-        DestroyThroughParent(NoMatchLabel);
+        label.SetHeight(Deck.RowHeight);
+        Deck.NoMatchLabel = label;
+        // The text stands where the rows' names stand, after the marker column.
+        if (Deck.FilterUnfolds)
+            label.OnPaint = [indent = Deck.RowHeight + 4](TControl& sender, TCanvas& canvas) {
+                const TRect client = sender.ClientRect();
+                RECT all{0, 0, client.Width(), client.Height()};
+                canvas.FillRect(all, sender.Color());
+                canvas.SetFont(sender.FontSpec());
+                RECT text{indent, 0, client.Width(), client.Height()};
+                canvas.DrawText(sender.Text(), text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+            };
+    } else if (!nothing && Deck.NoMatchLabel) {
+        DestroyThroughParent(Deck.NoMatchLabel);
     }
-    ScrollTo(position);
+    Deck.ScrollTo(position);
     area->InvalidateAll();
+    Deck.NotifyAccess(EVENT_OBJECT_REORDER, nullptr);
+}
+
+// An empty filter shows every row, as the rows are built.
+void TDeckFilter::RowsBuilt() {
+    if (Deck.FilterBox && !Deck.FilterBox->Text().empty()) Apply();
 }
 
 }  // namespace prefdeck

@@ -108,7 +108,7 @@ void THIPrefDeck::CreateRowsArea(TVisibility visibility) {
     box.SetAlign(TAlign::Fill);
     box.SetVisible(visibility == TVisibility::Visible);
     RowsArea = box;
-    RowsAreaCreated(box);
+    Keyboard.AreaCreated(box);
 }
 
 // The caption's resize event runs SyncNameWidths; a width that does not change raises none, so
@@ -163,9 +163,11 @@ void THIPrefDeck::PaintCaption(TControl& label, TCanvas& canvas) {
     TCanvas& image = bitmap.Canvas();
     image.SetFont(label.FontSpec());
 
-    uint32_t color = ColorToRGB(HeaderColor);
+    uint32_t color = ColorToRGB(Contrast ? clBtnFace : HeaderColor);
     for (int y = 0; y < client.Height(); ++y) {
         image.HorzLine(0, width, y, color);
+        // High contrast paints the header flat, in the system colour.
+        if (Contrast) continue;
         color -= 0x030303;
         if (static_cast<int32_t>(color) > 0xFFFFFF) color = 0xFFFFFF;
     }
@@ -201,7 +203,8 @@ void THIPrefDeck::ToggleGroup(TValueBox& row) {
     const int index = RowIndex(row);
     if (index == TSectionModel::kNoRow || !RowModel.Row(index).IsGroup) return;
     RowModel.Toggle(RowModel.Row(index).Group);
-    SyncGroups();
+    SyncGroups(TSyncRows::GroupsOnly);
+    NotifyAccess(EVENT_OBJECT_STATECHANGE, &row);
 }
 
 void THIPrefDeck::GroupClick(TValueBox& row) {

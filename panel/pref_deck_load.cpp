@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "panel/editor_slots.h"
+#include "panel/path_rule.h"
 #include "panel/pref_deck.h"
 #include "panel/row_plan.h"
 #include "panel/update_lock.h"
@@ -32,13 +33,53 @@ constexpr size_t kWaitCursorRows = 40;
 // PropertyList text.
 void THIPrefDeck::StartupRead() {
     TData none;
-    const std::string path = SettingsPath(none);
+    const std::string name = ReadFileName(none);
+    const std::string path = ResolveSettingsPath(name, ProgramFolder());
+    TData noSectionData;
+    LoadedSection = ReadSection(noSectionData);
     if (FileExists(path)) {
-        TData noSectionData;
-        Lines = TIniFile(path).ReadSection(ReadSection(noSectionData));
+        LoadedPath = path;
+        Lines = ReadSettings(name, path, LoadedSection);
     } else {
+        // The rows are the file's to be: a save writes them all.
+        LoadedPath.clear();
         Lines.SetText(PropertyList);
+        // A network path that fails is not even seen: its rows are the PropertyList, and the
+        // file is never saved over all the same.
+        CheckReadable(name, path);
     }
+    if (FileUnreadable) ReportUnreadable(path);
+}
+
+bool THIPrefDeck::CheckReadable(const std::string& name, const std::string& path) {
+    TIniReadable readable = TIniFile(path).Readable();
+    // The path rule puts the program folder before a network name: missing there, the file
+    // cannot be read as it was named.
+    if (readable == TIniReadable::Missing && name.starts_with("\\\\"))
+        readable = TIniReadable::Unreadable;
+    FileUnreadable = readable == TIniReadable::Unreadable;
+    if (!FileUnreadable) UnreadableReported.clear();
+    return !FileUnreadable;
+}
+
+TStrList THIPrefDeck::ReadSettings(const std::string& name, const std::string& path,
+                                   const std::string& section) {
+    return CheckReadable(name, path) ? TIniFile(path).ReadSection(section) : TStrList();
+}
+
+// A name being typed passes through many that cannot be read (a network name, a long path, a
+// device): they get one box, not one per key.
+void THIPrefDeck::ReportUnreadable(const std::string& path) {
+    const std::string& last = UnreadableReported;
+    const bool typedOn = !last.empty() && (path.starts_with(last) || last.starts_with(path));
+    UnreadableReported = path;
+    if (typedOn) return;
+    if (OnSaveError) {
+        const std::function<void(const TSaveResult&)> handler = OnSaveError;
+        handler(TSaveResult{TSaveStatus::NotReadable, false, kFileUnreadable + path});
+        return;
+    }
+    ShowStringDebug(kFileUnreadable + path);
 }
 
 // Tears the rows down completely (rows, editors, the rows area with the group containers) and
@@ -50,9 +91,12 @@ void THIPrefDeck::Load(TData& data) {
     if (!pane || !oldArea) return;
 
     Lines = TStrList();
-    const std::string path = SettingsPath(data);
+    const std::string name = ReadFileName(data);
+    const std::string path = ResolveSettingsPath(name, ProgramFolder());
     const std::string section = FlatMode ? std::string(kFlatSection) : ReadSection(data);
-    Lines = TIniFile(path).ReadSection(section);
+    Lines = ReadSettings(name, path, section);
+    LoadedPath = path;
+    LoadedSection = section;
     const bool focusOurs = FocusIsOurs();
     TWaitCursor busy(static_cast<size_t>(Lines.Count()) + Rows.size() >= kWaitCursorRows
                          ? TBusy::Yes
@@ -69,6 +113,7 @@ void THIPrefDeck::Load(TData& data) {
         RowModel = TSectionModel();
         GroupContainers.clear();
         EditorSlots().EmptyAll();
+        DropAccessible();
         pane->DestroyChild(*oldArea);
     }
 
@@ -89,6 +134,8 @@ void THIPrefDeck::Load(TData& data) {
     pane->Show();
     CurrentRow = nullptr;
     RowsBuilt();
+    // Said once the panel stands again: the box runs a message loop of its own.
+    if (FileUnreadable) ReportUnreadable(path);
 }
 
 // Which lines make rows, their markers, group membership and group ends come from the row plan;
@@ -118,12 +165,14 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     rec.GroupColor = ColorToRGB(GroupColor);
     rec.RowColor = ColorToRGB(RowColor);
     rec.RowHeight = RowHeight;
-    rec.OnSelect = [this](TValueBox& row) { MakeCurrent(row); };
+    rec.OnSelect = [this](TValueBox& row) { Extras.SelectByClick(row); };
     rec.OnGroupToggle = [this](TValueBox& row) { ToggleGroup(row); };
     rec.FlatMode = FlatMode;
     rec.Resizable = Resizable;
     rec.IsGroup = false;
     rec.ScrambleKey = ScrambleKey;
+    rec.Extras = Extras.RowExtras();
+    rec.Texts = Extras.RowTexts();
     const int nameWidth = NameCaption ? NameCaption->Width() - RowHeight : -1;
 
     TControl::TWindowBatch windows(*area);
@@ -151,7 +200,7 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
                 rec.IsGroup = true;
                 rec.OnGroupClick = [this](TValueBox& title) { GroupClick(title); };
                 rec.GroupHeight = planned.GroupLines * RowHeight;
-                row = std::make_unique<TValueBox>(rec);
+                row = std::make_unique<TValueBox>(rec, RowModel.Row(index).Prop);
                 rec.IsGroup = false;
                 rec.OnGroupClick = nullptr;
                 rec.GroupHeight = 0;
@@ -165,7 +214,8 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
                 rec.RowColor = rec.CurrentColor = ColorToRGB(RowColor);
                 // Groups start folded: their members make their windows when they unfold.
                 row = std::make_unique<TValueBox>(
-                    rec, planned.Group >= 0 ? TRowWindows::Later : TRowWindows::Now);
+                    rec, RowModel.Row(index).Prop,
+                    planned.Group >= 0 ? TRowWindows::Later : TRowWindows::Now);
             }
 
             const std::string marker = RowModel.Marker(index);
@@ -187,10 +237,12 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
         }
     }
     if (!windows.Finish()) RefuseSection();
+    RememberSavedForms();
 }
 
 void THIPrefDeck::RefuseSection() {
     SectionRefused = true;
+    SavedForms.Clear();
     CurrentRow = nullptr;
     Rows.clear();
     RowModel = TSectionModel();
@@ -199,7 +251,7 @@ void THIPrefDeck::RefuseSection() {
         while (area->ChildCount() > 0)
             area->DestroyChild(*area->Child(area->ChildCount() - 1));
     }
-    ShowStringDebug(kSectionTooLarge);
+    ShowStringDebug(SectionTooLarge);
 }
 
 }  // namespace prefdeck

@@ -44,8 +44,8 @@ std::vector<TValueBox*> THIPrefDeck::ReachableRows() const {
     return rows;
 }
 
-// An editor wrote the row's value fields and its value cell, and is about to report them.
-void THIPrefDeck::RowValueReported(int index) {
+// The value fields and the value cell text an editor left in the row.
+void THIPrefDeck::TakeRowValue(int index) {
     if (index < 0 || index >= RowModel.RowCount() || static_cast<size_t>(index) >= Rows.size())
         return;
     const TValueBox& row = *Rows[static_cast<size_t>(index)];
@@ -54,10 +54,15 @@ void THIPrefDeck::RowValueReported(int index) {
     prop.ChoiceIndex = row.Rec.ChoiceIndex;
     prop.FontValue = row.Rec.FontValue;
     RowModel.SetValue(index, prop, row.ValueText());
-    RowModel.SetChanged(index, true);
 }
 
-void THIPrefDeck::SyncGroups() {
+// An editor wrote the row's value fields and its value cell, and is about to report them.
+void THIPrefDeck::RowValueReported(int index) {
+    TakeRowValue(index);
+    if (index >= 0 && index < RowModel.RowCount()) RowModel.SetChanged(index, true);
+}
+
+void THIPrefDeck::SyncGroups(TSyncRows rows) {
     TScrollBox* area = RowsArea.Get();
     if (!area) return;
     const int position = ScrollPos();
@@ -72,7 +77,7 @@ void THIPrefDeck::SyncGroups() {
     {
         TControl::TLayoutSuspension oneLayout(*area);
         const size_t count = std::min(Rows.size(), static_cast<size_t>(RowModel.RowCount()));
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = 0; rows == TSyncRows::All && i < count; ++i) {
             const TModelRow& shown = RowModel.Row(static_cast<int>(i));
             // A title shows and hides with its container.
             if (shown.IsGroup) continue;

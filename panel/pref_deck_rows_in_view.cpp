@@ -14,7 +14,8 @@
 namespace prefdeck {
 
 // The members take their windows in one batch, in section order below the title row, already
-// in the name column's width, with the marker, tooltips and column handler every row has.
+// in the name column's width and the panel's look, with the marker, tooltips, column handler
+// and glyph clicks every row has.
 bool THIPrefDeck::RealiseGroup(int group) {
     if (group < 0 || group >= RowModel.GroupCount() ||
         static_cast<size_t>(group) >= GroupContainers.size())
@@ -34,10 +35,15 @@ bool THIPrefDeck::RealiseGroup(int group) {
     TControl::TLayoutSuspension oneLayout(*container);
     for (TValueBox* row : waiting) {
         row->Realise();
+        // The filter may have hidden it meanwhile.
+        if (TPanel* panel = row->RowPanel.Get())
+            panel->SetVisible(RowModel.Row(RowIndex(*row)).FilterShown);
+        if (Contrast) row->SetLook(Look().Row);
         if (TPanel* name = row->NameCell.Get(); name && nameWidth >= 0) name->SetWidth(nameWidth);
         BindRowNameResize(*row);
-        AttachRowTips(*row);
+        Tooltips.RowRealised(*row);
     }
+    Extras.AttachGlyphClicks();
     return true;
 }
 

@@ -1,5 +1,7 @@
 // The current row of THIPrefDeck: its sunken look, its help text and the editor bound to it,
 // and letting the previous row's editor go before another row or section takes over.
+#include "panel/pref_deck_select.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include "rows/value_types.h"
 #include "runtime/string_debug.h"
 #include "ui/colors.h"
+#include "ui/contract.h"
 #include "ui/label.h"
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
@@ -39,6 +42,7 @@ void SetGlyphColor(const TControlRef<TLabel>& glyph, uint32_t color) {
 }  // namespace
 
 void THIPrefDeck::MakeCurrent(TValueBox& row) {
+    const unsigned focusGains = AreaFocusGains;
     CommitCurrent();
     // The change the commit reported may have made a receiver reload the rows.
     if (!HasRow(row)) return;
@@ -52,7 +56,8 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
     {
         TScrollBox* area = RowsArea.Get();
         TUpdateLock lock(area ? area->Handle() : nullptr);
-        if (TValueBox* previous = CurrentRow) {
+        TValueBox* previous = CurrentRow;
+        if (previous) {
             if (TPanel* panel = previous->RowPanel.Get()) {
                 panel->SetStyle(previous->Rec.RowStyle);
                 panel->SetExStyle(previous->Rec.RowExStyle);
@@ -67,17 +72,27 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
         }
         if (TPanel* name = row.NameCell.Get())
             name->SetColor(row.IsGroup() ? GroupColor : row.Rec.CurrentColor);
+        if (Contrast) {
+            if (previous && previous != &row) PaintCurrentName(*previous, TCurrentLook::Left);
+            PaintCurrentName(row, TCurrentLook::Current);
+        }
         ScrollTo(position);
     }
 
+    NotifyAccess(EVENT_OBJECT_SELECTION, &row);
     if (TLabel* help = HelpLabel.Get()) help->SetText(row.Rec.Description);
-    BindEditor(row);
+    Editing.Bind(row);
 
     // Keys go to the rows, not to the navigator, unless the editor took the focus itself.
     TScrollBox* area = RowsArea.Get();
     TPanel* rowPanel = row.RowPanel.Get();
     if (area && rowPanel && !rowPanel->HasFocusWithin()) FocusWhenShown(*area);
-    if ((area = RowsArea.Get())) UpdateFocusCue(area->Focused());
+    if ((area = RowsArea.Get())) Keyboard.UpdateFocusCue(area->Focused());
+
+    if (!HasRow(row)) return;
+    // A focus that came to the rows area meanwhile has told the tools already.
+    if (area && area->Focused() && AreaFocusGains == focusGains)
+        NotifyAccess(EVENT_OBJECT_FOCUS, &row);
 }
 
 namespace {
@@ -93,18 +108,25 @@ TRowEditorKind EditorKindOf(const TValueBox& row) {
     if (row.IsGroup()) return {};
     const TValueTypeInfo* type = FindValueType(row.Rec.ValueType);
     if (!type || type->Editor == TEditorKind::None) return {type, nullptr};
-    return {type, FindEditorOps(type->Editor)};
+    const TEditorOps* ops = FindEditorOps(type->Editor);
+    // The type table names a kind the editor table lacks.
+    PD_ASSERT(ops && ops->Create);
+    return {type, ops};
 }
 
 }  // namespace
 
-// Binds the editor of the row's type and sets the glyph cell around it. The previous row's
-// editor has committed and the boolean editor is gone by now.
-void THIPrefDeck::BindEditor(TValueBox& row) {
+TDeckEditing::TDeckEditing(THIPrefDeck& deck) : Deck(deck) {}
+
+TDeckEditing::~TDeckEditing() = default;
+
+void TDeckEditing::Forget() { Opened.reset(); }
+
+void TDeckEditing::Bind(TValueBox& row) {
     const TRowEditorKind kind = EditorKindOf(row);
     if (!kind.Ops) return;
     Opened = std::make_unique<TRowSnapshot>(row);
-    ChangedWhenOpened = Changed;
+    ChangedWhenOpened = Deck.Changed;
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
     const TControlRef<TLabel> glyph = row.GlyphCell;
     if (slot && kind.Ops->Rebind)
@@ -116,26 +138,26 @@ void THIPrefDeck::BindEditor(TValueBox& row) {
     case TGlyphAtBind::WindowColor: SetGlyphColor(glyph, clWindow); break;
     case TGlyphAtBind::Hide: SetGlyphWidth(glyph, 0); break;
     }
+    Deck.NameEditorWindows(row);
 }
 
-// Lets the current row's editor go; the row stays current. Editors freed at every commit (the
-// boolean editor) go whatever the row; one freed at its commit (the font editor) goes after it;
-// the others stay for the next row.
-void THIPrefDeck::CommitCurrent() {
+void THIPrefDeck::CommitCurrent() { Editing.Commit(); }
+
+// Editors freed at every commit (the boolean editor) go whatever the row; one freed at its
+// commit (the font editor) goes after it; the others stay for the next row.
+void TDeckEditing::Commit() {
     TEditorSlots& slots = EditorSlots();
-    TValueBox* row = CurrentRow;
+    TValueBox* row = Deck.CurrentRow;
     const TRowEditorKind kind = row ? EditorKindOf(*row) : TRowEditorKind{};
     // Copies: a commit reports the change, and a receiver may reload the rows.
     const TControlRef<TLabel> glyph = row ? row->GlyphCell : TControlRef<TLabel>();
     const uint32_t rowColor = row ? row->Rec.RowColor : 0;
 
     if (kind.Type && kind.Type->AtCommit == TGlyphAtCommit::RestoreGlyph) {
-        SetGlyphWidth(glyph, RowHeight);
+        SetGlyphWidth(glyph, Deck.RowHeight);
         SetGlyphColor(glyph, rowColor);
     }
-    for (TEditorKind each :
-         {TEditorKind::Boolean, TEditorKind::Colour, TEditorKind::String, TEditorKind::Number,
-          TEditorKind::List, TEditorKind::Font, TEditorKind::Date, TEditorKind::Time}) {
+    for (TEditorKind each : EditorKinds()) {
         const TEditorOps* ops = FindEditorOps(each);
         if (ops && ops->Life == TEditorLife::FreedAlways) slots[each].reset();
     }
@@ -154,19 +176,29 @@ void THIPrefDeck::CommitCurrent() {
     if (kind.Ops->Life == TEditorLife::FreedAtCommit) slot.reset();
 }
 
-// Esc: the row's fields and cells go back to what they were when its editor was bound; the
-// editor is shown that value and then let go, so its commit finds nothing to report.
-void THIPrefDeck::CancelEdit() {
-    TValueBox* row = CurrentRow;
+bool THIPrefDeck::HoldsEdit() const {
+    const TValueBox* row = CurrentRow;
+    const TRowEditorKind kind = row ? EditorKindOf(*row) : TRowEditorKind{};
+    if (!kind.Ops || !kind.Ops->HoldsEdit) return false;
+    const std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
+    return slot && kind.Ops->HoldsEdit(*slot, *row);
+}
+
+// The editor is shown the value it opened with and then let go, so its commit finds nothing to
+// report.
+void TDeckEditing::Cancel() {
+    TValueBox* row = Deck.CurrentRow;
     if (!row || !Opened || !Opened->IsOf(*row)) return;
     const TRowEditorKind kind = EditorKindOf(*row);
     if (!kind.Ops) return;
     Opened->Restore(*row);
+    Deck.TakeRowValue(Deck.RowIndex(*row));
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
     if (slot && kind.Ops->Rebind) kind.Ops->Rebind(*slot, *row);
-    CommitCurrent();
-    Changed = ChangedWhenOpened;
-    if (TScrollBox* area = RowsArea.Get()) FocusWhenShown(*area);
+    Commit();
+    Deck.Changed = ChangedWhenOpened;
+    Deck.NotifyAccess(EVENT_OBJECT_VALUECHANGE, row);
+    if (TScrollBox* area = Deck.RowsArea.Get()) Deck.FocusWhenShown(*area);
 }
 
 bool THIPrefDeck::HasRow(const TValueBox& row) const {

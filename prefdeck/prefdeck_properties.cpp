@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "panel/pref_deck.h"
-#include "prefdeck/prefdeck.h"
+#include "prefdeck/prefdeck_properties.h"
 
 namespace prefdeck {
 
@@ -47,6 +47,25 @@ const TProperty kProperties[] = {
     {"ScrambleKey", &THIPrefDeck::ScrambleKey},
     {"KeyboardNavigation", &THIPrefDeck::KeyboardNavigation},
     {"ShowFilter", &THIPrefDeck::ShowFilter},
+    {"OneClickEdit", &THIPrefDeck::OneClickEdit},
+    {"EscapeCloses", &THIPrefDeck::EscapeCloses},
+    {"ListArrowsMove", &THIPrefDeck::ListArrowsMove},
+    {"KeyboardEditors", &THIPrefDeck::KeyboardEditors},
+    {"CaretStays", &THIPrefDeck::CaretStays},
+    {"TypedPaths", &THIPrefDeck::TypedPaths},
+    {"ListWindowButtons", &THIPrefDeck::ListWindowButtons},
+    {"FilterUnfolds", &THIPrefDeck::FilterUnfolds},
+    {"FocusOnTab", &THIPrefDeck::FocusOnTab},
+    {"ModernLooks", &THIPrefDeck::ModernLooks},
+    {"ListMark", &THIPrefDeck::ListMark},
+    {"ListWindowTitle", &THIPrefDeck::ListWindowTitle},
+    {"FileDialogTitle", &THIPrefDeck::FileDialogTitle},
+    {"NumberRefused", &THIPrefDeck::NumberRefused},
+    {"FilterCue", &THIPrefDeck::FilterCue},
+    {"NothingMatches", &THIPrefDeck::NothingMatches},
+    {"SectionListIncomplete", &THIPrefDeck::SectionListIncomplete},
+    {"SectionTooLarge", &THIPrefDeck::SectionTooLarge},
+    {"SectionError", &THIPrefDeck::SectionError},
     {"Color", static_cast<uint32_t THIPrefDeck::*>(&THIPrefDeck::Color)},
 };
 

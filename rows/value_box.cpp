@@ -9,6 +9,7 @@
 #include "ui/color_swatch.h"
 #include "ui/colors.h"
 #include "ui/events.h"
+#include "ui/high_contrast.h"
 
 namespace prefdeck {
 
@@ -25,11 +26,21 @@ TFontSpec CellFont(const TControl& cell, const char* face, uint8_t charSet, int 
     return font;
 }
 
+// Under high contrast a swatch keeps its colour and gets a frame in the window text colour, so
+// that it stands out from any background.
+void FrameSwatch(TCanvas& canvas, const RECT& r) {
+    const uint32_t frame = ColorToRGB(clWindowText);
+    canvas.HorzLine(r.left, r.right, r.top, frame);
+    canvas.HorzLine(r.left, r.right, r.bottom - 1, frame);
+    canvas.Line(r.left, r.top, r.left, r.bottom, frame);
+    canvas.Line(r.right - 1, r.top, r.right - 1, r.bottom, frame);
+}
+
 // Paints a glyph cell. The glyph bytes reach the symbol font unchanged only through the ANSI
 // drawing functions, which read them in the font's own character set; the static control
 // would first turn its text into Unicode through the ANSI code page (0xFE becomes a Cyrillic
 // letter under code page 1251) and draw a missing glyph.
-void PaintGlyph(TControl& sender, TCanvas& canvas) {
+void PaintGlyph(TControl& sender, TCanvas& canvas, bool framed) {
     auto& cell = static_cast<TLabel&>(sender);
     const TRect client = cell.ClientRect();
     RECT area{0, 0, client.Width(), client.Height()};
@@ -42,12 +53,20 @@ void PaintGlyph(TControl& sender, TCanvas& canvas) {
         const int width = client.Width(), height = client.Height();
         const int side = std::max(0, std::min(width, height) - 6);
         const int left = (width - side) / 2, top = (height - side) / 2;
-        DrawSwatch(canvas, RECT{left, top, left + side, top + side}, cell.Font().Color, 0x808080);
+        DrawSwatch(canvas, RECT{left, top, left + side, top + side}, cell.Font().Color,
+                   HighContrastOn() ? ColorToRGB(clWindowText) : 0x808080);
         return;
     }
     // A "Webdings" without the swatch character (Wine's has none) would draw a hollow box: the
     // swatch is then the filled square the character stands for.
     WORD glyph = 0;
+    if (swatch && framed) {
+        const int width = client.Width(), height = client.Height();
+        const int side = std::max(0, std::min(width, height) - 6);
+        const int left = (width - side) / 2, top = (height - side) / 2;
+        DrawSwatch(canvas, RECT{left, top, left + side, top + side}, cell.Font().Color, 0x808080);
+        return;
+    }
     if (swatch &&
         GetGlyphIndicesA(canvas.Handle(), text.c_str(), 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) !=
             GDI_ERROR &&
@@ -56,11 +75,18 @@ void PaintGlyph(TControl& sender, TCanvas& canvas) {
         const int side = std::max(0, std::min(width, height) - 6);
         const int left = (width - side) / 2, top = (height - side) / 2;
         canvas.FillRect(RECT{left, top, left + side, top + side}, cell.Font().Color);
+        if (HighContrastOn()) FrameSwatch(canvas, RECT{left, top, left + side, top + side});
         return;
     }
     UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | DT_CENTER;
     if (cell.VertAlign() == TVertAlign::Center) format |= DT_VCENTER;
     canvas.DrawText(text, area, format);
+    if (swatch && HighContrastOn()) {
+        const int width = client.Width(), height = client.Height();
+        const int side = std::max(0, std::min(width, height) - 6);
+        const int left = (width - side) / 2, top = (height - side) / 2;
+        FrameSwatch(canvas, RECT{left, top, left + side, top + side});
+    }
 }
 
 // Paints a marker cell: its byte in the "Terminal" font, whose OEM box-drawing characters draw
@@ -98,7 +124,22 @@ void PaintMarker(TControl& sender, TCanvas& canvas) {
 }  // namespace
 
 TValueBox::TValueBox(TValRec rec, TRowWindows windows) : Rec(std::move(rec)) {
-    const TPropLine prop = ParsedLine();
+    Build(ParsedLine(), windows);
+}
+
+TValueBox::TValueBox(TValRec rec, const TPropLine& prop, TRowWindows windows)
+    : Rec(std::move(rec)) {
+    Build(prop, windows);
+}
+
+TPropLine TValueBox::ParsedLine() const {
+    const TNameMode mode = NameMode(Rec.FlatMode);
+    return Rec.IsGroup ? ParseGroupLine(Rec.Line, mode)
+                       : ParsePropLine(Rec.Line, mode, Rec.ScrambleKey);
+}
+
+void TValueBox::Build(const TPropLine& prop, TRowWindows windows) {
+    CaptionText = prop.Caption;
     Rec.Name = prop.Name;
     Rec.Description = prop.Description;
     Rec.ValueType = prop.ValueType;
@@ -108,12 +149,6 @@ TValueBox::TValueBox(TValRec rec, TRowWindows windows) : Rec(std::move(rec)) {
     Rec.Linked = prop.Linked;
     Rec.KeptPart = prop.KeptPart;
     if (windows == TRowWindows::Now) BuildWindows(prop);
-}
-
-TPropLine TValueBox::ParsedLine() const {
-    const TNameMode mode = NameMode(Rec.FlatMode);
-    return Rec.IsGroup ? ParseGroupLine(Rec.Line, mode)
-                       : ParsePropLine(Rec.Line, mode, Rec.ScrambleKey);
 }
 
 // A row that waited for its windows has its fields as read: its line says what its cells show.
@@ -184,6 +219,7 @@ TValueBox::~TValueBox() {
 // marker its clicks.
 void TValueBox::BuildMarker() {
     TLabel& gridLine = RowPanel->Add<TLabel>("", TWindowKind::Windowless);
+    GridLine = gridLine;
     gridLine.SetAlign(TAlign::Bottom);
     gridLine.SetHeight(1);
     gridLine.SetColor(Rec.LineColor);
@@ -233,7 +269,9 @@ void TValueBox::BuildPropertyCells() {
     glyph.SetFontSpec(CellFont(glyph, "Webdings", SYMBOL_CHARSET, 0));
     glyph.SetTextAlign(THorzAlign::Center);
     glyph.SetDoubleBuffered(true);
-    glyph.OnPaint = PaintGlyph;
+    glyph.OnPaint = [this](TControl& sender, TCanvas& canvas) {
+        PaintGlyph(sender, canvas, Rec.Extras.FramedSwatches);
+    };
 }
 
 void TValueBox::BuildGroupCells() {
@@ -257,9 +295,10 @@ void TValueBox::BuildGroupCells() {
 void TValueBox::FillByType(const TPropLine& prop) {
     TPanel& value = *ValueCell;
     TLabel& glyph = *GlyphCell;
-    value.SetText(ValueCellText(prop));
-    // The caption of a font value is drawn in its face and style; size and colour stay.
     const TValueTypeInfo* type = FindValueType(prop.TypeRead);
+    const bool listMark = type && type->Cell == TCellText::ListMark && Rec.Texts;
+    value.SetText(listMark ? Rec.Texts->ListMark : ValueCellText(prop));
+    // The caption of a font value is drawn in its face and style; size and colour stay.
     if (type && type->Cell == TCellText::FontCaption && prop.FontValue != TFontRec{}) {
         TFontSpec font = value.FontSpec();
         font.Rec.Name = prop.FontValue.Name;
@@ -281,16 +320,44 @@ void TValueBox::FillByType(const TPropLine& prop) {
     glyph.SetWidth(side);
 }
 
+void TValueBox::SetLook(const TRowLook& look) {
+    Rec.LineColor = look.Line;
+    Rec.GroupColor = look.Group;
+    Rec.RowColor = Rec.CurrentColor = Rec.IsGroup ? look.Group : look.Row;
+    const uint32_t text = Rec.IsGroup ? look.GroupText : look.Text;
+    if (TPanel* panel = RowPanel.Get()) panel->SetColor(Rec.RowColor);
+    if (TLabel* line = GridLine.Get()) line->SetColor(look.Line);
+    if (TLabel* marker = MarkerCell.Get()) {
+        marker->SetColor(Rec.RowColor);
+        marker->SetFontColor(look.Line);
+    }
+    if (TSplitter* splitter = Splitter.Get()) splitter->SetColor(look.Line);
+    if (TPanel* name = NameCell.Get()) {
+        name->SetColor(Rec.RowColor);
+        name->SetFontColor(text);
+    }
+    if (TPanel* value = ValueCell.Get()) {
+        value->SetColor(Rec.RowColor);
+        value->SetFontColor(text);
+    }
+    if (TLabel* glyph = GlyphCell.Get()) {
+        glyph->SetColor(Rec.RowColor);
+        const TGlyphLook own = GlyphLook(PropLine());
+        if (own.Kind != TGlyphKind::None && glyph->Text() != std::string(1, kGlyphSwatch))
+            glyph->SetFontColor(look.Glyph ? *look.Glyph : ColorToRGB(own.Color));
+    }
+}
+
 void TValueBox::DoSelect() { Fire(Rec.OnSelect, *this); }
+
+std::string TValueBox::Caption() const {
+    if (!Built) return CaptionText;
+    return NameCell ? NameCell->Text() : std::string();
+}
 
 void TValueBox::DoGroupClick() { Fire(Rec.OnGroupClick, *this); }
 
 void TValueBox::DoGroupToggle() { Fire(Rec.OnGroupToggle, *this); }
-
-std::string TValueBox::Caption() const {
-    if (!Built) return ParsedLine().Caption;
-    return NameCell ? NameCell->Text() : std::string();
-}
 
 std::string TValueBox::ValueText() const {
     if (!Built) return Rec.IsGroup ? std::string() : ValueCellText(ParsedLine());
@@ -315,7 +382,7 @@ TPropLine TValueBox::PropLine() const {
     TPropLine prop;
     prop.Linked = Rec.Linked;
     prop.Name = Rec.Name;
-    prop.Caption = Caption();
+    prop.Caption = CaptionText;
     prop.Description = Rec.Description;
     prop.TypeRead = Rec.ValueType;
     prop.ValueType = Rec.ValueType;

@@ -14,6 +14,8 @@
 
 #include "ui/font_rec.h"
 #include "rows/prop_line.h"
+#include "rows/row_extras.h"
+#include "rows/row_look.h"
 #include "rows/scramble.h"
 #include "runtime/data.h"
 #include "ui/control.h"
@@ -57,7 +59,7 @@ struct TValRec {
     uint8_t ValueType = 0;               // type code (vtInteger...)
     TControlRef<TLabel> MarkerCell;
     TControlRef<TLabel> GlyphCell;  // property rows only
-    uint8_t ChoiceIndex = 0;        // Combo and ComboEx: selected item, 0 first
+    int32_t ChoiceIndex = 0;        // Combo and ComboEx: selected item, 0 first
     std::string Value;              // value text as the type table keeps it
     // Rows of a type code without meaning: the rest of the line after the description, as read
     // and as written back (see TPropLine).
@@ -68,6 +70,9 @@ struct TValRec {
     TRowChangeEvent OnChange;  // editors report a new value
     // The panel's ScrambleKey setting: Password values are descrambled with it.
     std::string ScrambleKey = std::string(kDefaultScrambleKey);
+    // The panel's extras its editors follow, and the texts its rows and editors show.
+    TRowExtras Extras;
+    TRowTextsRef Texts = DefaultRowTexts();
 };
 
 // Whether a row makes its windows when it is made, or only when Realise asks for them.
@@ -78,6 +83,8 @@ public:
     // Parses Rec.Line and builds the row panel in Rec.Parent with its cells, at once or, with
     // Later, when Realise is called; until then the row answers from its line.
     explicit TValueBox(TValRec rec, TRowWindows windows = TRowWindows::Now);
+    // The same from the line as already parsed (by the section model, in the row's name mode).
+    TValueBox(TValRec rec, const TPropLine& prop, TRowWindows windows = TRowWindows::Now);
     TValueBox(const TValueBox&) = delete;
     TValueBox& operator=(const TValueBox&) = delete;
     // Destroys Splitter, NameCell, ValueCell, MarkerCell, GlyphCell and then RowPanel, each
@@ -93,7 +100,7 @@ public:
     void DoGroupClick();
     void DoGroupToggle();
 
-    // The name cell's text, the caption the writer puts after ';'.
+    // The name cell's text: the caption as read, while the row has its cells.
     std::string Caption() const;
     // What the value cell shows; a Color row is saved by it.
     std::string ValueText() const;
@@ -102,8 +109,11 @@ public:
     void SetMarker(const std::string& text);
     std::string Marker() const;
     bool IsGroup() const { return Rec.IsGroup; }
+    // Paints every part of the row in the look's colours; a group title's name and value cell
+    // take Group and GroupText, its marker Group.
+    void SetLook(const TRowLook& look);
 
-    // The row's fields as the line grammar carries them (caption from the name cell).
+    // The row's fields as the line grammar carries them.
     TPropLine PropLine() const;
     // The line the writer makes of this row, without the "##" that may close its group.
     std::string WrittenLine(TNameMode mode) const;
@@ -115,9 +125,11 @@ public:
     TValRec Rec;
     TControlRef<TLabel> MarkerCell;
     TControlRef<TLabel> GlyphCell;  // property rows only
+    TControlRef<TLabel> GridLine;  // goes with the row panel
     TControlRef<TControl> Host;     // the rows area; set by the panel when the row is current
 
 private:
+    void Build(const TPropLine& prop, TRowWindows windows);
     void BuildWindows(const TPropLine& prop);
     TPropLine ParsedLine() const;
     void BuildMarker();
@@ -125,6 +137,8 @@ private:
     void BuildGroupCells();
     void FillByType(const TPropLine& prop);
 
+    // The caption as read; the writer puts it after ';'.
+    std::string CaptionText;
     bool Built = false;
     // A row without windows yet: the marker its cell will show.
     std::string PendingMarker;

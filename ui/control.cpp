@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/canvas.h"
+#include "ui/contract.h"
 #include "ui/window_dispatch.h"
 #include "ui/events.h"
 
@@ -423,7 +424,7 @@ void TControl::BorrowHandle(HWND wnd) {
     TopLevel = (GetWindowLongPtrA(wnd, GWL_STYLE) & WS_CHILD) == 0;
     Visible_ = IsWindowVisible(wnd) != FALSE;
     Wnd = wnd;
-    TWindowDispatch::Attach(Wnd, this);
+    TWindowDispatch::Attach(Wnd, this, TWindowOrigin::Borrowed);
     StoreBounds(WindowBounds());
     LastClientSize = SIZE{ClientRect().Width(), ClientRect().Height()};
 }
@@ -684,6 +685,7 @@ void TControl::SetText(const std::string& text) {
 }
 
 void TControl::SetFocus() {
+    PD_ASSERT(Wnd);
     if (Wnd) ::SetFocus(Wnd);
 }
 
@@ -962,7 +964,19 @@ bool TControl::RouteToPart(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     return true;
 }
 
+namespace {
+
+POINT g_LastMouseDown{};
+
+}  // namespace
+
+POINT TControl::LastMouseDown() { return g_LastMouseDown; }
+
 bool TControl::DispatchMouse(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_LBUTTONDOWN && Wnd) {
+        g_LastMouseDown = POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+        ClientToScreen(Wnd, &g_LastMouseDown);
+    }
     auto fire = [&](const TMouseEvent& event, TMouseButton button) {
         Fire(event, *this, MouseArgs(button, wp, lp));
     };
@@ -1033,16 +1047,48 @@ bool TControl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     case WM_SIZE: return HandleSize(wp, lp, result);
     case WM_SETCURSOR: return HandleSetCursor(wp, lp, result);
     case WM_KEYDOWN: return HandleKeyDown(wp, lp, result);
+    case WM_SYSKEYDOWN:
+        return (lp & (1 << 29)) && HandleKeyDown(wp | kKeyWithAlt, lp, result, TKeyDown::PreviewOnly);
     case WM_KEYUP: return HandleKeyUp(wp, lp, result);
+    case WM_GETDLGCODE:
+        if (!OnWantsTab || !OnWantsTab()) return false;
+        result = CallPrevious(WM_GETDLGCODE, wp, lp) | DLGC_WANTTAB;
+        return true;
     case WM_CHAR: return HandleChar(wp, lp, result);
     case WM_SETFOCUS: Fire(OnSetFocus, *this); return false;
     case WM_KILLFOCUS: Fire(OnKillFocus, *this); return false;
     case WM_NCPAINT: return SkipEmptyFramePaint(result);
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE: ForwardSystemChange(msg, wp, lp); return false;
     case WM_ERASEBKGND:
     case WM_PAINT:
     case WM_PRINTCLIENT: return DispatchPaint(msg, wp, lp, result);
     default: return false;
     }
+}
+
+namespace {
+
+struct TForwarded {
+    UINT Msg;
+    WPARAM WParam;
+    LPARAM LParam;
+};
+
+BOOL CALLBACK ForwardTo(HWND window, LPARAM data) {
+    const auto* message = reinterpret_cast<const TForwarded*>(data);
+    SendMessageA(window, message->Msg, message->WParam, message->LParam);
+    return TRUE;
+}
+
+}  // namespace
+
+// The system tells only top-level windows of a changed setting or colour; the windows inside
+// (the common controls, and controls that paint in system colours) learn it from them.
+void TControl::ForwardSystemChange(UINT msg, WPARAM wp, LPARAM lp) {
+    if (!Wnd || (GetWindowLongA(Wnd, GWL_STYLE) & WS_CHILD)) return;
+    TForwarded message{msg, wp, lp};
+    EnumChildWindows(Wnd, ForwardTo, reinterpret_cast<LPARAM>(&message));
 }
 
 // A window whose client area is the whole window has no frame to paint: the system's frame
@@ -1088,7 +1134,7 @@ bool TControl::HandleSetCursor(WPARAM wp, LPARAM lp, LRESULT& result) {
 }
 
 // The control and then each of its ancestors may take a pressed key before the control does.
-bool TControl::HandleKeyDown(WPARAM wp, LPARAM lp, LRESULT& result) {
+bool TControl::HandleKeyDown(WPARAM wp, LPARAM lp, LRESULT& result, TKeyDown kind) {
     (void)lp;
     const int key = static_cast<int>(wp);
     TControlRef<TControl> self(this);
@@ -1101,7 +1147,7 @@ bool TControl::HandleKeyDown(WPARAM wp, LPARAM lp, LRESULT& result) {
             return true;
         }
     }
-    Fire(OnKeyDown, *this, key);
+    if (kind == TKeyDown::Full) Fire(OnKeyDown, *this, key);
     return false;
 }
 

@@ -65,11 +65,11 @@ wait_exit $PID; check YesClosesWithZero $RC "exit code $RC"
 grep -q 'Flag=Tick|14|0|Yes,No' "$work/Flat.ini"; check YesSavesFirst $? "$(tr -d '\r' < "$work/Flat.ini" | tr '\n' ' ')"
 
 # The extras are on: the keyboard alone reaches a row and ticks it (Tab through the filter box
-# into the rows, Down to the first row, Space on its check box).
+# into the rows, which makes the first row current, Space on its check box).
 printf '[Property]\r\nFlag=Tick|14|0|Yes,No\r\nWidth=Window width|1|100\r\n' > "$work/Keys.ini"
 run_edit Keys.ini
 form=$(wait_window "Keys.ini - PrefDeck settings editor")
-keys_to "$form" Tab Tab Down space
+keys_to "$form" Tab Tab space
 wait_window "\\*Keys\\.ini - PrefDeck settings editor" >/dev/null; check KeyboardAloneEdits $? "no '*' in the title"
 keys_to "$form" ctrl+s
 wait_window "Keys.ini - PrefDeck settings editor" >/dev/null
@@ -87,6 +87,23 @@ visible "String-Debug"; check NoBoxWithASectionList $((! $?)) "a String-Debug bo
 keys_to "$form" alt+F4
 wait_exit $PID; check UnchangedClosesWithoutQuestion $RC "exit code $RC"
 check UnchangedWritesNothing $([ "$(md5sum < "$work/Test.ini")" = "$before" ]; echo $?) "Test.ini changed"
+
+# A save through a symbolic link writes the file it names and leaves the link a link; no
+# temporary file stays beside either.
+mkdir -p "$work/real"
+printf '[Property]\r\n; kept\r\nFlag=Tick|14|0|Yes,No\r\n' > "$work/real/Linked.ini"
+ln -s real/Linked.ini "$work/Link.ini"
+run_edit Link.ini
+form=$(wait_window "Link.ini - PrefDeck settings editor")
+click "Link.ini - PrefDeck settings editor" Flag && click "Link.ini - PrefDeck settings editor" Yes
+wait_window "\\*Link\\.ini - PrefDeck settings editor" >/dev/null
+keys_to "$form" ctrl+s
+wait_window "Link.ini - PrefDeck settings editor" >/dev/null
+check SaveThroughALinkKeepsTheLink $([ -L "$work/Link.ini" ]; echo $?) "Link.ini is no link any more"
+grep -q 'Flag=Tick|14|1|Yes,No' "$work/real/Linked.ini"; check SaveThroughALinkWritesItsFile $? "$(tr -d '\r' < "$work/real/Linked.ini" | tr '\n' ' ')"
+check SaveLeavesNoTemporaryFile $(ls "$work" "$work/real" | grep -q prefdeck-save; echo $((! $?))) "$(ls "$work" "$work/real")"
+keys_to "$form" alt+F4
+wait_exit $PID
 
 # Without a file name it offers an open dialog; cancelling it ends the program.
 run_edit

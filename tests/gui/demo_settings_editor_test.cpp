@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "panel/editor_slots.h"
 #include "panel/pref_deck.h"
@@ -21,6 +23,18 @@
 using namespace prefdeck;
 
 namespace {
+
+std::string WholeFile(const std::string& path) {
+    std::string bytes;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char chunk[4096];
+        size_t got;
+        while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+            bytes.append(chunk, got);
+        std::fclose(f);
+    }
+    return bytes;
+}
 
 std::string TitleOf(HWND wnd) {
     char buffer[256];
@@ -146,4 +160,49 @@ TEST_F(SettingsEditorTest, ClosingAsksOnlyWithUnsavedChanges) {
     EXPECT_TRUE(Script.Calls.empty());
     EXPECT_EQ(unchanged.Window(), nullptr);
     EXPECT_TRUE(Script.AllAnswered());
+}
+
+// Files of every kind come back byte for byte, time stamp and all, from a save with nothing
+// changed: in flat mode, with the navigator on every section, with a section key that has a
+// blank before it and with runs of empty keys the system's reader hides.
+TEST_F(SettingsEditorTest, UnchangedSaveLeavesEveryFileAsItWas) {
+    std::vector<std::string> files{
+        "; php.ini\r\n[PHP]\r\nmemory_limit = 128M\r\nprecision = 14\r\n\r\n[Property]\r\n"
+        "X=Help\r\nFlag=Tick|14|0|Yes,No\r\nAlign=Help|14|2|Left,Center,Right\r\n=a\r\n=b\r\n",
+        "[windows]\r\nload=\r\nrun=\r\n[fonts]\r\n",
+        "[Desktop Entry]\nName=Editor\nExec=edit %f\n",
+        "[SectionList]\r\nOne=First|3|Main\r\nS=Settings | 3 | Main\r\n[Main]\r\n"
+        "##Rights=Права доступа\r\nF;Flag=Tick|14|0|Yes,No\r\n##\r\n=a\r\n=b\r\n=c\r\n",
+    };
+    // The system's own INI files, as they are.
+    char windows[MAX_PATH]{};
+    GetWindowsDirectoryA(windows, MAX_PATH);
+    for (const char* name : {"\\win.ini", "\\system.ini"}) {
+        const std::string bytes = WholeFile(std::string(windows) + name);
+        if (!bytes.empty()) files.push_back(bytes);
+    }
+    for (const std::string& bytes : files) {
+        SCOPED_TRACE(bytes);
+        const std::string path = Folder.File("Real.ini");
+        ASSERT_TRUE(WriteFileBytes(path, bytes));
+        WIN32_FILE_ATTRIBUTE_DATA before{};
+        ASSERT_TRUE(GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &before));
+        Sleep(20);
+        TSettingsEditor& editor = Open("Real.ini");
+        if (TListView* navigator = editor.Deck().Panel()->Navigator.Get()) {
+            for (int item = 0; item < navigator->Count(); ++item) {
+                navigator->SetSelected(item);
+                editor.Save();
+            }
+        } else {
+            editor.Save();
+        }
+        EXPECT_EQ(Folder.Read("Real.ini"), bytes);
+        WIN32_FILE_ATTRIBUTE_DATA after{};
+        ASSERT_TRUE(GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &after));
+        EXPECT_EQ(CompareFileTime(&before.ftLastWriteTime, &after.ftLastWriteTime), 0);
+        EXPECT_TRUE(Script.Calls.empty());
+        Editor.reset();
+        EditorSlots().EmptyAll();
+    }
 }

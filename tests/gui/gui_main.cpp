@@ -5,7 +5,14 @@
 
 #include <cstdio>
 
+#include "ui/contract.h"
+
 namespace {
+
+// A broken contract fails the test that broke it, and the test goes on.
+void FailTest(const char* condition, const char* file, int line) {
+    ADD_FAILURE_AT(file, line) << "contract broken: " << condition;
+}
 
 // A test that crashes ends its program with the test's name, instead of leaving it to the
 // system's crash handling, which can wait for a person.
@@ -25,6 +32,7 @@ int main(int argc, char** argv) {
     INITCOMMONCONTROLSEX icc{sizeof(icc),
                              ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
+    prefdeck::SetContractHandler(FailTest);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
