@@ -59,7 +59,13 @@ void THIPrefDeck::TakeRowValue(int index) {
 // An editor wrote the row's value fields and its value cell, and is about to report them.
 void THIPrefDeck::RowValueReported(int index) {
     TakeRowValue(index);
-    if (index >= 0 && index < RowModel.RowCount()) RowModel.SetChanged(index, true);
+    if (index < 0 || index >= RowModel.RowCount()) return;
+    const bool first = !RowModel.Row(index).Changed;
+    RowModel.SetChanged(index, true);
+    // Assistive tools hear of a row that becomes changed, as of a fold.
+    if (first && static_cast<size_t>(index) < Rows.size())
+        NotifyAccess(EVENT_OBJECT_STATECHANGE, Rows[static_cast<size_t>(index)].get());
+    Changes.Reported(index);
 }
 
 void THIPrefDeck::SyncGroups(TSyncRows rows) {

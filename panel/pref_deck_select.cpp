@@ -65,6 +65,7 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
             if (TPanel* name = previous->NameCell.Get()) name->SetColor(previous->Rec.RowColor);
         }
         CurrentRow = &row;
+        RowModel.SetCurrent(RowIndex(row));
         row.Host = TControlRef<TControl>(area);
         if (TPanel* panel = row.RowPanel.Get()) {
             panel->SetStyle(kCurrentRowStyle);
@@ -127,6 +128,9 @@ void TDeckEditing::Bind(TValueBox& row) {
     if (!kind.Ops) return;
     Opened = std::make_unique<TRowSnapshot>(row);
     ChangedWhenOpened = Deck.Changed;
+    const int index = Deck.RowIndex(row);
+    RowChangedWhenOpened = index != TSectionModel::kNoRow && Deck.RowModel.Row(index).Changed;
+    Deck.Changes.EditorBound();
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
     const TControlRef<TLabel> glyph = row.GlyphCell;
     if (slot && kind.Ops->Rebind)
@@ -192,13 +196,31 @@ void TDeckEditing::Cancel() {
     const TRowEditorKind kind = EditorKindOf(*row);
     if (!kind.Ops) return;
     Opened->Restore(*row);
-    Deck.TakeRowValue(Deck.RowIndex(*row));
+    const int index = Deck.RowIndex(*row);
+    Deck.TakeRowValue(index);
+    if (index != TSectionModel::kNoRow) Deck.RowModel.SetChanged(index, RowChangedWhenOpened);
+    Deck.Changes.Cancelled(index);
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
     if (slot && kind.Ops->Rebind) kind.Ops->Rebind(*slot, *row);
     Commit();
     Deck.Changed = ChangedWhenOpened;
     Deck.NotifyAccess(EVENT_OBJECT_VALUECHANGE, row);
     if (TScrollBox* area = Deck.RowsArea.Get()) Deck.FocusWhenShown(*area);
+}
+
+// As Esc does: the editor is shown the row's value and let go, so its commit reports nothing.
+void TDeckEditing::Refresh() {
+    TValueBox* row = Deck.CurrentRow;
+    if (!row) return;
+    const TRowEditorKind kind = EditorKindOf(*row);
+    if (!kind.Ops) return;
+    std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
+    if (slot && kind.Ops->Rebind) {
+        kind.Ops->Rebind(*slot, *row);
+        Commit();
+    }
+    Opened = std::make_unique<TRowSnapshot>(*row);
+    ChangedWhenOpened = Deck.Changed;
 }
 
 bool THIPrefDeck::HasRow(const TValueBox& row) const {

@@ -292,6 +292,24 @@ void TValueBox::BuildGroupCells() {
     value.SetColor(Rec.GroupColor);
 }
 
+void TValueBox::ShowValue(const TPropLine& prop) {
+    if (Rec.IsGroup) return;
+    Rec.Value = prop.Value;
+    Rec.ChoiceIndex = prop.ChoiceIndex;
+    Rec.FontValue = prop.FontValue;
+    Rec.Data = TData();
+    if (!ValueCell || !GlyphCell) return;
+    const TValueTypeInfo* type = FindValueType(prop.TypeRead);
+    // A font value of its own draws the caption in its face; none goes back to the name's.
+    if (type && type->Cell == TCellText::FontCaption && prop.FontValue == TFontRec{} && NameCell) {
+        TFontSpec font = ValueCell->FontSpec();
+        font.Rec.Name = NameCell->FontSpec().Rec.Name;
+        font.Rec.Style = 0;
+        ValueCell->SetFontSpec(font);
+    }
+    FillByType(prop);
+}
+
 void TValueBox::FillByType(const TPropLine& prop) {
     TPanel& value = *ValueCell;
     TLabel& glyph = *GlyphCell;

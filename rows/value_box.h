@@ -113,6 +113,10 @@ public:
     // take Group and GroupText, its marker Group.
     void SetLook(const TRowLook& look);
 
+    // Takes the value fields of Prop (value, choice, font) and shows them in the value and
+    // glyph cells as a load would: what an editor's commit leaves, without an editor.
+    void ShowValue(const TPropLine& prop);
+
     // The row's fields as the line grammar carries them.
     TPropLine PropLine() const;
     // The line the writer makes of this row, without the "##" that may close its group.

@@ -22,6 +22,20 @@ public:
         return MessageBoxA(owner, text.c_str(), caption.c_str(), flags);
     }
 
+    // Item i has the command i + 1: TrackPopupMenu returns 0 for no choice.
+    int PopupMenu(HWND owner, POINT screen, const std::vector<TMenuItem>& items) override {
+        HMENU menu = CreatePopupMenu();
+        if (!menu) return -1;
+        for (size_t i = 0; i < items.size(); ++i)
+            AppendMenuA(menu, MF_STRING | (items[i].Enabled ? MF_ENABLED : MF_GRAYED),
+                        static_cast<UINT_PTR>(i + 1), items[i].Text.c_str());
+        const int chosen =
+            static_cast<int>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
+                                            screen.x, screen.y, 0, owner, nullptr));
+        DestroyMenu(menu);
+        return chosen - 1;
+    }
+
     std::optional<std::string> OpenFile(TFileDialogOptions& options) override {
         return RunFileDialog(options,
                              SystemFunction<TFileFunction>("comdlg32.dll", "GetOpenFileNameA"));
@@ -72,6 +86,11 @@ public:
     }
 
     std::optional<std::string> BrowseFolder(HWND owner, const std::string& title) override {
+        return BrowseFolderAt(owner, title, std::string());
+    }
+
+    std::optional<std::string> BrowseFolderAt(HWND owner, const std::string& title,
+                                              const std::string& start) override {
         auto initialize = SystemFunction<decltype(&CoInitializeEx)>("ole32.dll", "CoInitializeEx");
         auto uninitialize =
             SystemFunction<decltype(&CoUninitialize)>("ole32.dll", "CoUninitialize");
@@ -89,6 +108,14 @@ public:
         bi.pszDisplayName = display;
         bi.lpszTitle = title.c_str();
         bi.ulFlags = BIF_RETURNONLYFSDIRS;
+        // The browser selects the start folder once it is shown.
+        if (!start.empty()) {
+            bi.lParam = reinterpret_cast<LPARAM>(start.c_str());
+            bi.lpfn = [](HWND wnd, UINT msg, LPARAM, LPARAM data) -> int {
+                if (msg == BFFM_INITIALIZED) SendMessageA(wnd, BFFM_SETSELECTIONA, TRUE, data);
+                return 0;
+            };
+        }
         std::optional<std::string> result;
         if (LPITEMIDLIST item = browse(&bi)) {
             char path[MAX_PATH]{};

@@ -53,6 +53,13 @@ enum class TDialogKind : uint8_t {
     Color,
     Font,
     Folder,
+    Menu,
+};
+
+// One item of a pop-up menu; a disabled item is shown greyed and cannot be chosen.
+struct TMenuItem {
+    std::string Text;
+    bool Enabled = true;
 };
 
 class TDialogs {
@@ -75,6 +82,18 @@ public:
     // The shell's folder browser: the chosen folder's path as the shell gives it (no '\'
     // added), or nothing when cancelled or when the pick has no file-system path.
     virtual std::optional<std::string> BrowseFolder(HWND owner, const std::string& title) = 0;
+    // The same, opened at the folder Start (empty: where the shell opens it).
+    virtual std::optional<std::string> BrowseFolderAt(HWND owner, const std::string& title,
+                                                      const std::string& start) {
+        (void)start;
+        return BrowseFolder(owner, title);
+    }
+    // A pop-up menu at a screen point: the index of the chosen item, or -1 when it was closed
+    // without a choice. A seam without menus chooses nothing.
+    virtual int PopupMenu(HWND owner, POINT screen, const std::vector<TMenuItem>& items) {
+        (void)owner, (void)screen, (void)items;
+        return -1;
+    }
 };
 
 // The dialogs in use: the installed override, or the real Win32 ones.
