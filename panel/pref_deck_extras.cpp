@@ -88,7 +88,7 @@ bool CellsTakeClicks(TEditorKind kind) {
 void THIPrefDeck::SetExtras(bool on) {
     KeyboardNavigation = ShowFilter = OneClickEdit = EscapeCloses = ListArrowsMove =
         KeyboardEditors = CaretStays = TypedPaths = ListWindowButtons = FilterUnfolds = FocusOnTab =
-            ModernLooks = on;
+            ModernLooks = MarkChanges = UndoEdits = on;
 }
 
 TRowExtras TDeckExtras::RowExtras() const {
