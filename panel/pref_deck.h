@@ -335,6 +335,14 @@ private:
     void TakeRowValue(int index);
     void RowValueReported(int index);
 
+    // pref_deck_rows_in_view.cpp
+    // Gives the member rows of a group their windows, the first time it unfolds; false when
+    // they would take the program over its window budget (they then stay without).
+    bool RealiseGroup(int group);
+    // Gives a row its windows (a member row with its whole group) wherever it stands; false
+    // when the window budget does not allow them.
+    bool RealiseRow(TValueBox& row);
+
     // After every build of the rows: tooltips and the filter.
     void RowsBuilt();
 

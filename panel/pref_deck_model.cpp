@@ -10,6 +10,7 @@
 #include "panel/pref_deck.h"
 #include "panel/update_lock.h"
 #include "rows/value_box.h"
+#include "runtime/string_debug.h"
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
 
@@ -72,6 +73,13 @@ void THIPrefDeck::SyncGroups(TSyncRows rows) {
     if (!area) return;
     const int position = ScrollPos();
     TUpdateLock lock(area->Handle());
+    bool refused = false;
+    for (int g = 0; g < RowModel.GroupCount(); ++g) {
+        if (RowModel.GroupHeight(g) <= RowHeight || RealiseGroup(g)) continue;
+        // Members the program cannot give windows stay folded away.
+        RowModel.SetExpanded(g, false);
+        refused = true;
+    }
     {
         TControl::TLayoutSuspension oneLayout(*area);
         const size_t count = std::min(Rows.size(), static_cast<size_t>(RowModel.RowCount()));
@@ -95,6 +103,7 @@ void THIPrefDeck::SyncGroups(TSyncRows rows) {
         }
     }
     ScrollTo(position);
+    if (refused) ShowStringDebug(kSectionTooLarge);
 }
 
 }  // namespace prefdeck

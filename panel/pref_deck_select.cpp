@@ -14,6 +14,7 @@
 #include "rows/row_glyph.h"
 #include "rows/value_box.h"
 #include "rows/value_types.h"
+#include "runtime/string_debug.h"
 #include "ui/colors.h"
 #include "ui/contract.h"
 #include "ui/label.h"
@@ -45,6 +46,11 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
     CommitCurrent();
     // The change the commit reported may have made a receiver reload the rows.
     if (!HasRow(row)) return;
+    // The current row has its windows, wherever it stands: its editor lives in them.
+    if (!RealiseRow(row)) {
+        ShowStringDebug(kSectionTooLarge);
+        return;
+    }
 
     const int position = ScrollPos();
     {

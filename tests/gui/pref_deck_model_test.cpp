@@ -62,6 +62,13 @@ protected:
         const int scrolled = Deck->ScrollPos();
         for (int i = 0; i < model.RowCount(); ++i) {
             const TValueBox& row = Row(static_cast<size_t>(i));
+            // A row without windows yet is a member of a group that never unfolded.
+            if (!row.RowPanel) {
+                EXPECT_FALSE(row.Realised()) << when << ": row " << row.Rec.Name;
+                EXPECT_FALSE(model.Reachable(i)) << when << ": row " << row.Rec.Name;
+                EXPECT_EQ(row.Marker(), model.Marker(i)) << when << ": row " << row.Rec.Name;
+                continue;
+            }
             TPanel& panel = *row.RowPanel.Get();
             TControl& container = *ContainerOf(row);
             const int top = panel.ScreenRect().Top - area.ScreenRect().Top;
