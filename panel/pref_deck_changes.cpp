@@ -169,6 +169,8 @@ void TDeckChanges::Saved() {
     MarkAll();
 }
 
+void TDeckChanges::RowRealised(const TValueBox& row) { Mark(Deck.RowIndex(row)); }
+
 void TDeckChanges::Mark(int index) {
     if ((!Deck.MarkChanges && Defaults.empty()) || index < 0 || static_cast<size_t>(index) >= Deck.Rows.size()) return;
     TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
@@ -223,6 +225,8 @@ bool TDeckChanges::Apply(int index, const std::string& form, TRecord record) {
     const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
     const TPropLine prop = ParsePropLine(form, mode, Deck.ScrambleKey);
 
+    // A row still without windows makes them, and answers, from its line.
+    if (!row.Realised()) row.Rec.Line = form;
     row.ShowValue(prop);
     Deck.TakeRowValue(index);
     Forms[static_cast<size_t>(index)] = WrittenForm(index);

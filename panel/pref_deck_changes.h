@@ -46,6 +46,8 @@ public:
     void Cancelled(int index);
     // A good save: the rows hold what the file holds; the history ends.
     void Saved();
+    // The row got its windows: its name shows its marks.
+    void RowRealised(const TValueBox& row);
 
     // The row's written form differs from the one the file holds (the last load or save).
     bool Unsaved(int index) const;

@@ -42,6 +42,7 @@ bool THIPrefDeck::RealiseGroup(int group) {
         if (TPanel* name = row->NameCell.Get(); name && nameWidth >= 0) name->SetWidth(nameWidth);
         BindRowNameResize(*row);
         Tooltips.RowRealised(*row);
+        Changes.RowRealised(*row);
     }
     Extras.AttachGlyphClicks();
     return true;
@@ -55,6 +56,7 @@ bool THIPrefDeck::RealiseRow(TValueBox& row) {
     // A member alone would stand above members made later: the group comes whole or not at all.
     if (group >= 0) return RealiseGroup(group) && row.Realised();
     row.Realise();
+    Changes.RowRealised(row);
     return true;
 }
 

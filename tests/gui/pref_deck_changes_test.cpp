@@ -485,3 +485,40 @@ TEST_F(PrefDeckChangesTest, TheTwoMarksPaintApart) {
         for (size_t j = i + 1; j < 4; ++j)
             EXPECT_NE(looks[i], looks[j]) << i << " " << j;
 }
+
+// Rows of a folded group have no windows yet: a reset of the section sets them all the same,
+// and once the group unfolds they show the reset value, with the marks, and save it.
+TEST_F(PrefDeckChangesTest, ResetReachesRowsOfAFoldedGroup) {
+    Folder.Write("Defaults.ini", {"[Main]", "Fore;Text=x|8|clBlack", "Size;Size=x|1|10"});
+    THIPrefDeck& deck = MakeDeck(
+        {"W;Width=Width|1|25", "##Colours;Colours=Colour settings", "Fore;Text=x|8|clRed",
+         "Size;Size=x|1|12", "##"},
+        [this](THIPrefDeck& d) {
+            d.MarkChanges = true;
+            d.UndoEdits = true;
+            d.DefaultsFile = Folder.File("Defaults.ini");
+        });
+    ASSERT_FALSE(Row(2).Realised());
+    EXPECT_TRUE(deck.RowNonDefault(2));
+    ASSERT_TRUE(deck.ResetSectionToDefaults());
+    EXPECT_EQ(Row(2).ValueText(), "clBlack");
+    EXPECT_EQ(deck.Model().Row(2).ValueText, "clBlack");
+    EXPECT_TRUE(deck.RowUnsaved(3));
+
+    DoubleClick(*Row(1).NameCell);
+    ASSERT_TRUE(Row(2).Realised());
+    EXPECT_EQ(Row(2).ValueText(), "clBlack");
+    EXPECT_EQ(Row(3).ValueText(), "10");
+    EXPECT_TRUE(Bold(Row(2)));
+    EXPECT_FALSE(Underlined(Row(2)));
+    EXPECT_TRUE(deck.UndoEdit());
+    EXPECT_EQ(Row(2).ValueText(), "clRed");
+    EXPECT_TRUE(Underlined(Row(3)));
+    EXPECT_FALSE(Bold(Row(3)));
+    EXPECT_TRUE(deck.RedoEdit());
+    TData none;
+    deck.doSave.Call(none);
+    EXPECT_EQ(TIniFile(SettingsFile()).ReadSection("Main").Text(),
+              "W;Width=Width|1|25\r\n##Colours;Colours=Colour settings\r\nFore;Text=x|8|clBlack\r\n"
+              "Size;Size=x|1|10\r\n##");
+}
