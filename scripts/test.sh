@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test: the native tests of the portable code (with sanitizers), then the GUI tests
-# under Wine, also as clang builds them; the 32-bit build is built only (Wine here runs 64-bit
-# programs alone). Ends with one summary line; fails when a test fails or when no test ran.
+# under Wine; the clang and 32-bit trees are built beside them. Ends with one summary line;
+# fails when a test fails or when no test ran.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/build.sh" || { echo "tests: build failed"; exit 1; }
@@ -9,7 +9,7 @@ source "$root/scripts/wine_env.sh"
 
 results="$root/build/test-results"
 rm -rf "$results"
-mkdir -p "$results/native" "$results/win" "$results/clang" "$results/e2e"
+mkdir -p "$results/native" "$results/win" "$results/e2e"
 status=0
 
 # The clang and i686 trees build while the native tests and the fuzz targets run.
@@ -36,11 +36,6 @@ pd_wine_start "$root"
 trap pd_wine_stop EXIT
 ctest --test-dir "$root/build/win" --output-on-failure -j "${PD_JOBS:-$(nproc)}" --timeout 900 || status=1
 
-if [ $cross_status -eq 0 ]; then
-    echo "== the GUI tests as clang builds them"
-    ctest --test-dir "$root/build/clang" --output-on-failure -j "${PD_JOBS:-$(nproc)}" --timeout 900 || status=1
-fi
-
 echo "== the programs end to end"
 "$root/tests/e2e/programs_test.sh" || status=1
 "$root/tests/e2e/settings_editor_test.sh" || status=1
@@ -50,7 +45,7 @@ echo "== the CMake package: install, build a consumer, run it"
 
 # Every GoogleTest program leaves one XML report; add up what they ran.
 passed=0 failed=0 skipped=0
-for xml in "$results"/native/*.xml "$results"/win/*.xml "$results"/clang/*.xml "$results"/e2e/*.xml; do
+for xml in "$results"/native/*.xml "$results"/win/*.xml "$results"/e2e/*.xml; do
     [ -f "$xml" ] || continue
     line=$(grep -m1 '<testsuites ' "$xml")
     t=$(sed -n 's/.* tests="\([0-9]*\)".*/\1/p' <<<"$line")

@@ -5,8 +5,10 @@
 
 namespace prefdeck {
 
-// The major version of the comctl32 the process has loaded, as its DllGetVersion reports it;
-// 0 when none is loaded or it does not say.
+// The major version of the common controls the process's windows get: what the loaded
+// comctl32's DllGetVersion reports, or the version of the common controls assembly that the
+// program's manifest put into the activation context when that is higher; 0 when comctl32 is
+// not loaded.
 int CommonControlsVersion();
 
 }  // namespace prefdeck
