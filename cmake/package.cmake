@@ -13,8 +13,6 @@ set(PD_INCLUDE_DIR include/PrefDeck)
 set(PD_PACKAGE_LIBS prefdeck_ui prefdeck_runtime prefdeck_rows prefdeck_editors prefdeck_panel prefdeck)
 foreach(lib ${PD_PACKAGE_LIBS})
     target_include_directories(${lib} INTERFACE $<INSTALL_INTERFACE:${PD_INCLUDE_DIR}>)
-    # The headers are C++20.
-    target_compile_features(${lib} INTERFACE cxx_std_20)
 endforeach()
 install(TARGETS ${PD_PACKAGE_LIBS} prefdeck_manifest EXPORT PrefDeckTargets ARCHIVE DESTINATION lib)
 foreach(folder ui runtime rows editors panel prefdeck)

@@ -14,6 +14,8 @@ foreach(layer ui runtime rows editors panel)
     add_library(prefdeck_${layer} STATIC ${sources} ${PD_ROOT}/cmake/empty.cpp)
     target_include_directories(prefdeck_${layer} PUBLIC $<BUILD_INTERFACE:${PD_ROOT}>)
     target_link_libraries(prefdeck_${layer} PUBLIC ${below} ${PD_WIN_LIBS})
+    # The headers are C++20, for every project that includes them.
+    target_compile_features(prefdeck_${layer} PUBLIC cxx_std_20)
     set(below prefdeck_${layer})
 endforeach()
 
@@ -21,6 +23,7 @@ endforeach()
 file(GLOB sources CONFIGURE_DEPENDS ${PD_ROOT}/prefdeck/*.cpp)
 add_library(prefdeck STATIC ${sources})
 target_link_libraries(prefdeck PUBLIC prefdeck_panel)
+target_compile_features(prefdeck PUBLIC cxx_std_20)
 add_library(PrefDeck::prefdeck ALIAS prefdeck)
 
 # The programs' application manifest: the common controls of version 6. A program has one
