@@ -1,5 +1,6 @@
 #include "bench/floor_tree.h"
 
+#include <algorithm>
 #include <set>
 
 
@@ -78,6 +79,31 @@ int WindowCount(const TFloorWindow& tree) {
     for (const TFloorWindow& child : tree.Children)
         n += WindowCount(child);
     return n;
+}
+
+namespace {
+
+// Top is the node's top in the root's coordinates; a child shows only inside the part of its
+// parent that shows, [ClipTop, ClipBottom).
+void KeepVisible(TFloorWindow& node, int top, int clipTop, int clipBottom) {
+    std::vector<TFloorWindow> kept;
+    for (TFloorWindow& child : node.Children) {
+        const int childTop = top + child.Bounds.top;
+        const int childBottom = top + child.Bounds.bottom;
+        if (!(child.Style & WS_VISIBLE) || childBottom <= clipTop || childTop >= clipBottom)
+            continue;
+        KeepVisible(child, childTop, std::max(clipTop, childTop), std::min(clipBottom, childBottom));
+        kept.push_back(std::move(child));
+    }
+    node.Children = std::move(kept);
+}
+
+}  // namespace
+
+TFloorWindow VisiblePart(const TFloorWindow& tree, int height) {
+    TFloorWindow part = tree;
+    KeepVisible(part, 0, 0, height);
+    return part;
 }
 
 HWND BuildFloorTree(HWND parent, const TFloorWindow& tree) {

@@ -22,6 +22,9 @@ struct TFloorWindow {
 // The window and everything inside it, as they stand now.
 TFloorWindow SnapshotTree(HWND root);
 int WindowCount(const TFloorWindow& tree);
+// The tree with only the windows that stand, wholly or in part, within the root's top Height
+// pixels: one screenful of it.
+TFloorWindow VisiblePart(const TFloorWindow& tree, int height);
 
 // Makes the tree inside Parent: the root hidden, then every window inside it in order at its
 // rectangle with its style, text and font (set without a repaint), then shows the root.

@@ -9,6 +9,7 @@ set(PD_PORTABLE_SOURCES
     rows/value_types.cpp
     rows/row_glyph.cpp
     panel/row_plan.cpp
+    panel/section_model.cpp
     panel/section_list.cpp
     panel/filter_text.cpp
     ui/dock_layout.cpp

@@ -116,7 +116,7 @@ if(PREFDECK_BUILD_TESTS)
     target_link_libraries(gui_tests PRIVATE prefdeck_editors gtest prefdeck_manifest)
     add_executable(panel_tests ${PD_PANEL_TESTS} ${PD_GUI_COMMON} ${prefdeck_demo_RC})
     target_link_libraries(panel_tests PRIVATE prefdeck_demo_scheme prefdeck_iniview_scheme settings_editor gtest
-                          prefdeck_manifest)
+                          oleacc oleaut32 ole32 prefdeck_manifest)
     target_compile_definitions(panel_tests PRIVATE PD_SOURCE_DIR="${PD_ROOT}")
     add_dependencies(panel_tests pd_text_resources)
     # The sample settings files, as Wine sees the source tree (drive Z: is /).
@@ -126,7 +126,7 @@ if(PREFDECK_BUILD_TESTS)
     math(EXPR last_shard "${PD_GUI_SHARDS} - 1")
     # Tests of the keyboard focus and of real input need the foreground, which a window of another
     # shard can take at any moment: they run alone, after the shards.
-    set(PD_SERIAL_GUI_TESTS "DemoKeys.*:PrefDeckKeysTest.*:ColorEditTest.ARealMouse*:PrefDeckEmbedKeys.*:PrefDeckFilterTest.AHiddenCurrentRowTakesNoKeys")
+    set(PD_SERIAL_GUI_TESTS "DemoKeys.*:PrefDeckAccessEvents.*:PrefDeckKeysTest.*:ColorEditTest.ARealMouse*:PrefDeckEmbedKeys.*:PrefDeckFilterTest.AHiddenCurrentRowTakesNoKeys")
     set(results Z:${PD_TEST_RESULTS}/${PD_TEST_TREE})
     foreach(program gui_tests panel_tests)
         pd_program_output(${program})
@@ -148,6 +148,11 @@ if(PREFDECK_BUILD_TESTS)
     # The end-to-end checks read what a program shows through this small probe.
     add_executable(window_texts ${PD_ROOT}/tests/e2e/window_texts.cpp)
     pd_program_output(window_texts)
+    # ... and read the panel's accessible tree from outside through this one, as a screen reader does.
+    add_executable(access_probe ${PD_ROOT}/tests/e2e/access_probe.cpp)
+    target_include_directories(access_probe PRIVATE ${PD_ROOT})
+    target_link_libraries(access_probe PRIVATE oleacc oleaut32 ole32 user32)
+    pd_program_output(access_probe)
 endif()
 
 # Benchmarks: programs that print their figures; they are built but never run as tests. The
@@ -167,7 +172,10 @@ if(PREFDECK_BUILD_BENCH)
     target_link_libraries(demo_floor PRIVATE comctl32 gdi32 user32 prefdeck_manifest)
     add_executable(switch_bench ${PD_ROOT}/bench/switch_bench.cpp)
     target_link_libraries(switch_bench PRIVATE prefdeck_panel prefdeck_manifest)
-    foreach(program load_bench empty_program empty_program_cc demo_floor switch_bench)
+    # Sections of any size: loads, page-down steps and wheel notches against one screenful's floor.
+    add_executable(view_bench ${PD_ROOT}/bench/view_bench.cpp ${PD_ROOT}/bench/floor_tree.cpp)
+    target_link_libraries(view_bench PRIVATE prefdeck_panel prefdeck_manifest)
+    foreach(program load_bench empty_program empty_program_cc demo_floor switch_bench view_bench)
         pd_program_output(${program})
     endforeach()
 endif()

@@ -70,7 +70,7 @@ void TListEdit::Picked() {
     if (!list || !Def) return;
     const int index = list->ItemIndex();
     if (index < 0) return;
-    Def->ChoiceIndex = static_cast<uint8_t>(index);
+    Def->ChoiceIndex = index;
     Report(TData::Integer(index));
 }
 
@@ -81,7 +81,7 @@ void TListEdit::Commit(TValueBox& row) {
     FocusHostIfInside(list);
     const int index = list->ItemIndex();
     if (index >= 0) {
-        Def->ChoiceIndex = static_cast<uint8_t>(index);
+        Def->ChoiceIndex = index;
         row.SetValueText(list->Item(index));
     } else {
         row.SetValueText(std::string());

@@ -78,7 +78,18 @@ void TNumberEdit::KeyReleased(int key) {
     if (text == "-") return;
 
     const bool integer = Def->ValueType == vtInteger;
-    TNumberCheck check = integer ? CheckIntegerText(text) : CheckRealText(text);
+    // A real row takes a decimal comma as the point it stands for.
+    const std::string number = integer ? text : WithDecimalPoint(text);
+    TNumberCheck check = integer ? CheckIntegerText(number) : CheckRealText(number);
+    // A value as the file holds it that the check would refuse for its size or rewrite for its
+    // comma stays as it is until the user edits it.
+    const bool kept = check == TNumberCheck::OutOfRange ||
+                      (check == TNumberCheck::Valid && number != text);
+    if (kept && text == Row->ValueText()) {
+        if (key == VK_RETURN) Commit(*Row);
+        return;
+    }
+    if (check == TNumberCheck::OutOfRange) check = TNumberCheck::Invalid;
     if (check == TNumberCheck::Error) {
         // The box runs a message loop of its own; the editor may be gone when it returns.
         const std::weak_ptr<void> alive = Life.Watch();
@@ -94,6 +105,7 @@ void TNumberEdit::KeyReleased(int key) {
             const int caret = static_cast<int>(std::min(text.size(), written.size()));
             edit->SetSelection(caret, caret);
         } else {
+            if (number != text) edit->SetText(number);
             edit->CaretToEnd();
         }
     } else {
@@ -114,12 +126,15 @@ void TNumberEdit::Commit(TValueBox& row) {
 
     TEdit* edit = Edit.Get();
     if (edit && row.ValueCell) {
-        const std::string text = edit->Text();
-        if (row.ValueText() != text) {
+        const bool integer = Def->ValueType == vtInteger;
+        const std::string typed = edit->Text();
+        const std::string text = integer ? typed : WithDecimalPoint(typed);
+        // An emptied box, a lone sign or a number too large for the row keeps the row's value.
+        if (row.ValueText() != typed && row.ValueText() != text &&
+            IsCommittableNumber(text, integer)) {
             row.SetValueText(text);
             Def->Value = text;
-            TData data = Def->ValueType == vtInteger ? TData::Integer(ReadInt(text))
-                                                     : TData::Real(ReadReal(text));
+            TData data = integer ? TData::Integer(ReadInt(text)) : TData::Real(ReadReal(text));
             Def->Data = data;
             Report(data);
         }

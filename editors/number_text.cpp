@@ -3,7 +3,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
+
+#include "ui/numbers.h"
 
 namespace prefdeck {
 
@@ -109,7 +112,38 @@ TNumberCheck CheckIntegerText(std::string_view text) {
     if (!Convert(number, value)) return TNumberCheck::Error;
     // 2^63 is the first value a 64-bit truncation cannot hold.
     if (std::fabs(value) >= 9223372036854775808.0) return TNumberCheck::Error;
-    return value == std::trunc(value) ? TNumberCheck::Valid : TNumberCheck::Invalid;
+    if (value != std::trunc(value)) return TNumberCheck::Invalid;
+    return ReadIntFits(text) ? TNumberCheck::Valid : TNumberCheck::OutOfRange;
+}
+
+bool ReadIntFits(std::string_view text) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    const uint64_t limit = negative ? 2147483648u : 2147483647u;
+    uint64_t value = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        value = value * 10 + static_cast<uint64_t>(text[i] - '0');
+        if (value > limit) return false;
+    }
+    return true;
+}
+
+int32_t ReadIntSaturated(std::string_view text) {
+    if (ReadIntFits(text)) return ReadInt(text);
+    return !text.empty() && text[0] == '-' ? INT32_MIN : INT32_MAX;
+}
+
+std::string WithDecimalPoint(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c == ',') c = '.';
+    return out;
+}
+
+bool IsCommittableNumber(std::string_view text, bool integer) {
+    if (text.empty() || text == "-" || text == "+") return false;
+    return !integer || ReadIntFits(text);
 }
 
 }  // namespace prefdeck

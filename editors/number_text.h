@@ -1,6 +1,8 @@
 #pragma once
 // The checks the number editor runs on every key release.
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace prefdeck {
@@ -8,7 +10,8 @@ namespace prefdeck {
 enum class TNumberCheck {
     Valid,
     Invalid,
-    Error,  // the text is a number, but too large to convert or to truncate
+    OutOfRange,  // a whole number that a 32-bit integer cannot hold
+    Error,       // the text is a number, but too large to convert or to truncate
 };
 
 // The strict conversion of a text to a real number: blanks before the number, an optional
@@ -17,7 +20,22 @@ enum class TNumberCheck {
 TNumberCheck CheckRealText(std::string_view text);
 
 // A real that is also a whole number (1.0 and 1e3 pass); values beyond a 64-bit integer cannot
-// be truncated and give Error.
+// be truncated and give Error. A whole number whose digits ReadInt would wrap gives OutOfRange.
 TNumberCheck CheckIntegerText(std::string_view text);
+
+// Whether ReadInt reads the text without wrapping: the sign and the digits it reads stand for
+// a value from -2^31 to 2^31 - 1.
+bool ReadIntFits(std::string_view text);
+
+// ReadInt, except that digits beyond 32 bits give the nearest 32-bit value instead of a wrapped
+// one: what an Integer row too large for its type, as the file holds it, hands over.
+int32_t ReadIntSaturated(std::string_view text);
+
+// The text with every ',' read as the decimal point '.'.
+std::string WithDecimalPoint(std::string_view text);
+
+// Whether the text may become a number row's value: a box left empty or holding only a sign
+// keeps the row's value, and so does a whole number ReadInt would wrap.
+bool IsCommittableNumber(std::string_view text, bool integer);
 
 }  // namespace prefdeck

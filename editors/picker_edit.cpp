@@ -50,12 +50,18 @@ void TPickerEdit::ShowValue() {
     const std::optional<double> value = Form.Read(Def->Value);
     if (!value || !Picker_->SetValue(TData::Real(*value)))
         Picker_->SetValue(TData::Real(Form.Default()));
+    Synced = ShownText();
+}
+
+std::string TPickerEdit::ShownText() const {
+    if (!Picker_) return std::string();
+    return FormatDateTime(DecodeDateTime(Picker_->Value().AsReal()), Form.Picture);
 }
 
 void TPickerEdit::PickerNotified() {
     if (!Def || !Picker_) return;
-    const TDateTimeRec shown = DecodeDateTime(Picker_->Value().AsReal());
-    const std::string text = FormatDateTime(shown, Form.Picture);
+    const std::string text = ShownText();
+    Synced = text;
     Def->Value = text;
     Report(TData::String(text));
 }
@@ -77,11 +83,19 @@ void TPickerEdit::Rebind(TValueBox& row) {
 
 void TPickerEdit::Commit(TValueBox& row) {
     Bind(row);
+    std::string late;
+    if (Picker_ && Picker_->Control() && ShownText() != Synced) {
+        late = ShownText();
+        Synced = late;
+        Def->Value = late;
+    }
     row.SetValueText(Def->Value);
     if (TPanel* panel = Panel.Get()) {
         FocusHostIfInside(panel);
         panel->Hide();
     }
+    // The report may reload the rows: nothing is touched after it.
+    if (!late.empty()) Report(TData::String(late));
 }
 
 }  // namespace prefdeck

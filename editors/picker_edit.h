@@ -36,7 +36,9 @@ public:
     ~TPickerEdit() override;
 
     void Rebind(TValueBox& row);
-    // Copies the value text into the value cell and hides the editor panel. Reports nothing.
+    // Takes what the picker shows when it changed since the last callback passed on (the
+    // picker passes on at most one change per repaint), copies the value text into the value
+    // cell and hides the editor panel. Reports only such a late change.
     void Commit(TValueBox& row);
 
     TPanel* EditorPanel() const { return Panel.Get(); }
@@ -49,10 +51,14 @@ private:
     void BuildControls(TPanel& cell);
     void ShowValue();
     void PickerNotified();
+    // What the picker shows, in the fixed form of the value text.
+    std::string ShownText() const;
 
     const TPickerForm& Form;
     TControlRef<TPanel> Panel;
     std::unique_ptr<THIDatePicker> Picker_;
+    // ShownText as the row last took it (or as the picker was set from the row).
+    std::string Synced;
 };
 
 // Today's date at midnight, as a picker value.

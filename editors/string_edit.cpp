@@ -116,12 +116,14 @@ void TStringEdit::ShowRow(TValueBox& row, const std::string& editText) {
         TPanel* cell = row.ValueCell.Get();
         strip->SetColor(list && cell ? cell->Color() : clWindow);
     }
-    if (!password) edit->SetPasswordChar(0);
+    // A password is masked before it enters the box, and the box is unmasked only once another
+    // row's text has replaced it: its plain text is never shown.
+    if (password) edit->SetPasswordChar(static_cast<char>(MaskChar));
     edit->SetText(editText);
+    if (!password) edit->SetPasswordChar(0);
     panel->SetText(list ? kListMark : "");
     panel->Show();
     edit->SetVisible(!list);
-    if (password) edit->SetPasswordChar(static_cast<char>(MaskChar));
     button->SetVisible(!password);
     edit->CaretToEnd();
     // A StrList row has no edit box to type into: the button takes the keys instead, so that
@@ -157,8 +159,10 @@ void TStringEdit::KeyReleased(int key) {
     if (key == VK_RETURN && Row) Commit(*Row);
 }
 
+// NOTE: a password's plain text never goes into the list window, a window of its own that any
+// process can read.
 void TStringEdit::TextChanged() {
-    if (!List) return;
+    if (!List || !Def || Def->ValueType == vtPassword) return;
     if (TEdit* edit = Edit.Get()) List->SetText(edit->Text());
 }
 

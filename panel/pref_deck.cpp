@@ -1,8 +1,10 @@
 #include "panel/pref_deck.h"
 
 #include "panel/path_rule.h"
+#include "panel/row_access.h"
 #include "panel/row_snapshot.h"
 #include "rows/value_box.h"
+#include "ui/accessible_rows.h"
 #include "ui/app_utils.h"
 #include "ui/edit.h"
 #include "ui/icon_batch.h"
@@ -21,6 +23,7 @@ THIPrefDeck::THIPrefDeck(TControl* parent) : THIWin(parent) {}
 // The base destroys the element's window with every child; the rows only hold weak references
 // to their cells, so they can go after it.
 THIPrefDeck::~THIPrefDeck() {
+    DropAccessible();
     DestroyControl();
     CurrentRow = nullptr;
     Rows.clear();
@@ -80,11 +83,9 @@ void THIPrefDeck::RowsBuilt() {
     Opened.reset();
     if (TipControl) TipControl->Clear();
     AttachRowTips();
-    FullGroupHeights.clear();
-    for (const auto& row : Rows)
-        if (row->IsGroup()) FullGroupHeights.emplace_back(row.get(), row->Rec.GroupHeight);
     // An empty filter shows every row, as the rows are built.
     if (FilterBox && !FilterBox->Text().empty()) ApplyFilter();
+    NotifyAccess(EVENT_OBJECT_REORDER, nullptr);
 }
 
 void THIPrefDeck::MouseWheel(const TWheelArgs& args) {

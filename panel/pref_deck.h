@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "panel/row_plan.h"
+#include "panel/section_model.h"
 #include "rows/scramble.h"
 #include "runtime/points.h"
 #include "runtime/win_element.h"
@@ -26,7 +27,9 @@
 
 namespace prefdeck {
 
+class TAccessibleRows;
 class TCanvas;
+class TDeckRowSource;
 class TEdit;
 class TIconBatch;
 class TImageList;
@@ -46,6 +49,8 @@ inline constexpr const char* kSectionListSection = "SectionList";
 inline constexpr const char* kFlatSection = "Property";
 // What the String-Debug box says of a section the panel refuses to show.
 inline constexpr const char* kSectionTooLarge = "The section is too large to show";
+// What the String-Debug box says, before the path, of a settings file that cannot be read.
+inline constexpr const char* kFileUnreadable = "The settings file could not be read: ";
 
 class THIPrefDeck : public THIWin {
 public:
@@ -116,6 +121,9 @@ public:
     bool IsChanged() const { return Changed; }
     // The section last read was too large to show: no rows stand for it and it is not saved.
     bool IsSectionRefused() const { return SectionRefused; }
+    // The settings file of the last read could not be read (a path too long, a network path
+    // that failed, a device): the panel shows no rows of it and never saves over it.
+    bool IsFileReadable() const { return !FileUnreadable; }
     TValueBox* Current() const { return CurrentRow; }
     const std::vector<std::unique_ptr<TValueBox>>& RowList() const { return Rows; }
     const TStrList& SectionLines() const { return Lines; }
@@ -141,11 +149,19 @@ public:
     bool RowShown(const TValueBox& row) const;
     // Shown by the filter and not inside a folded group.
     bool RowReachable(const TValueBox& row) const;
+    // The rows and groups of the section on show, their fold and filter state and their places
+    // in the rows area; row i of the model is RowList()[i]. The windows follow it.
+    const TSectionModel& Model() const { return RowModel; }
+    // The model's index of a row of the section, or TSectionModel::kNoRow.
+    int RowIndex(const TValueBox& row) const;
 
     // ---- operations the rows call back and the selection uses
     void MakeCurrent(TValueBox& row);
     void CommitCurrent();
     void ToggleGroup(TValueBox& row);
+    // Makes the group containers, the rows' visibility and the fold markers what the model says,
+    // in one pass while the rows area does not paint; the scroll position stays.
+    void SyncGroups();
     void GroupClick(TValueBox& row);
     void ValueChanged(const std::string& name, TData& value);
     int ScrollPos() const;
@@ -160,6 +176,8 @@ protected:
     void DblClick(const TMouseArgs& args) override;
 
 private:
+    friend class TDeckRowSource;
+
     // pref_deck.cpp
     // The settings file as the path rule resolves the FileName data point.
     std::string SettingsPath(TData& incoming) const;
@@ -191,6 +209,10 @@ private:
     void BuildRows(const TStrList& lines);
     // Takes away what a refused build made and says so.
     void RefuseSection();
+    // Reads the section's lines from the file; a file that cannot be read gives none, sets
+    // FileUnreadable and is reported once, until a read of it succeeds.
+    TStrList ReadSettings(const std::string& path, const std::string& section);
+    void ReportUnreadable(const std::string& path);
 
     // pref_deck_save.cpp
     void Save(TData& data);
@@ -223,8 +245,20 @@ private:
     void TipFor(TControl& control, const std::string& text);
     void NavigatorTip(int x, int y);
 
+    // pref_deck_model.cpp
+    void RowValueReported(int index);
+
     // After every build of the rows: tooltips and the filter.
     void RowsBuilt();
+
+    // pref_deck_access.cpp
+    // WM_GETOBJECT of the rows area: the accessible table of the section's rows.
+    bool RowsAreaMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    void DropAccessible();
+    // NotifyWinEvent for a row of the rows area, or for the area itself (null).
+    void NotifyAccess(DWORD event, const TValueBox* row) const;
+    // The row an editor reports a value of: the current row, or else the first with the key.
+    TValueBox* ReportingRow(const std::string& key) const;
 
     // pref_deck_select.cpp helpers
     // True while Row is one of the rows of the current section.
@@ -236,11 +270,17 @@ private:
     TStrList SectionKeys;
     TStrList SectionHelps;
     std::vector<std::unique_ptr<TValueBox>> Rows;
+    TSectionModel RowModel;
+    // The container of each group of the model, by group index.
+    std::vector<TControlRef<TPanel>> GroupContainers;
     TValueBox* CurrentRow = nullptr;
     bool Ready = false;
     std::unique_ptr<TTimer> PublishTimer;
     bool Changed = false;
     bool SectionRefused = false;
+    bool FileUnreadable = false;
+    // The file last reported as unreadable, so that one failure gives one box.
+    std::string UnreadableReported;
 
     // pref_deck_sections.cpp helpers
     bool InSectionSwitch = false;  // keeps SelectSection from re-entering itself
@@ -258,8 +298,11 @@ private:
     // Enter went down in the rows area: its release opens the editor, so that the release does
     // not reach the editor and commit it at once.
     bool EnterOpensOnRelease = false;
-    // Expanded heights of the group title rows as built, while the filter shortens them.
-    std::vector<std::pair<TValueBox*, int>> FullGroupHeights;
+    // The rows area's accessible object, made when a tool first asks, with the rows it reads.
+    std::unique_ptr<TDeckRowSource> AccessSource;
+    std::unique_ptr<TAccessibleRows> Accessible;
+    // Counts the times the rows area gained the focus.
+    unsigned AreaFocusGains = 0;
 };
 
 }  // namespace prefdeck

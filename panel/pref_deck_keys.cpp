@@ -30,14 +30,6 @@ TControl* FirstTabStop(TControl& root) {
     return nullptr;
 }
 
-// The group container a member row sits in; null for ungrouped rows and group titles.
-TControl* FoldingContainer(const TValueBox& row, const TControl* area) {
-    if (row.IsGroup()) return nullptr;
-    TPanel* panel = row.RowPanel.Get();
-    TControl* container = panel ? panel->Parent() : nullptr;
-    return container && container != area ? container : nullptr;
-}
-
 }  // namespace
 
 bool THIPrefDeck::FocusIsOurs() const {
@@ -63,8 +55,16 @@ void THIPrefDeck::RowsAreaCreated(TScrollBox& area) {
     area.OnKeyPreview = [this](TControl& target, int key, bool& handled) {
         RowsAreaKey(target, key, handled);
     };
-    area.OnSetFocus = [this](TControl&) { UpdateFocusCue(true); };
+    area.OnSetFocus = [this](TControl&) {
+        UpdateFocusCue(true);
+        // The focus coming back from an editor, or from outside, lands on the current row.
+        ++AreaFocusGains;
+        if (CurrentRow) NotifyAccess(EVENT_OBJECT_FOCUS, CurrentRow);
+    };
     area.OnKillFocus = [this](TControl&) { UpdateFocusCue(false); };
+    area.OnMessage = [this](TControl&, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+        return RowsAreaMessage(msg, wp, lp, result);
+    };
     area.OnKeyUp = [this](TControl&, int key) {
         if (key != VK_RETURN || !std::exchange(EnterOpensOnRelease, false)) return;
         if (KeyboardNavigation) OpenEditor();
@@ -89,10 +89,11 @@ void THIPrefDeck::RowsAreaKey(TControl& target, int key, bool& handled) {
     case VK_END: MoveCurrent(key); break;
     case VK_LEFT:
     case VK_RIGHT:
-        if (TValueBox* row = CurrentRow; row && row->IsGroup() && row->RowPanel) {
-            TControl* container = row->RowPanel->Parent();
-            const bool expanded = container && container->Height() > RowHeight;
-            if (expanded == (key == VK_LEFT)) ToggleGroup(*row);
+        if (TValueBox* row = CurrentRow; row && row->IsGroup()) {
+            const int index = RowIndex(*row);
+            const bool open = index != TSectionModel::kNoRow &&
+                              RowModel.Open(RowModel.Row(index).Group);
+            if (open == (key == VK_LEFT)) ToggleGroup(*row);
         }
         break;
     case VK_RETURN: EnterOpensOnRelease = true; break;
@@ -123,23 +124,6 @@ void THIPrefDeck::EditorKey(int key, bool& handled) {
     if (TScrollBox* area = RowsArea.Get()) FocusWhenShown(*area);
 }
 
-std::vector<TValueBox*> THIPrefDeck::ReachableRows() const {
-    std::vector<TValueBox*> rows;
-    const TControl* area = RowsArea.Get();
-    for (const auto& row : Rows) {
-        if (!RowShown(*row)) continue;
-        const TControl* container = FoldingContainer(*row, area);
-        if (container && container->Height() <= RowHeight) continue;
-        rows.push_back(row.get());
-    }
-    return rows;
-}
-
-bool THIPrefDeck::RowReachable(const TValueBox& row) const {
-    const std::vector<TValueBox*> rows = ReachableRows();
-    return std::find(rows.begin(), rows.end(), &row) != rows.end();
-}
-
 void THIPrefDeck::MoveCurrent(int key) {
     const std::vector<TValueBox*> rows = ReachableRows();
     TScrollBox* area = RowsArea.Get();
@@ -168,10 +152,10 @@ void THIPrefDeck::MoveCurrent(int key) {
 
 void THIPrefDeck::ScrollIntoView(const TValueBox& row) {
     TScrollBox* area = RowsArea.Get();
-    TPanel* panel = row.RowPanel.Get();
-    if (!area || !panel) return;
-    const int top = panel->ScreenRect().Top - area->ScreenRect().Top;
-    const int bottom = top + panel->Height();
+    const int index = RowIndex(row);
+    if (!area || index == TSectionModel::kNoRow || !RowModel.Reachable(index)) return;
+    const int top = RowModel.RowY(index) - ScrollPos();
+    const int bottom = top + RowHeight;
     const int height = area->ClientRect().Height();
     if (top < 0)
         ScrollTo(ScrollPos() + top);

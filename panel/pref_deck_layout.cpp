@@ -198,21 +198,11 @@ void THIPrefDeck::ScrollTo(int position) {
 }
 
 void THIPrefDeck::ToggleGroup(TValueBox& row) {
-    if (!row.IsGroup() || !RowsArea) return;
-    TPanel* rowPanel = row.RowPanel.Get();
-    TControl* container = rowPanel ? rowPanel->Parent() : nullptr;
-    if (!container || container == RowsArea.Get()) return;
-
-    const int position = ScrollPos();
-    TUpdateLock lock(RowsArea->Handle());
-    if (container->Height() > RowHeight) {
-        container->SetHeight(RowHeight);
-        row.SetMarker(std::string(1, kMarkerCollapsed));
-    } else {
-        container->SetHeight(row.Rec.GroupHeight);
-        row.SetMarker(std::string(1, kMarkerExpanded));
-    }
-    ScrollTo(position);
+    const int index = RowIndex(row);
+    if (index == TSectionModel::kNoRow || !RowModel.Row(index).IsGroup) return;
+    RowModel.Toggle(RowModel.Row(index).Group);
+    SyncGroups();
+    NotifyAccess(EVENT_OBJECT_STATECHANGE, &row);
 }
 
 void THIPrefDeck::GroupClick(TValueBox& row) {

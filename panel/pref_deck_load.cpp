@@ -35,10 +35,30 @@ void THIPrefDeck::StartupRead() {
     const std::string path = SettingsPath(none);
     if (FileExists(path)) {
         TData noSectionData;
-        Lines = TIniFile(path).ReadSection(ReadSection(noSectionData));
+        Lines = ReadSettings(path, ReadSection(noSectionData));
     } else {
         Lines.SetText(PropertyList);
+        // A network path that fails is not even seen: its rows are the PropertyList, and the
+        // file is never saved over all the same.
+        FileUnreadable = TIniFile(path).Readable() == TIniReadable::Unreadable;
     }
+    if (FileUnreadable) ReportUnreadable(path);
+}
+
+TStrList THIPrefDeck::ReadSettings(const std::string& path, const std::string& section) {
+    const TIniFile file(path);
+    FileUnreadable = file.Readable() == TIniReadable::Unreadable;
+    if (!FileUnreadable) {
+        UnreadableReported.clear();
+        return file.ReadSection(section);
+    }
+    return TStrList();
+}
+
+void THIPrefDeck::ReportUnreadable(const std::string& path) {
+    if (path == UnreadableReported) return;
+    UnreadableReported = path;
+    ShowStringDebug(kFileUnreadable + path);
 }
 
 // Tears the rows down completely (rows, editors, the rows area with the group containers) and
@@ -52,7 +72,7 @@ void THIPrefDeck::Load(TData& data) {
     Lines = TStrList();
     const std::string path = SettingsPath(data);
     const std::string section = FlatMode ? std::string(kFlatSection) : ReadSection(data);
-    Lines = TIniFile(path).ReadSection(section);
+    Lines = ReadSettings(path, section);
     const bool focusOurs = FocusIsOurs();
     TWaitCursor busy(static_cast<size_t>(Lines.Count()) + Rows.size() >= kWaitCursorRows
                          ? TBusy::Yes
@@ -66,7 +86,10 @@ void THIPrefDeck::Load(TData& data) {
         TControl::TBulkTeardown oneCall(*oldArea);
         CurrentRow = nullptr;
         Rows.clear();
+        RowModel = TSectionModel();
+        GroupContainers.clear();
         EditorSlots().EmptyAll();
+        DropAccessible();
         pane->DestroyChild(*oldArea);
     }
 
@@ -87,6 +110,8 @@ void THIPrefDeck::Load(TData& data) {
     pane->Show();
     CurrentRow = nullptr;
     RowsBuilt();
+    // Said once the panel stands again: the box runs a message loop of its own.
+    if (FileUnreadable) ReportUnreadable(path);
 }
 
 // Which lines make rows, their markers, group membership and group ends come from the row plan;
@@ -102,6 +127,9 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     if (!area) return;
     SectionRefused = false;
     const TSectionPlan plan = PlanRows(lines.Lines());
+    RowModel = TSectionModel(lines.Lines(), plan, RowHeight,
+                             FlatMode ? TNameMode::Flat : TNameMode::Split, ScrambleKey);
+    GroupContainers.assign(static_cast<size_t>(plan.GroupCount), TControlRef<TPanel>());
     if (!area->HasWindow() || CountThreadWindows() + PlanWindowCount(plan) > WindowBudget) {
         RefuseSection();
         return;
@@ -115,7 +143,6 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     rec.RowHeight = RowHeight;
     rec.OnSelect = [this](TValueBox& row) { MakeCurrent(row); };
     rec.OnGroupToggle = [this](TValueBox& row) { ToggleGroup(row); };
-    rec.OnChange = [this](const std::string& name, TData& value) { ValueChanged(name, value); };
     rec.FlatMode = FlatMode;
     rec.Resizable = Resizable;
     rec.IsGroup = false;
@@ -126,10 +153,14 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     {
         // One layout pass of the rows area for the whole section instead of one per row.
         TControl::TLayoutSuspension oneLayout(*area);
-        std::vector<TControlRef<TPanel>> containers(static_cast<size_t>(plan.GroupCount));
-
         for (const TRowPlan& planned : plan.Rows) {
+            const int index = static_cast<int>(Rows.size());
             rec.Index = planned.LineIndex;
+            // The model takes the row's new value before anyone hears of it.
+            rec.OnChange = [this, index](const std::string& name, TData& value) {
+                RowValueReported(index);
+                ValueChanged(name, value);
+            };
             rec.Line = lines[planned.LineIndex];
 
             std::unique_ptr<TValueBox> row;
@@ -137,7 +168,7 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
                 TPanel& container = area->Add<TPanel>(TEdge::None);
                 container.SetAlign(TAlign::Top);
                 container.SetHeight(RowHeight);
-                containers[static_cast<size_t>(planned.Group)] = container;
+                GroupContainers[static_cast<size_t>(planned.Group)] = container;
                 rec.Parent = TControlRef<TControl>(&container);
                 rec.RowColor = rec.CurrentColor = ColorToRGB(GroupColor);
                 rec.IsGroup = true;
@@ -149,7 +180,7 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
                 rec.GroupHeight = 0;
             } else {
                 if (planned.Group >= 0) {
-                    TPanel* container = containers[static_cast<size_t>(planned.Group)].Get();
+                    TPanel* container = GroupContainers[static_cast<size_t>(planned.Group)].Get();
                     rec.Parent = TControlRef<TControl>(container);
                 } else {
                     rec.Parent = TControlRef<TControl>(RowsArea.Get());
@@ -158,7 +189,8 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
                 row = std::make_unique<TValueBox>(rec);
             }
 
-            if (!planned.Marker.empty()) row->SetMarker(planned.Marker);
+            const std::string marker = RowModel.Marker(index);
+            if (!marker.empty()) row->SetMarker(marker);
             if (planned.IsGroup) {
                 // The configured colours as they stand: system colours stay system colours.
                 if (TPanel* name = row->NameCell.Get()) {
@@ -182,6 +214,8 @@ void THIPrefDeck::RefuseSection() {
     SectionRefused = true;
     CurrentRow = nullptr;
     Rows.clear();
+    RowModel = TSectionModel();
+    GroupContainers.clear();
     if (TScrollBox* area = RowsArea.Get()) {
         while (area->ChildCount() > 0)
             area->DestroyChild(*area->Child(area->ChildCount() - 1));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/number_text.h"
 #include "panel/pref_deck.h"
 #include "rows/color_text.h"
 #include "rows/prop_line.h"
@@ -29,7 +30,7 @@ TData PublishedValue(const TValRec& rec) {
     const TValueTypeInfo* type = FindValueType(rec.ValueType);
     switch (type ? type->Published : TPublished::None) {
     case TPublished::None: return TData();
-    case TPublished::Integer: return TData::Integer(ReadInt(rec.Value));
+    case TPublished::Integer: return TData::Integer(ReadIntSaturated(rec.Value));
     case TPublished::Choice: return TData::Integer(rec.ChoiceIndex);
     case TPublished::Check: return TData::Integer(rec.ChoiceIndex == 0 ? 1 : 0);
     case TPublished::Text:
@@ -57,6 +58,12 @@ void THIPrefDeck::Save(TData& data) {
     // A refused section has rows in the file that never loaded: writing would erase them.
     if (!RightPane || SectionRefused) return;
     const std::string path = SettingsPath(data);
+    // The rows stand for nothing the file holds: writing them would replace what it does hold.
+    if (FileUnreadable) {
+        ShowStringDebug("The settings could not be saved to " + path +
+                        ": the file could not be read when it was loaded");
+        return;
+    }
     const TNameMode mode = FlatMode ? TNameMode::Flat : TNameMode::Split;
     std::vector<std::string> written = Lines.Lines();
     for (const auto& row : Rows) {
@@ -81,6 +88,11 @@ void THIPrefDeck::Save(TData& data) {
 }
 
 void THIPrefDeck::SavePrompt() {
+    // A file that could not be read is never offered to be saved over.
+    if (FileUnreadable) {
+        Changed = false;
+        return;
+    }
     TData data = TData::String("");
     std::string question = ReadSaveQuestion(data);
     const std::string caption = Cut(question, ',');
@@ -96,6 +108,8 @@ void THIPrefDeck::ValueChanged(const std::string& name, TData& value) {
     const std::string key = name;
     const TData data = value;
     Changed = true;
+    // Told before the events run: a receiver may reload the rows.
+    if (const TValueBox* row = ReportingRow(key)) NotifyAccess(EVENT_OBJECT_VALUECHANGE, row);
     onChangeName.FireStr(key);
     onChangeValue.Fire(data);
     onChange.Fire();

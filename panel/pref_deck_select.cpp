@@ -38,6 +38,7 @@ void SetGlyphColor(const TControlRef<TLabel>& glyph, uint32_t color) {
 }  // namespace
 
 void THIPrefDeck::MakeCurrent(TValueBox& row) {
+    const unsigned focusGains = AreaFocusGains;
     CommitCurrent();
     // The change the commit reported may have made a receiver reload the rows.
     if (!HasRow(row)) return;
@@ -64,6 +65,7 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
         ScrollTo(position);
     }
 
+    NotifyAccess(EVENT_OBJECT_SELECTION, &row);
     if (TLabel* help = HelpLabel.Get()) help->SetText(row.Rec.Description);
     BindEditor(row);
 
@@ -72,6 +74,11 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
     TPanel* rowPanel = row.RowPanel.Get();
     if (area && rowPanel && !rowPanel->HasFocusWithin()) FocusWhenShown(*area);
     if ((area = RowsArea.Get())) UpdateFocusCue(area->Focused());
+
+    if (!HasRow(row)) return;
+    // A focus that came to the rows area meanwhile has told the tools already.
+    if (area && area->Focused() && AreaFocusGains == focusGains)
+        NotifyAccess(EVENT_OBJECT_FOCUS, &row);
 }
 
 namespace {
@@ -160,6 +167,7 @@ void THIPrefDeck::CancelEdit() {
     if (slot && kind.Ops->Rebind) kind.Ops->Rebind(*slot, *row);
     CommitCurrent();
     Changed = ChangedWhenOpened;
+    NotifyAccess(EVENT_OBJECT_VALUECHANGE, row);
     if (TScrollBox* area = RowsArea.Get()) FocusWhenShown(*area);
 }
 

@@ -23,7 +23,7 @@ public:
 private:
     const TValueBox* Row;
     std::string Value;
-    uint8_t ChoiceIndex;
+    int32_t ChoiceIndex;
     TFontRec FontValue;
     TData Data;
     std::string ValueText;

@@ -30,6 +30,13 @@ void CutNameAndCaption(std::string& w, TNameMode mode, TPropLine& prop) {
     }
 }
 
+// The choice index field. A negative one reads in 8 bits as it always has (-1 is 255), so a
+// file that holds one shows and keeps the item it showed before.
+int32_t ReadChoiceIndex(std::string_view text) {
+    const int32_t index = ReadInt(text);
+    return index < 0 ? static_cast<int32_t>(static_cast<uint8_t>(index)) : index;
+}
+
 size_t CountCommas(std::string_view s) {
     size_t n = 0;
     for (char c : s)
@@ -53,7 +60,7 @@ TPropLine ParsePropLine(std::string_view line, TNameMode mode, std::string_view 
     prop.ValueType = static_cast<uint8_t>(prop.TypeRead);
     const TValueTypeInfo* type = FindValueType(prop.TypeRead);
     if (!type) prop.KeptPart = afterDescription;
-    if (type && type->HasChoiceIndex) prop.ChoiceIndex = static_cast<uint8_t>(ReadInt(Cut(w, '|')));
+    if (type && type->HasChoiceIndex) prop.ChoiceIndex = ReadChoiceIndex(Cut(w, '|'));
 
     switch (type ? type->Read : TValueRead::None) {
     case TValueRead::None: break;
@@ -125,7 +132,7 @@ std::string FormatPropLine(const TPropLine& prop, const TRowText& text, TNameMod
         line += WriteDecByte(prop.ValueType) + "|";
         const TValueTypeInfo* type = FindValueType(prop.ValueType);
         switch (type ? type->Write : TValueWrite::Text) {
-        case TValueWrite::Choice: line += WriteDecByte(prop.ChoiceIndex) + "|" + prop.Value; break;
+        case TValueWrite::Choice: line += WriteDecInt32(prop.ChoiceIndex) + "|" + prop.Value; break;
         case TValueWrite::ColorText: line += text.ColorText; break;
         case TValueWrite::Font: line += FontValueText(prop.FontValue); break;
         case TValueWrite::Password: line += Scramble(prop.Value, scrambleKey); break;

@@ -45,7 +45,8 @@ struct TPropLine {
     std::string Description;
     int32_t TypeRead = 0;   // the type field as read; decisions are made on it
     uint8_t ValueType = 0;  // the same kept in 8 bits, as stored and written
-    uint8_t ChoiceIndex = 0;
+    // Combo and ComboEx: the item picked, 0 first; any index a list can hold.
+    int32_t ChoiceIndex = 0;
     std::string Value;   // see the type table: escaped text, comma list, plain password...
     TFontRec FontValue;  // Font rows
     // Rows of a type code without meaning (any code the type table lacks, the codes read

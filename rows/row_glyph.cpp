@@ -4,7 +4,7 @@
 
 namespace prefdeck {
 
-std::string CheckBoxGlyph(uint8_t choiceIndex) {
+std::string CheckBoxGlyph(int32_t choiceIndex) {
     return std::string(1, choiceIndex == 0 ? kGlyphTicked : kGlyphUnticked);
 }
 

@@ -31,7 +31,7 @@ struct TGlyphLook {
 };
 
 // ChoiceIndex 0 is the ticked state of a ComboEx.
-std::string CheckBoxGlyph(uint8_t choiceIndex);
+std::string CheckBoxGlyph(int32_t choiceIndex);
 
 // Decided on the type as read (after flat mode turned a ComboEx into a Combo).
 TGlyphLook GlyphLook(const TPropLine& prop);

@@ -57,7 +57,7 @@ struct TValRec {
     uint8_t ValueType = 0;               // type code (vtInteger...)
     TControlRef<TLabel> MarkerCell;
     TControlRef<TLabel> GlyphCell;  // property rows only
-    uint8_t ChoiceIndex = 0;        // Combo and ComboEx: selected item, 0 first
+    int32_t ChoiceIndex = 0;        // Combo and ComboEx: selected item, 0 first
     std::string Value;              // value text as the type table keeps it
     // Rows of a type code without meaning: the rest of the line after the description, as read
     // and as written back (see TPropLine).

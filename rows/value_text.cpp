@@ -62,8 +62,12 @@ std::string UnescapeBackslashLineBreaks(std::string_view text) {
 std::string PickListItem(std::string_view list, int index) {
     std::string rest(list);
     std::string item = Cut(rest, ',');
-    for (int i = 0; i < index; ++i)
+    // Once no ',' is left every further item is the last one: an index of any size stops there.
+    for (int i = 0; i < index; ++i) {
+        const bool last = rest.find(',') == std::string::npos;
         item = Cut(rest, ',');
+        if (last) break;
+    }
     return item;
 }
 

@@ -39,6 +39,7 @@ ctest --test-dir "$root/build/win" --output-on-failure -j "${PD_JOBS:-$(nproc)}"
 echo "== the programs end to end"
 "$root/tests/e2e/programs_test.sh" || status=1
 "$root/tests/e2e/settings_editor_test.sh" || status=1
+"$root/tests/e2e/access_test.sh" || status=1
 
 echo "== the CMake package: install, build a consumer, run it"
 "$root/tests/package/package_test.sh" || status=1

@@ -7,29 +7,13 @@
 #include <cstring>
 
 #include "ui/font.h"
+#include "ui/system_library.h"
 
 namespace prefdeck {
 
 namespace {
 
 TDialogs* g_installed = nullptr;
-
-// The common dialogs, COM and the shell are loaded, from the system folder, the first time a
-// dialog needs them: a program that shows no dialog starts without loading them and the
-// libraries they bring along. nullptr when the library or the function is missing.
-template <class F>
-F SystemFunction(const char* library, const char* name) {
-    HMODULE module = GetModuleHandleA(library);
-    if (!module) {
-        char folder[MAX_PATH];
-        const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
-        if (length == 0 || length >= MAX_PATH) return nullptr;
-        const std::string path = std::string(folder, length) + "\\" + library;
-        module = LoadLibraryA(path.c_str());
-    }
-    if (!module) return nullptr;
-    return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
 
 class TWin32Dialogs : public TDialogs {
 public:

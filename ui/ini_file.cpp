@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -13,7 +14,7 @@ namespace prefdeck {
 
 namespace {
 
-// The size GetPrivateProfileSectionA starts with; it doubles while the result is cut.
+// The least size GetPrivateProfileSectionA starts with; it doubles while the result is cut.
 constexpr DWORD kFirstReadSize = 32768;
 
 // The file the profile functions use for Path: a bare file name lives in the Windows folder.
@@ -91,11 +92,24 @@ std::string Recoded(std::string_view text, UINT from, UINT to) {
     return out;
 }
 
+// A section never takes more of the buffer than the file's bytes plus a NUL after an unended
+// last line and the closing NUL, so a buffer of that size reads it in one call. That matters:
+// for a while after the file was written, the profile functions read the whole file again on
+// every call.
+DWORD FirstReadSize(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return kFirstReadSize;
+    const uint64_t size = (static_cast<uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    const uint64_t wanted = size + 16;
+    if (wanted > 0x7FFFFFF0u) return 0x7FFFFFF0u;
+    return std::max<DWORD>(kFirstReadSize, static_cast<DWORD>(wanted));
+}
+
 }  // namespace
 
 TStrList TIniFile::ReadSection(std::string_view section) const {
     std::string name(section);
-    std::vector<char> buffer(kFirstReadSize);
+    std::vector<char> buffer(FirstReadSize(ProfilePath(Path_)));
     DWORD length = 0;
     for (;;) {
         length = GetPrivateProfileSectionA(name.c_str(), buffer.data(),
@@ -113,6 +127,31 @@ TStrList TIniFile::ReadSection(std::string_view section) const {
         lines.push_back(std::move(line));
     }
     return TStrList(std::move(lines));
+}
+
+TIniReadable TIniFile::Readable() const {
+    const std::string path = ProfilePath(Path_);
+    // The profile functions keep the file's name in a buffer of MAX_PATH characters.
+    if (path.size() >= MAX_PATH) return TIniReadable::Unreadable;
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        // A missing local folder holds no file to lose (a save says why it cannot write there);
+        // a network folder that cannot be reached may hold one.
+        const bool network = path.starts_with("\\\\") || path.starts_with("//");
+        return error == ERROR_FILE_NOT_FOUND || (error == ERROR_PATH_NOT_FOUND && !network)
+                   ? TIniReadable::Missing
+                   : TIniReadable::Unreadable;
+    }
+    // A folder is where a file name being typed passes through: it holds no file to lose.
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return TIniReadable::Missing;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return TIniReadable::Unreadable;
+    // NUL, CON and the other devices open as files do, but hold no lines.
+    const DWORD type = GetFileType(file);
+    CloseHandle(file);
+    return type == FILE_TYPE_DISK ? TIniReadable::Readable : TIniReadable::Unreadable;
 }
 
 bool TIniFile::EraseSection(std::string_view section) {

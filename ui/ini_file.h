@@ -17,6 +17,14 @@ enum class TIniWrite {
     NulBytes,  // not written: the section holds NUL bytes, which its lines cannot keep
 };
 
+// Whether a settings file can be read, asked before its sections are.
+enum class TIniReadable {
+    Readable,
+    Missing,     // no such file, no such local folder, or a folder: it reads as no lines
+    Unreadable,  // it cannot be read: a path too long for the profile functions, a network
+                 // path that fails, a device (NUL, CON...), a file that is denied
+};
+
 class TIniFile {
 public:
     explicit TIniFile(std::string path) : Path_(std::move(path)) {}
@@ -28,6 +36,10 @@ public:
     // "key=value" line as written; Wine drops the blanks before a key and keeps a line without
     // '=' as the bare text (see tests/gui/ini_file_test.cpp).
     TStrList ReadSection(std::string_view section) const;
+
+    // Whether ReadSection can see the file's lines at all: the profile functions read a file
+    // they cannot open as one without lines, so a caller asks this to tell the two apart.
+    TIniReadable Readable() const;
 
     // Removes Section with all its lines. Erasing a section that is not there succeeds.
     bool EraseSection(std::string_view section);

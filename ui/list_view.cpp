@@ -164,7 +164,10 @@ bool TListView::ItemTextClipped(int item) const {
     const std::string text = ItemText(item);
     const int width = static_cast<int>(
         SendMessageA(Handle(), LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(text.c_str())));
-    return width + kLabelPadding > label.right - label.left;
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    const int textRight = label.left + width + kLabelPadding;
+    return textRight > label.right || textRight > client.right || label.left < client.left;
 }
 
 int TListView::Selected() const {

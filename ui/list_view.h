@@ -55,7 +55,8 @@ public:
     RECT ItemRect(int item) const;
     // The item at a point of the client area, -1 for none.
     int ItemAt(int x, int y) const;
-    // True when the item's text is wider than the room its label has.
+    // True when the item's text is wider than the room its label has, or runs past an edge of
+    // the client area (a list that scrolls sideways shows only part of its labels).
     bool ItemTextClipped(int item) const;
 
     // First selected item, -1 for none.

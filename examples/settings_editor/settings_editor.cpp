@@ -71,8 +71,9 @@ bool TSettingsEditor::Open(int show) {
     SetWindowLongPtrA(Wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Procedure));
     ACCEL save{FCONTROL | FVIRTKEY, 'S', kSaveCommand};
     Keys = CreateAcceleratorTableA(&save, 1);
-    ShowWindow(Wnd, show);
+    // The panel is built before the window shows, so a shown window always answers.
     Deck_.Create(Wnd);
+    ShowWindow(Wnd, show);
     UpdateWindow(Wnd);
     return true;
 }

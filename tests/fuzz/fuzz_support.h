@@ -11,6 +11,7 @@
 
 #include "tests/shown_bytes.h"
 
+namespace prefdeck {}
 using namespace prefdeck;
 
 // A broken property prints what broke and aborts; libFuzzer keeps the input as a finding.

@@ -1,7 +1,8 @@
 // The number editor's strict check, differentially against strtod: a text passes when strtod
 // reads all of it (after the blanks) in the plain decimal notation, it is an error when strtod
-// overflows, and a whole number must also fit in 64 bits. The one text strtod refuses and the
-// check lets pass is a lone '.' (with or without a sign).
+// overflows, and a whole number must also fit in 64 bits, and the digits ReadInt reads in 32
+// bits (against strtoll). The one text strtod refuses and the check lets pass is a lone '.'
+// (with or without a sign).
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +14,23 @@
 using namespace prefdeck;
 
 namespace {
+
+// Whether the sign and the digits at the start of the text, as ReadInt takes them, stand for a
+// 32-bit value: counted with strtoll on the digits alone.
+bool DigitsFit(const std::string& text) {
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    size_t end = i;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    std::string digits = text.substr(0, end);
+    if (end == i) return true;
+    const size_t first = digits.find_first_not_of("0", i);
+    if (first == std::string::npos) return true;
+    if (end - first > 10) return false;
+    const long long value = std::strtoll(digits.c_str(), nullptr, 10);
+    return value >= -2147483648LL && value <= 2147483647LL;
+}
 
 struct TExpected {
     TNumberCheck Real;
@@ -31,8 +49,8 @@ TExpected Expected(const std::string& text) {
     if (errno == ERANGE && std::isinf(value)) return {TNumberCheck::Error, TNumberCheck::Error};
     if (std::fabs(value) >= 9223372036854775808.0)
         return {TNumberCheck::Valid, TNumberCheck::Error};
-    return {TNumberCheck::Valid,
-            value == std::trunc(value) ? TNumberCheck::Valid : TNumberCheck::Invalid};
+    if (value != std::trunc(value)) return {TNumberCheck::Valid, TNumberCheck::Invalid};
+    return {TNumberCheck::Valid, DigitsFit(text) ? TNumberCheck::Valid : TNumberCheck::OutOfRange};
 }
 
 }  // namespace
@@ -42,5 +60,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const TExpected expected = Expected(text);
     Require(CheckRealText(text) == expected.Real, "real check of " + Shown(text));
     Require(CheckIntegerText(text) == expected.Integer, "integer check of " + Shown(text));
+    Require(ReadIntFits(text) == DigitsFit(text), "32-bit fit of " + Shown(text));
     return 0;
 }

@@ -203,3 +203,42 @@ TEST_F(DateTimeEditTest, CommitAndRebind) {
     EXPECT_EQ(second.ValueText(), "7");
     EXPECT_EQ(Reports.size(), 1u);
 }
+
+// Keys faster than the picker repaints: it passes on one change per repaint, and the rest
+// reach the row when it is left. What is committed and reported last is what the picker shows.
+TEST_F(DateTimeEditTest, QuickChangesAreCommittedAsShown) {
+    struct Case {
+        const char* Line;
+        bool Time;
+        const char* Picture;
+    } cases[] = {
+        {"At=Help|39|01:00:00", true, "HH:mm:ss"},
+        {"On=Help|38|05.03.2024", false, "dd.MM.yyyy"},
+    };
+    for (const Case& c : cases) {
+        Reports.clear();
+        TValueBox& row = Make(c.Line);
+        TPickerEdit& editor =
+            c.Time ? static_cast<TPickerEdit&>(Edit<TTimeEdit>(row)) : Edit<TDateEdit>(row);
+        SetFocus(PickerWindow());
+        Press(VK_RIGHT);
+        for (int i = 0; i < 6; ++i)
+            SendMessageA(PickerWindow(), WM_KEYDOWN, VK_UP, 1);
+        const std::string shown = FormatDateTime(Shown(), c.Picture);
+        ASSERT_NE(shown, row.ValueText()) << c.Line;
+        EXPECT_NE(row.Rec.Value, shown) << c.Line;  // the picker held the later changes back
+
+        editor.Commit(row);
+        EXPECT_EQ(row.Rec.Value, shown) << c.Line;
+        EXPECT_EQ(row.ValueText(), shown) << c.Line;
+        ASSERT_FALSE(Reports.empty()) << c.Line;
+        EXPECT_EQ(Reports.back().Value, TData::String(shown)) << c.Line;
+
+        // Nothing changed since: the next commit has nothing to report.
+        const size_t reports = Reports.size();
+        editor.Rebind(row);
+        editor.Commit(row);
+        EXPECT_EQ(Reports.size(), reports) << c.Line;
+        EXPECT_EQ(row.Rec.Value, shown) << c.Line;
+    }
+}

@@ -70,6 +70,36 @@ TEST(IniFile, ProfileFunctionsNormaliseSomeLines) {
               (Lines{"lead=1", "key=value", "bare text", "=no key", "dup=1", "dup=2"}));
 }
 
+// What the profile functions read as an empty file, told apart: a file (or local folder) that is
+// missing or a folder where the file should be, and one that cannot be read (a path of 299
+// characters, a network path that fails, the NUL device).
+TEST(IniFile, ReadableTellsAMissingFileFromOneThatCannotBeRead) {
+    TTempFolder folder;
+    const std::string good = folder.Write("s.ini", {"[S]", "a=1"});
+    // 299 characters: a folder and a file name, each within the 255 a name may have.
+    const std::string deep = folder.File(std::string(150, 'd'));
+    ASSERT_TRUE(CreateDirectoryA(deep.c_str(), nullptr));
+    const std::string longPath = deep + "\\" + std::string(299 - deep.size() - 5, 'x') + ".ini";
+    ASSERT_TRUE(WriteFileBytes(longPath, "[S]\r\na=1\r\n"));
+    struct Case {
+        std::string Path;
+        TIniReadable Readable;
+    } cases[] = {
+        {good, TIniReadable::Readable},
+        {folder.File("none.ini"), TIniReadable::Missing},
+        {folder.File("no folder\\none.ini"), TIniReadable::Missing},
+        {"\\\\no-such-server.invalid\\share\\s.ini", TIniReadable::Unreadable},
+        {"NUL", TIniReadable::Unreadable},
+        {folder.File("NUL"), TIniReadable::Unreadable},
+        {folder.Path(), TIniReadable::Missing},
+        {longPath, TIniReadable::Unreadable},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TIniFile(c.Path).Readable(), c.Readable) << c.Path;
+    DeleteFileA(longPath.c_str());
+    RemoveDirectoryA(deep.c_str());
+}
+
 TEST(IniFile, MissingFileOrSectionGivesNoLines) {
     TTempFolder folder;
     EXPECT_TRUE(TIniFile(folder.File("none.ini")).ReadSection("S").Empty());

@@ -76,6 +76,29 @@ TEST_F(ListEditTest, PickIsStoredAndReportedAtOnceCommitShowsIt) {
     EXPECT_NE(row.WrittenLine(TNameMode::Split).find("|4|2|low,mid,high"), std::string::npos);
 }
 
+// A pick past item 255 is stored, reported, shown and written as picked.
+TEST_F(ListEditTest, LongListKeepsEveryPick) {
+    std::string items = "i0";
+    for (int i = 1; i < 300; ++i)
+        items += ",i" + std::to_string(i);
+    TValueBox& row = Make("Long=Help|4|298|" + items);
+    TListEdit editor(row);
+    TComboBox& list = *editor.List();
+    EXPECT_EQ(list.ItemIndex(), 298);
+
+    Key(list, VK_DOWN);
+    EXPECT_EQ(row.Rec.ChoiceIndex, 299);
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_EQ(Reports[0].Value, TData::Integer(299));
+    editor.Commit(row);
+    EXPECT_EQ(row.Rec.ChoiceIndex, 299);
+    EXPECT_EQ(row.ValueText(), "i299");
+    EXPECT_NE(row.WrittenLine(TNameMode::Split).find("|4|299|i0,"), std::string::npos);
+
+    editor.Rebind(row);
+    EXPECT_EQ(list.ItemIndex(), 299);
+}
+
 TEST_F(ListEditTest, ItemsOfTheCommaList) {
     TValueBox& empties = Make("A=H|4|0|a,,b");
     TValueBox& trailing = Make("B=H|4|0|x,y,");

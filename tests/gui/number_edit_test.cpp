@@ -139,8 +139,32 @@ INSTANTIATE_TEST_SUITE_P(
                        "1234567890123456789",
                        19,
                        true},
+        TKeystrokeCase{"IntegerDigitBeyond32BitsIsRefused",
+                       "N=H|1|",
+                       {"6", "4", "0", "1", "2", "3", "4", "5", "6", "7"},
+                       "640123456",
+                       9,
+                       false},
+        TKeystrokeCase{"IntegerPastedTextBeyond32BitsLosesItsLastDigit",
+                       "N=H|1|",
+                       {"64012345678"},
+                       "6401234567",
+                       10,
+                       false},
+        TKeystrokeCase{"IntegerLimitsAreTaken", "N=H|1|", {"-2147483648"}, "-2147483648", 11,
+                       false},
+        TKeystrokeCase{"IntegerWholeRealBeyond32BitsIsRefused",
+                       "N=H|1|",
+                       {"3000000000.0"},
+                       "3000000000.",
+                       11,
+                       false},
         TKeystrokeCase{"RealDecimalStays", "N=H|7|", {"3", ".", "1", "4"}, "3.14", 4, false},
-        TKeystrokeCase{"RealCommaGoesAtOnce", "N=H|7|", {"3", ","}, "3", 1, false},
+        TKeystrokeCase{"RealCommaIsTheDecimalPoint", "N=H|7|", {"3", ",", "7", "5"}, "3.75", 4,
+                       false},
+        TKeystrokeCase{"RealSecondCommaIsRefused", "N=H|7|", {"3", ",", "7", ","}, "3.7", 3,
+                       false},
+        TKeystrokeCase{"RealCommaAfterPointIsRefused", "N=H|7|", {"3", ".", ","}, "3.", 2, false},
         TKeystrokeCase{"RealOpenExponentGoes", "N=H|7|", {"1", "e"}, "1", 1, false},
         TKeystrokeCase{"RealLeadingDotStays", "N=H|7|", {".", "5"}, ".5", 2, false},
         TKeystrokeCase{"RealLoneMinusStays", "N=H|7|", {"-"}, "-", 1, false},
@@ -207,6 +231,68 @@ TEST_F(NumberEditTest, EnterOnALoneMinusDoesNothing) {
     EXPECT_TRUE(Reports.empty());
     EXPECT_TRUE(editor.EditorPanel()->Visible());
     EXPECT_EQ(row.Rec.Value, "10");
+}
+
+// What Enter or leaving the row makes of a box that holds no number for the row: the row keeps
+// the value it had, with nothing reported. Typed is put into the box as a mouse paste would,
+// with no key released; a null Typed leaves the box as it was shown.
+TEST_F(NumberEditTest, CommitKeepsTheValueForTextsThatAreNoValue) {
+    struct Case {
+        const char* Line;
+        const char* Typed;
+        bool Enter;  // else the panel commits as the row is left
+    } cases[] = {
+        {"N=H|1|640", "", true},
+        {"N=H|1|640", "", false},
+        {"N=H|1|640", "-", false},
+        {"N=H|7|1.5", "-", false},
+        {"N=H|7|1.5", "", true},
+        {"N=H|1|640", "6401234567", false},
+        {"N=H|1|640", "-2147483649", false},
+        // As the file holds it: the row keeps it until the user edits it, keys or not.
+        {"N=H|1|6401234567", nullptr, true},
+        {"N=H|1|-99999999999", nullptr, false},
+        {"N=H|7|3,5", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        TValueBox& row = Add(c.Line);
+        const std::string value = row.Rec.Value;
+        const std::string line = row.WrittenLine(TNameMode::Split);
+        TNumberEdit editor(row);
+        TEdit& edit = *editor.EditBox();
+        if (c.Typed)
+            edit.SetText(c.Typed);
+        else
+            Release(edit, VK_END);
+        if (c.Enter)
+            Release(edit, kEnter);
+        else
+            editor.Commit(row);
+        EXPECT_EQ(row.Rec.Value, value) << c.Line << " / " << (c.Typed ? c.Typed : "shown");
+        EXPECT_EQ(row.ValueText(), value) << c.Line;
+        EXPECT_EQ(row.WrittenLine(TNameMode::Split), line) << c.Line;
+        EXPECT_TRUE(row.Rec.Data.IsEmpty()) << c.Line;
+    }
+    EXPECT_TRUE(Reports.empty());
+}
+
+// A decimal comma typed into a real row is the point in the box, the cell, the report and the
+// written line.
+TEST_F(NumberEditTest, DecimalCommaReachesTheCellAndTheLine) {
+    TValueBox& row = Add("R=H|7|1");
+    TNumberEdit editor(row);
+    TEdit& edit = *editor.EditBox();
+    edit.SelectAll();
+    for (const char* typed : {"3", ",", "7", "5"}) {
+        Type(edit, typed);
+        Release(edit, KeyOf(typed[0]));
+    }
+    Release(edit, kEnter);
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_EQ(Reports[0].Value, TData::Real(3.75));
+    EXPECT_EQ(row.Rec.Value, "3.75");
+    EXPECT_EQ(row.ValueText(), "3.75");
+    EXPECT_NE(row.WrittenLine(TNameMode::Split).find("|7|3.75"), std::string::npos);
 }
 
 TEST_F(NumberEditTest, CommitReportsOnlyAChangedValue) {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "panel/path_rule.h"
 #include "panel/row_plan.h"
 #include "tests/gui/pref_deck_fixture.h"
+#include "ui/app_utils.h"
 #include "ui/colors.h"
 
 using namespace prefdeck;
@@ -267,6 +270,55 @@ TEST_F(PrefDeckLoadTest, StartupReadOfAFolderUsesPropertyList) {
     EXPECT_EQ(RowNames(deck), std::vector<std::string>{"A"});
     Deck.reset();
     RemoveDirectoryA(SettingsFile().c_str());
+}
+
+// A settings file that cannot be read is said so at the start-up read, once for as long as it
+// stays unreadable, and a save never writes over it.
+TEST_F(PrefDeckLoadTest, UnreadableFileIsReportedAtTheLoadAndNeverSavedOver) {
+    const std::string deep = Folder.File(std::string(150, 'd'));
+    ASSERT_TRUE(CreateDirectoryA(deep.c_str(), nullptr));
+    const std::string longPath = deep + "\\" + std::string(299 - deep.size() - 5, 'x') + ".ini";
+    const std::string bytes = "[Main]\r\nA;A=a|1|1\r\n";
+    ASSERT_TRUE(WriteFileBytes(longPath, bytes));
+
+    for (const std::string& name : {longPath, std::string("NUL")}) {
+        Deck.reset();
+        Script.Calls.clear();
+        THIPrefDeck& deck = MakeDeckWithoutFile([&](THIPrefDeck& d) { d.FileName = name; });
+        const std::string path = ResolveSettingsPath(name, ProgramFolder());
+        ASSERT_EQ(Script.Calls.size(), 1u) << name;
+        EXPECT_EQ(Script.Calls[0].Caption, "String-Debug");
+        EXPECT_EQ(Script.Calls[0].Text, kFileUnreadable + path);
+        EXPECT_FALSE(deck.IsFileReadable()) << name;
+        EXPECT_TRUE(Rows().empty()) << name;
+
+        TData none;
+        deck.doLoad.Call(none);
+        EXPECT_EQ(Script.Calls.size(), 1u) << name;
+        EXPECT_FALSE(deck.IsFileReadable()) << name;
+
+        deck.doSave.Call(none);
+        ASSERT_EQ(Script.Calls.size(), 2u) << name;
+        EXPECT_EQ(Script.Calls[1].Text.rfind("The settings could not be saved to " + path, 0), 0u)
+            << Script.Calls[1].Text;
+    }
+    std::string kept;
+    if (FILE* f = std::fopen(longPath.c_str(), "rb")) {
+        char chunk[256];
+        for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, f)) > 0;)
+            kept.append(chunk, got);
+        std::fclose(f);
+    }
+    EXPECT_EQ(kept, bytes);
+
+    // The file readable again: the next load reads it and says nothing.
+    Deck.reset();
+    Script.Calls.clear();
+    THIPrefDeck& deck = MakeDeck({"A;A=a|1|1"});
+    EXPECT_TRUE(deck.IsFileReadable());
+    EXPECT_TRUE(Script.Calls.empty());
+    DeleteFileA(longPath.c_str());
+    RemoveDirectoryA(deep.c_str());
 }
 
 TEST_F(PrefDeckLoadTest, StartupReadOfAFileWithoutTheSectionGivesNoRows) {

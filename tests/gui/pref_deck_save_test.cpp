@@ -433,6 +433,8 @@ TEST_F(PrefDeckSaveTest, PublishesTheLoadedValuesOnceAfterStartUp) {
     };
     const std::vector<TExpected> expected{
         {"count", TData::Integer(42)},
+        {"big", TData::Integer(2147483647)},
+        {"low", TData::Integer(-2147483647 - 1)},
         {"mode", TData::Integer(2)},
         {"on", TData::Integer(1)},
         {"off", TData::Integer(0)},
@@ -453,6 +455,8 @@ TEST_F(PrefDeckSaveTest, PublishesTheLoadedValuesOnceAfterStartUp) {
 
     MakeDeck({
         "@Count;Count=Help|1|42",
+        "Big;Big=Help|1|6401234567",
+        "Low;Low=Help|1|-99999999999",
         "Mode;Mode=Help|4|2|a,b,c",
         "On;On=Help|14|0|Yes,No",
         "Off;Off=Help|14|1|Yes,No",

@@ -2,6 +2,7 @@
 // help text gives the panel's one tooltip control that text; over a text that fits, none.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
@@ -86,6 +87,44 @@ TEST_F(PrefDeckTipsTest, ClippedHelpTextAndNavigatorTitle) {
     SendMessageA(help, WM_MOUSELEAVE, 0, 0);
     Click(*Row(1).NameCell);
     MouseOver(help);
+    EXPECT_EQ(Tips().ToolCount(), 0);
+}
+
+// A navigator that scrolls sideways (its column is wider than what it shows beside its
+// scroll bar): a title that fits its column but runs past the visible edge shows its tooltip.
+TEST_F(PrefDeckTipsTest, NavigatorTitleCutByTheVisibleEdge) {
+    std::string sections;
+    for (int i = 0; i < 12; ++i)
+        sections += "S" + std::to_string(i) + "=d|3|K" + std::to_string(i) + "\r\n";
+    THIPrefDeck& deck = MakeDeckWithoutFile([&](THIPrefDeck& d) {
+        d.ShowSections = true;
+        d.SectionsWidth = 120;
+        d.SectionList = sections;
+        d.Section.clear();
+    });
+    TListView& list = *deck.Navigator.Get();
+    RECT label{};
+    label.left = LVIR_LABEL;
+    SendMessageA(list.Handle(), LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&label));
+    RECT client{};
+    GetClientRect(list.Handle(), &client);
+    ASSERT_LT(client.right, label.right);
+    auto width = [&](const std::string& text) {
+        return static_cast<int>(SendMessageA(list.Handle(), LVM_GETSTRINGWIDTHA, 0,
+                                             reinterpret_cast<LPARAM>(text.c_str())));
+    };
+    std::string title = "i";
+    while (label.left + width(title) + 6 <= client.right)
+        title += "i";
+    ASSERT_LE(width(title) + 6, label.right - label.left);
+    list.SetItemText(0, 0, title);
+
+    MouseOver(list.Handle(), label.left + 4, (label.top + label.bottom) / 2);
+    ASSERT_EQ(Tips().ToolCount(), 1);
+    EXPECT_EQ(Tips().ToolText(), title);
+
+    list.SetItemText(0, 0, "S0");
+    MouseOver(list.Handle(), label.left + 4, (label.top + label.bottom) / 2);
     EXPECT_EQ(Tips().ToolCount(), 0);
 }
 

@@ -397,6 +397,64 @@ TEST_F(StringEditTest, PasswordIsMaskedAndCommittedAsStars) {
     EXPECT_EQ(PasswordCharOf(Box()), 0);
 }
 
+namespace {
+
+// Every window of this thread, top-level and child, with its text.
+std::vector<std::pair<HWND, std::string>> ThreadWindowTexts() {
+    std::vector<std::pair<HWND, std::string>> found;
+    auto add = [](HWND wnd, LPARAM to) -> BOOL {
+        char text[512]{};
+        SendMessageA(wnd, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+        reinterpret_cast<std::vector<std::pair<HWND, std::string>>*>(to)->emplace_back(wnd, text);
+        return TRUE;
+    };
+    std::vector<HWND> tops;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND wnd, LPARAM to) -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(to)->push_back(wnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&tops));
+    for (HWND top : tops) {
+        add(top, reinterpret_cast<LPARAM>(&found));
+        EnumChildWindows(top, add, reinterpret_cast<LPARAM>(&found));
+    }
+    return found;
+}
+
+}  // namespace
+
+// A password row bound after a String row has used the list window: neither the password as
+// read nor what is typed into it reaches any window but its own masked box.
+TEST_F(StringEditTest, PasswordTextReachesNoOtherWindow) {
+    TValueBox& text = Make("T=H|2|plain");
+    TValueBox& pass = Make("Pass=H|40|");
+    pass.Rec.Value = "s3cret";
+    pass.SetValueText("******");
+    Bind(text);
+    Press(*Editor->Button());
+    CloseBox(List());
+    Editor->Commit(text);
+
+    Editor->Rebind(pass);
+    Box().CaretToEnd();
+    Type(Box(), "42");
+    ASSERT_EQ(Box().Text(), "s3cret42");
+    EXPECT_EQ(PasswordCharOf(Box()), kMask);
+    for (const auto& [wnd, shown] : ThreadWindowTexts()) {
+        if (wnd != Box().Handle()) EXPECT_EQ(shown.find("s3cret"), std::string::npos) << shown;
+    }
+    EXPECT_EQ(List().Text(), "plain");
+
+    Release(Box(), kEnter);
+    Editor->Rebind(text);
+    EXPECT_EQ(Box().Text(), "plain");
+    EXPECT_EQ(PasswordCharOf(Box()), 0);
+    for (const auto& [wnd, shown] : ThreadWindowTexts())
+        EXPECT_EQ(shown.find("s3cret"), std::string::npos) << shown;
+}
+
 TEST_F(StringEditTest, FileRowsChangeOnlyThroughTheirDialogs) {
     TValueBox& row = Make("Log=H|35|journal.log");
     Bind(row);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "rows/scramble.h"
 #include "tests/text/round_trip_law.h"
 
@@ -79,6 +81,35 @@ TEST(PropLine, ParsesFieldsAndWritesThemBack) {
         EXPECT_EQ(p.Value, c.value);
         EXPECT_EQ(ValueCellText(p), c.cell);
         EXPECT_EQ(WriteBack(p), c.written);
+    }
+}
+
+// Every index a list can hold reads and writes as it stands; a negative one reads in 8 bits,
+// as it always has.
+TEST(PropLine, ChoiceIndexesBeyondEightBits) {
+    std::string list = "i0";
+    for (int i = 1; i < 300; ++i)
+        list += ",i" + std::to_string(i);
+    struct Case {
+        const char* index;
+        int32_t read;
+        const char* cell;
+    } cases[] = {
+        {"255", 255, "i255"}, {"256", 256, "i256"}, {"299", 299, "i299"},
+        {"300", 300, "i299"}, {"-1", 255, "i255"},  {"70000", 70000, "i299"},
+    };
+    for (const Case& c : cases) {
+        for (const char* type : {"4", "14"}) {
+            const std::string line = std::string("C;C=H|") + type + "|" + c.index + "|" + list;
+            const TPropLine p = Split(line);
+            EXPECT_EQ(p.ChoiceIndex, c.read) << c.index;
+            EXPECT_EQ(ValueCellText(p), c.cell) << c.index;
+            const std::string written = WriteBack(p);
+            EXPECT_EQ(written, std::string("C;C=H|") + type + "|" + std::to_string(c.read) + "|" +
+                                   list)
+                << c.index;
+            EXPECT_EQ(Split(written).ChoiceIndex, c.read) << c.index;
+        }
     }
 }
 

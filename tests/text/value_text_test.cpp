@@ -308,6 +308,7 @@ TEST(PickListItem, CutsIndexPlusOneTimes) {
         {"x,y,", 2, ""},     {"x,y,", 5, ""},         {"", 0, ""},
         {"", 3, ""},         {",a", 0, ""},           {"a,,b", 1, ""},
         {" a , b", 1, " b"}, {"single", 4, "single"}, {"x,y", -1, "x"},
+        {"x,y,z", 2147483647, "z"}, {"x,y,", 2147483647, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.List) + " @" + std::to_string(c.Index));

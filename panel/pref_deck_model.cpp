@@ -1,0 +1,89 @@
+// THIPrefDeck and its section model: which row of the model a row is, what the model says is
+// shown and reachable, the model taking a row's new value, and the one pass that makes the
+// group containers, the rows' visibility and the fold markers follow the model.
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "panel/pref_deck.h"
+#include "panel/update_lock.h"
+#include "rows/value_box.h"
+#include "ui/panel.h"
+#include "ui/scroll_box.h"
+
+namespace prefdeck {
+
+int THIPrefDeck::RowIndex(const TValueBox& row) const {
+    const int index = RowModel.RowOfLine(row.Rec.Index);
+    if (index == TSectionModel::kNoRow || static_cast<size_t>(index) >= Rows.size() ||
+        Rows[static_cast<size_t>(index)].get() != &row)
+        return TSectionModel::kNoRow;
+    return index;
+}
+
+bool THIPrefDeck::RowShown(const TValueBox& row) const {
+    const int index = RowIndex(row);
+    if (index == TSectionModel::kNoRow) return false;
+    const TModelRow& shown = RowModel.Row(index);
+    return shown.FilterShown && (shown.Group < 0 || RowModel.GroupShown(shown.Group));
+}
+
+bool THIPrefDeck::RowReachable(const TValueBox& row) const {
+    const int index = RowIndex(row);
+    return index != TSectionModel::kNoRow && RowModel.Reachable(index);
+}
+
+std::vector<TValueBox*> THIPrefDeck::ReachableRows() const {
+    std::vector<TValueBox*> rows;
+    for (int index : RowModel.ReachableOrder())
+        if (static_cast<size_t>(index) < Rows.size())
+            rows.push_back(Rows[static_cast<size_t>(index)].get());
+    return rows;
+}
+
+// An editor wrote the row's value fields and its value cell, and is about to report them.
+void THIPrefDeck::RowValueReported(int index) {
+    if (index < 0 || index >= RowModel.RowCount() || static_cast<size_t>(index) >= Rows.size())
+        return;
+    const TValueBox& row = *Rows[static_cast<size_t>(index)];
+    TPropLine prop = RowModel.Row(index).Prop;
+    prop.Value = row.Rec.Value;
+    prop.ChoiceIndex = row.Rec.ChoiceIndex;
+    prop.FontValue = row.Rec.FontValue;
+    RowModel.SetValue(index, prop, row.ValueText());
+    RowModel.SetChanged(index, true);
+}
+
+void THIPrefDeck::SyncGroups() {
+    TScrollBox* area = RowsArea.Get();
+    if (!area) return;
+    const int position = ScrollPos();
+    TUpdateLock lock(area->Handle());
+    {
+        TControl::TLayoutSuspension oneLayout(*area);
+        const size_t count = std::min(Rows.size(), static_cast<size_t>(RowModel.RowCount()));
+        for (size_t i = 0; i < count; ++i) {
+            const TModelRow& shown = RowModel.Row(static_cast<int>(i));
+            // A title shows and hides with its container.
+            if (shown.IsGroup) continue;
+            if (TPanel* panel = Rows[i]->RowPanel.Get()) panel->SetVisible(shown.FilterShown);
+        }
+        for (int g = 0; g < RowModel.GroupCount(); ++g) {
+            const int titleIndex = RowModel.Group(g).Title;
+            if (static_cast<size_t>(titleIndex) >= count) continue;
+            TValueBox& title = *Rows[static_cast<size_t>(titleIndex)];
+            title.Rec.GroupHeight = RowModel.ExpandedHeight(g);
+            const std::string marker = RowModel.Marker(titleIndex);
+            if (title.Marker() != marker) title.SetMarker(marker);
+            if (TPanel* container = GroupContainers[static_cast<size_t>(g)].Get()) {
+                container->SetVisible(RowModel.GroupShown(g));
+                container->SetHeight(RowModel.GroupHeight(g));
+            }
+        }
+    }
+    ScrollTo(position);
+}
+
+}  // namespace prefdeck

@@ -1,0 +1,133 @@
+// The windows of the rows area as the projection of the section model: after folds by mouse and
+// by key, filters typed into the box and scrolling, every row stands where the model says, is
+// seen exactly when the model calls it reachable, and every container and marker agrees.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/gui/pref_deck_fixture.h"
+#include "ui/edit.h"
+
+using namespace prefdeck;
+
+using namespace pref_deck_test;
+
+namespace {
+
+// Groups with a comment inside, a group that starts before the previous one closed, a title
+// with nothing below it, and enough rows to scroll.
+std::vector<std::string> Settings() {
+    std::vector<std::string> lines{
+        "Width;Ширина=Width of the window|1|640",
+        "##Colours;Цвета=Colour settings",
+        "Fore;Цвет текста=Colour of the text|8|clBlack",
+        "#comment",
+        "Back;Фон=Background|8|clWhite",
+        "##Fonts;Шрифты=Fonts",
+        "Face;Шрифт=Typeface|15|[Arial]-10",
+        "##",
+        "##Empty;Пусто=Nothing here",
+        "##",
+    };
+    const std::vector<std::string> more = PlainRows(12);
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+class PrefDeckModelTest : public PrefDeckTest {
+protected:
+    void TypeFilter(const std::string& text) {
+        HWND box = Deck->FilterBox.Get()->Handle();
+        SendMessageA(box, EM_SETSEL, 0, -1);
+        SendMessageA(box, WM_CHAR, VK_BACK, 1);
+        for (char ch : text)
+            SendMessageA(box, WM_CHAR, static_cast<unsigned char>(ch), 1);
+    }
+
+    // Every fact of the model against the windows.
+    void ExpectWindowsFollowModel(const std::string& when) {
+        const TSectionModel& model = Deck->Model();
+        TScrollBox& area = *Deck->RowsArea.Get();
+        ASSERT_EQ(model.RowCount(), static_cast<int>(Rows().size())) << when;
+        const int scrolled = Deck->ScrollPos();
+        for (int i = 0; i < model.RowCount(); ++i) {
+            const TValueBox& row = Row(static_cast<size_t>(i));
+            TPanel& panel = *row.RowPanel.Get();
+            TControl& container = *ContainerOf(row);
+            const int top = panel.ScreenRect().Top - area.ScreenRect().Top;
+            // Seen: shown itself, in a shown container, and not below a group container's edge.
+            const bool seen =
+                IsWindowVisible(panel.Handle()) &&
+                (&container == &area || panel.Top() + panel.Height() <= container.Height());
+            EXPECT_EQ(seen, model.Reachable(i)) << when << ": row " << row.Rec.Name;
+            EXPECT_EQ(Deck->RowReachable(row), model.Reachable(i)) << when;
+            EXPECT_EQ(row.Marker(), model.Marker(i)) << when << ": row " << row.Rec.Name;
+            EXPECT_EQ(&container == &area, model.Row(i).Group < 0) << when;
+            if (model.Reachable(i))
+                EXPECT_EQ(top, model.RowY(i) - scrolled) << when << ": row " << row.Rec.Name;
+        }
+        for (int g = 0; g < model.GroupCount(); ++g) {
+            const TValueBox& title = Row(static_cast<size_t>(model.Group(g).Title));
+            TControl& container = *ContainerOf(title);
+            EXPECT_EQ(container.Height(), model.GroupHeight(g)) << when << ": group " << g;
+            EXPECT_EQ(container.Visible(), model.GroupShown(g)) << when << ": group " << g;
+            EXPECT_EQ(title.Rec.GroupHeight, model.ExpandedHeight(g)) << when;
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(PrefDeckModelTest, WindowsFollowFoldsFiltersAndScrolling) {
+    THIPrefDeck& deck = MakeDeck(Settings(), [](THIPrefDeck& d) {
+        d.ShowFilter = true;
+        d.KeyboardNavigation = true;
+    });
+    ExpectWindowsFollowModel("loaded");
+    ASSERT_EQ(deck.Model().GroupCount(), 3);
+
+    DoubleClick(*Row(1).NameCell);  // Colours: its container reaches past the Fonts group
+    DoubleClick(*Row(4).ValueCell);
+    ExpectWindowsFollowModel("two groups unfolded");
+    EXPECT_EQ(deck.Model().GroupHeight(0), 6 * deck.RowHeight);
+
+    Click(*Row(6).MarkerCell);  // the title of nothing: unfolds, never grows
+    ExpectWindowsFollowModel("empty group clicked");
+
+    HWND area = deck.RowsArea.Get()->Handle();
+    Click(*Row(1).NameCell);
+    SetFocus(area);
+    SendMessageA(area, WM_KEYDOWN, VK_LEFT, 1);
+    ExpectWindowsFollowModel("folded by key");
+    SendMessageA(area, WM_KEYDOWN, VK_RIGHT, 1);
+    ExpectWindowsFollowModel("unfolded by key");
+
+    deck.ScrollTo(3 * deck.RowHeight);
+    ASSERT_GT(deck.ScrollPos(), 0);
+    ExpectWindowsFollowModel("scrolled");
+
+    for (const char* text : {"colour", "R1", "фон", "nothing of the sort", ""}) {
+        TypeFilter(text);
+        ExpectWindowsFollowModel(std::string("filter '") + text + "'");
+        EXPECT_EQ(deck.NoMatchLabel.Alive(), !deck.Model().AnyShown()) << text;
+    }
+    DoubleClick(*Row(1).NameCell);
+    ExpectWindowsFollowModel("folded after the filter");
+}
+
+// An edit reaches the model before it is reported: its value text and its change mark.
+TEST_F(PrefDeckModelTest, AnEditReachesTheModel) {
+    THIPrefDeck& deck = MakeDeck({"Flag;Флаг=Tick|14|0|Yes,No", "Width;Ширина=Width|1|640"});
+    std::string seenByHandler;
+    deck.onChange.Link({[&](TData&, int) { seenByHandler = deck.Model().Row(0).ValueText; }});
+    Click(*Row(0).NameCell);
+    Click(*Row(0).GlyphCell);
+    EXPECT_EQ(Row(0).Rec.ChoiceIndex, 1);
+    EXPECT_EQ(deck.Model().Row(0).Prop.ChoiceIndex, 1);
+    EXPECT_EQ(deck.Model().Row(0).ValueText, Row(0).ValueText());
+    EXPECT_EQ(seenByHandler, "No");
+    EXPECT_TRUE(deck.Model().Row(0).Changed);
+    EXPECT_FALSE(deck.Model().Row(1).Changed);
+}

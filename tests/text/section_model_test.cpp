@@ -1,0 +1,215 @@
+// The section model: folding, filtering, the reachable order and the geometry of the rows area
+// as the docking of its rows and group containers lays them out.
+#include "panel/section_model.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rows/scramble.h"
+
+using namespace prefdeck;
+
+namespace {
+
+constexpr int kH = 20;
+
+TSectionModel ModelOf(const std::vector<std::string>& lines) {
+    return TSectionModel(lines, PlanRows(lines), kH, TNameMode::Split, kDefaultScrambleKey);
+}
+
+std::vector<std::string> Names(const TSectionModel& model, const std::vector<int>& rows) {
+    std::vector<std::string> names;
+    for (int row : rows)
+        names.push_back(model.Row(row).Prop.Name);
+    return names;
+}
+
+std::vector<int> Tops(const TSectionModel& model) {
+    std::vector<int> tops;
+    for (int row = 0; row < model.RowCount(); ++row)
+        tops.push_back(model.RowY(row));
+    return tops;
+}
+
+const std::vector<std::string> kColours = {
+    "##Colours=Colour settings", "Fore;Text colour=Colour of text|8|clBlack",
+    "Back;Background=Colour of background|8|clWhite", "##", "Size;Size=Size|1|10"};
+
+constexpr int kNo = TSectionModel::kNoY;
+
+}  // namespace
+
+TEST(SectionModel, GroupStartsFoldedAndUnfoldsToItsLines) {
+    TSectionModel model = ModelOf(kColours);
+    ASSERT_EQ(model.RowCount(), 4);
+    ASSERT_EQ(model.GroupCount(), 1);
+    EXPECT_EQ(model.Group(0).Title, 0);
+    EXPECT_EQ(model.Group(0).Members, (std::vector<int>{1, 2}));
+    EXPECT_EQ(model.Row(1).Prop.Caption, "Text colour");
+    EXPECT_EQ(model.Row(2).ValueText, "clWhite");
+    EXPECT_TRUE(model.Row(2).GroupEnd);
+
+    EXPECT_EQ(Tops(model), (std::vector<int>{0, kNo, kNo, 20}));
+    EXPECT_EQ(model.GroupHeight(0), kH);
+    EXPECT_EQ(model.ExpandedHeight(0), 60);
+    EXPECT_EQ(model.ContentHeight(), 40);
+    EXPECT_EQ(model.Marker(0), "+");
+    EXPECT_EQ(model.Marker(1), std::string(1, kMarkerMember));
+    EXPECT_EQ(model.Marker(2), std::string(1, kMarkerLast));
+    EXPECT_EQ(model.Marker(3), "");
+    EXPECT_EQ(Names(model, model.ReachableOrder()), (std::vector<std::string>{"Colours", "Size"}));
+
+    const TModelChange change = model.Toggle(0);
+    EXPECT_EQ(change.Rows, (std::vector<int>{1, 2}));
+    EXPECT_EQ(change.Groups, (std::vector<int>{0}));
+    EXPECT_EQ(Tops(model), (std::vector<int>{0, 20, 40, 60}));
+    EXPECT_EQ(model.Marker(0), std::string(1, kMarkerExpanded));
+    EXPECT_EQ(model.ContentHeight(), 80);
+    EXPECT_TRUE(model.Open(0));
+
+    model.Toggle(0);
+    EXPECT_EQ(Tops(model), (std::vector<int>{0, kNo, kNo, 20}));
+    EXPECT_TRUE(model.SetExpanded(0, false).Empty());
+}
+
+// The container is sized from its lines: comments inside it and the rows of a group that starts
+// before the closing line leave blank strips, where no row is found.
+TEST(SectionModel, BlankStripsOfAContainerHoldNoRow) {
+    TSectionModel model =
+        ModelOf({"##G=g", "A=a|1|1", "#comment", "##H=h", "B=b|1|1", "##", "C=c|1|1"});
+    ASSERT_EQ(model.GroupCount(), 2);
+    EXPECT_EQ(model.Group(0).FullHeight, 5 * kH);  // up to the one closing line
+    EXPECT_EQ(model.Group(1).FullHeight, 2 * kH);
+    model.Toggle(0);
+    model.Toggle(1);
+    EXPECT_EQ(Tops(model), (std::vector<int>{0, 20, 100, 120, 140}));
+    EXPECT_EQ(model.RowAt(0), 0);
+    EXPECT_EQ(model.RowAt(39), 1);
+    EXPECT_EQ(model.RowAt(40), TSectionModel::kNoRow);
+    EXPECT_EQ(model.RowAt(99), TSectionModel::kNoRow);
+    EXPECT_EQ(model.RowAt(100), 2);
+    EXPECT_EQ(model.RowAt(159), 4);
+    EXPECT_EQ(model.RowAt(160), TSectionModel::kNoRow);
+    EXPECT_EQ(model.RowAt(-1), TSectionModel::kNoRow);
+    EXPECT_EQ(model.ContentHeight(), 160);
+}
+
+// A title with nothing below it never grows, so it never folds again: its mark stays.
+TEST(SectionModel, GroupOfOneRowStaysUnfolded) {
+    TSectionModel model = ModelOf({"##Empty=Nothing here", "##", "A=a|1|1"});
+    EXPECT_EQ(model.ExpandedHeight(0), kH);
+    model.Toggle(0);
+    EXPECT_EQ(model.Marker(0), std::string(1, kMarkerExpanded));
+    EXPECT_FALSE(model.Open(0));
+    model.Toggle(0);
+    EXPECT_EQ(model.Marker(0), std::string(1, kMarkerExpanded));
+    EXPECT_EQ(Tops(model), (std::vector<int>{0, 20}));
+}
+
+TEST(SectionModel, FilterShowsMatchesAndTheGroupsThatKeepOne) {
+    const std::vector<std::string> lines = {
+        "Width;Window width=Pixels across|1|100", "##Look=Colours and fonts",
+        "Fore;Text colour=Colour of the text|8|clBlack", "Face;Font=Typeface|15|Arial",
+        "##", "##Empty=Nothing", "##", "Height;Высота=Пиксели вниз|1|50"};
+    struct Case {
+        const char* Text;
+        std::vector<std::string> Reachable;  // with every group unfolded
+        bool AnyShown;
+    } cases[] = {
+        {"", {"Width", "Look", "Fore", "Face", "Empty", "Height"}, true},
+        {"WIDTH", {"Width"}, true},          // key or caption, case ignored
+        {"colour", {"Look", "Fore"}, true},  // the title shows with its member
+        {"typeface", {"Look", "Face"}, true},
+        {"ВЫСОТА", {"Height"}, true},        // Cyrillic letters fold too
+        {"пиксели", {"Height"}, true},
+        {"Look", {}, false},                 // titles are not matched
+        {"zzz", {}, false},
+    };
+    for (const Case& c : cases) {
+        TSectionModel model = ModelOf(lines);
+        model.Toggle(0);
+        model.Toggle(1);
+        model.SetFilter(c.Text, RowMatchesText);
+        EXPECT_EQ(Names(model, model.ReachableOrder()), c.Reachable) << c.Text;
+        EXPECT_EQ(model.AnyShown(), c.AnyShown) << c.Text;
+        int y = 0;
+        for (int row : model.ReachableOrder()) {
+            // A title's container is as high as the lines it keeps.
+            if (model.Row(row).IsGroup) {
+                EXPECT_EQ(model.RowY(row), y) << c.Text;
+                y += model.GroupHeight(model.Row(row).Group);
+            } else if (model.Row(row).Group < 0) {
+                EXPECT_EQ(model.RowY(row), y) << c.Text;
+                y += kH;
+            }
+        }
+        EXPECT_EQ(model.ContentHeight(), y) << c.Text;
+    }
+}
+
+// The expanded height shrinks by the filtered members and comes back with the filter cleared,
+// also when the filter had left the container one row high.
+TEST(SectionModel, ExpandedHeightFollowsTheFilter) {
+    TSectionModel model = ModelOf(kColours);
+    model.Toggle(0);
+    TModelChange change = model.SetFilter("text", RowMatchesText);
+    EXPECT_EQ(model.ExpandedHeight(0), 40);
+    EXPECT_EQ(change.Rows, (std::vector<int>{2, 3}));  // "Size" does not match either
+    EXPECT_EQ(change.Groups, (std::vector<int>{0}));
+    EXPECT_FALSE(model.Row(2).FilterShown);
+    EXPECT_EQ(Tops(model), (std::vector<int>{0, 20, kNo, kNo}));
+
+    model.SetFilter("nothing like it", RowMatchesText);
+    EXPECT_FALSE(model.GroupShown(0));
+    EXPECT_EQ(model.ContentHeight(), 0);
+    change = model.SetFilter("", RowMatchesText);
+    EXPECT_EQ(change.Rows, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(model.GroupHeight(0), 60);
+    EXPECT_EQ(Tops(model), (std::vector<int>{0, 20, 40, 60}));
+    EXPECT_TRUE(model.SetFilter("", RowMatchesText).Empty());
+}
+
+// Members of a folded group keep their filter state: unfolding shows the matching ones only.
+TEST(SectionModel, FoldAndFilterTogether) {
+    TSectionModel model = ModelOf(kColours);
+    model.SetFilter("back", RowMatchesText);
+    EXPECT_EQ(Names(model, model.ReachableOrder()), (std::vector<std::string>{"Colours"}));
+    EXPECT_EQ(model.GroupHeight(0), kH);
+    model.Toggle(0);
+    EXPECT_EQ(Names(model, model.ReachableOrder()), (std::vector<std::string>{"Colours", "Back"}));
+    EXPECT_EQ(model.RowY(2), 20);
+}
+
+TEST(SectionModel, RowsByLineAndTheirValues) {
+    TSectionModel model = ModelOf({"#c", "A;Alpha=a|1|1", "x", "B=b|40|", "##G=g"});
+    EXPECT_EQ(model.RowOfLine(1), 0);
+    EXPECT_EQ(model.RowOfLine(3), 1);
+    EXPECT_EQ(model.RowOfLine(0), TSectionModel::kNoRow);
+    EXPECT_EQ(model.RowOfLine(9), TSectionModel::kNoRow);
+    EXPECT_EQ(model.Row(2).ValueText, "");  // a group title shows no value
+    // An unclosed group takes every line to the end.
+    EXPECT_EQ(model.Group(0).FullHeight, kH);
+
+    TPropLine prop = model.Row(0).Prop;
+    prop.Value = "7";
+    model.SetValue(0, prop, "7");
+    model.SetChanged(0, true);
+    EXPECT_EQ(model.Row(0).Prop.Value, "7");
+    EXPECT_EQ(model.Row(0).ValueText, "7");
+    EXPECT_TRUE(model.Row(0).Changed);
+    model.ClearChanged();
+    EXPECT_FALSE(model.Row(0).Changed);
+    EXPECT_EQ(model.Current(), TSectionModel::kNoRow);
+}
+
+TEST(SectionModel, EmptySection) {
+    TSectionModel model = ModelOf({});
+    EXPECT_EQ(model.RowCount(), 0);
+    EXPECT_EQ(model.ContentHeight(), 0);
+    EXPECT_TRUE(model.ReachableOrder().empty());
+    EXPECT_EQ(model.RowAt(0), TSectionModel::kNoRow);
+    EXPECT_TRUE(model.SetFilter("a", RowMatchesText).Empty());
+    EXPECT_FALSE(model.AnyShown());
+}
