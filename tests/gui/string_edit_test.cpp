@@ -443,7 +443,9 @@ TEST_F(StringEditTest, PasswordTextReachesNoOtherWindow) {
     ASSERT_EQ(Box().Text(), "s3cret42");
     EXPECT_EQ(PasswordCharOf(Box()), kMask);
     for (const auto& [wnd, shown] : ThreadWindowTexts()) {
-        if (wnd != Box().Handle()) EXPECT_EQ(shown.find("s3cret"), std::string::npos) << shown;
+        if (wnd != Box().Handle()) {
+            EXPECT_EQ(shown.find("s3cret"), std::string::npos) << shown;
+        }
     }
     EXPECT_EQ(List().Text(), "plain");
 
