@@ -12,9 +12,12 @@ set(PD_PORTABLE_SOURCES
     panel/section_model.cpp
     panel/section_list.cpp
     panel/filter_text.cpp
+    panel/save_lines.cpp
     ui/dock_layout.cpp
+    ui/contract.cpp
     ui/str_list.cpp
     ui/ini_text.cpp
+    ui/ini_merge.cpp
     ui/numbers.cpp
     ui/date_time_text.cpp
     panel/path_rule.cpp

@@ -116,24 +116,6 @@ TNumberCheck CheckIntegerText(std::string_view text) {
     return ReadIntFits(text) ? TNumberCheck::Valid : TNumberCheck::OutOfRange;
 }
 
-bool ReadIntFits(std::string_view text) {
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    const uint64_t limit = negative ? 2147483648u : 2147483647u;
-    uint64_t value = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) {
-        value = value * 10 + static_cast<uint64_t>(text[i] - '0');
-        if (value > limit) return false;
-    }
-    return true;
-}
-
-int32_t ReadIntSaturated(std::string_view text) {
-    if (ReadIntFits(text)) return ReadInt(text);
-    return !text.empty() && text[0] == '-' ? INT32_MIN : INT32_MAX;
-}
-
 std::string WithDecimalPoint(std::string_view text) {
     std::string out(text);
     for (char& c : out)

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/numbers.h"
+
 namespace prefdeck {
 
 enum class TNumberCheck {
@@ -22,14 +24,6 @@ TNumberCheck CheckRealText(std::string_view text);
 // A real that is also a whole number (1.0 and 1e3 pass); values beyond a 64-bit integer cannot
 // be truncated and give Error. A whole number whose digits ReadInt would wrap gives OutOfRange.
 TNumberCheck CheckIntegerText(std::string_view text);
-
-// Whether ReadInt reads the text without wrapping: the sign and the digits it reads stand for
-// a value from -2^31 to 2^31 - 1.
-bool ReadIntFits(std::string_view text);
-
-// ReadInt, except that digits beyond 32 bits give the nearest 32-bit value instead of a wrapped
-// one: what an Integer row too large for its type, as the file holds it, hands over.
-int32_t ReadIntSaturated(std::string_view text);
 
 // The text with every ',' read as the decimal point '.'.
 std::string WithDecimalPoint(std::string_view text);

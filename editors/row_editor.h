@@ -4,7 +4,9 @@
 // creates, rebinds and commits every kind through that kind's TEditorOps (editor_ops.cpp), and
 // the type table (rows/value_types.h) says which kind serves a row.
 
+#include <concepts>
 #include <memory>
+#include <span>
 
 #include "rows/value_types.h"
 #include "runtime/data.h"
@@ -59,27 +61,51 @@ struct TEditorOps {
     TEditorLife Life = TEditorLife::Kept;
 };
 
-// The operations of an editor class E with a constructor E(row) and, where the life is Kept or
-// FreedAtCommit, the members Rebind(row) and Commit(row).
+// Whether an editor class names a member Commit (or Rebind) at all, and whether it is the
+// contract's: callable with the row, returning nothing.
 template <class E>
-constexpr TEditorOps StandardEditorOps(TEditorLife life = TEditorLife::Kept) {
+inline constexpr bool kNamesCommit = requires { &E::Commit; };
+template <class E>
+inline constexpr bool kCommitFits = requires(E& e, TValueBox& r) {
+    { e.Commit(r) } -> std::same_as<void>;
+};
+template <class E>
+inline constexpr bool kNamesRebind = requires { &E::Rebind; };
+template <class E>
+inline constexpr bool kRebindFits = requires(E& e, TValueBox& r) {
+    { e.Rebind(r) } -> std::same_as<void>;
+};
+
+// The operations of an editor class E with a constructor E(row) and, where the life is Kept or
+// FreedAtCommit, the members Rebind(row) (Kept) and Commit(row). A member of another shape
+// fails to compile here rather than leave the operation empty.
+template <class E, TEditorLife Life = TEditorLife::Kept>
+constexpr TEditorOps StandardEditorOps() {
+    static_assert(!kNamesCommit<E> || kCommitFits<E>, "an editor's Commit is void Commit(TValueBox&)");
+    static_assert(!kNamesRebind<E> || kRebindFits<E>, "an editor's Rebind is void Rebind(TValueBox&)");
+    static_assert(Life == TEditorLife::FreedAlways || kCommitFits<E>,
+                  "an editor that lives past a commit has Commit(TValueBox&)");
+    static_assert(Life != TEditorLife::Kept || kRebindFits<E>,
+                  "an editor kept from row to row has Rebind(TValueBox&)");
     TEditorOps ops;
     ops.Create = [](TValueBox& row) -> std::unique_ptr<TRowEditor> {
         return std::make_unique<E>(row);
     };
-    if constexpr (requires(E & e, TValueBox & r) { e.Rebind(r); })
+    if constexpr (kRebindFits<E>)
         ops.Rebind = [](TRowEditor& editor, TValueBox& row) {
             static_cast<E&>(editor).Rebind(row);
         };
-    if constexpr (requires(E & e, TValueBox & r) { e.Commit(r); })
+    if constexpr (kCommitFits<E>)
         ops.Commit = [](TRowEditor& editor, TValueBox& row) {
             static_cast<E&>(editor).Commit(row);
         };
-    ops.Life = life;
+    ops.Life = Life;
     return ops;
 }
 
 // The operations of an editor kind; null for TEditorKind::None (rows that edit nothing).
 const TEditorOps* FindEditorOps(TEditorKind kind);
+// The kinds that have an editor, in the order of the editor table.
+std::span<const TEditorKind> EditorKinds();
 
 }  // namespace prefdeck

@@ -6,13 +6,15 @@
 #include <memory>
 
 #include "editors/row_editor.h"
+#include "ui/contract.h"
 
 namespace prefdeck {
 
 class TEditorSlots {
 public:
     std::unique_ptr<TRowEditor>& operator[](TEditorKind kind) {
-        return Slots[static_cast<size_t>(kind)];
+        PD_ASSERT(static_cast<size_t>(kind) < Slots.size());
+        return Slots[static_cast<size_t>(kind) < Slots.size() ? static_cast<size_t>(kind) : 0];
     }
 
     // Releases every editor, in slot order. Rows may be gone already: editors release their

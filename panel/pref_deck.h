@@ -19,10 +19,12 @@
 #include <vector>
 
 #include "panel/row_plan.h"
+#include "panel/save_lines.h"
 #include "panel/section_model.h"
 #include "rows/scramble.h"
 #include "runtime/points.h"
 #include "runtime/win_element.h"
+#include "ui/save_result.h"
 #include "ui/str_list.h"
 
 namespace prefdeck {
@@ -115,6 +117,13 @@ public:
     TWorkPoint doShowHelp{[this](TData& data, int) { ShowHelpArea(data); }};
 
     void Init() override;
+
+    // The save of doSave: the rows changed since the load (or the last good save) are merged
+    // into the section as the file holds it now; nothing changed writes nothing. A failure is
+    // shown in the String-Debug box and keeps the changed flag.
+    TSaveResult SaveSection(TData& data);
+    // What the last save came to (NothingToSave before the first).
+    const TSaveResult& LastSave() const { return LastSaveResult; }
 
     // ---- state, for the host and for tests
     bool IsReady() const { return Ready; }
@@ -216,8 +225,11 @@ private:
 
     // pref_deck_save.cpp
     void Save(TData& data);
-    // Asks whether to save a changed section; Yes saves. Clears the changed flag either way.
-    void SavePrompt();
+    // Asks whether to save a changed section; Yes saves. Clears the changed flag, except when
+    // the save failed: then false, and the section must stay.
+    bool SavePrompt();
+    // Takes the written form of every row as what the file holds for it (after a build).
+    void RememberSavedForms();
 
     // pref_deck_keys.cpp
     // Whether the keyboard focus is the panel's to move: nowhere, gone, or inside the panel.
@@ -246,6 +258,7 @@ private:
     void NavigatorTip(int x, int y);
 
     // pref_deck_model.cpp
+    void TakeRowValue(int index);
     void RowValueReported(int index);
 
     // After every build of the rows: tooltips and the filter.
@@ -278,6 +291,12 @@ private:
     std::unique_ptr<TTimer> PublishTimer;
     bool Changed = false;
     bool SectionRefused = false;
+    // The file and section the rows were read from (no file: PropertyList), the written form
+    // of each row as that file holds it, and what the last save came to.
+    std::string LoadedPath;
+    std::string LoadedSection;
+    TSavedForms SavedForms;
+    TSaveResult LastSaveResult;
     bool FileUnreadable = false;
     // The file last reported as unreadable, so that one failure gives one box.
     std::string UnreadableReported;

@@ -33,10 +33,14 @@ constexpr size_t kWaitCursorRows = 40;
 void THIPrefDeck::StartupRead() {
     TData none;
     const std::string path = SettingsPath(none);
+    TData noSectionData;
+    LoadedSection = ReadSection(noSectionData);
     if (FileExists(path)) {
-        TData noSectionData;
-        Lines = ReadSettings(path, ReadSection(noSectionData));
+        LoadedPath = path;
+        Lines = ReadSettings(path, LoadedSection);
     } else {
+        // The rows are the file's to be: a save writes them all.
+        LoadedPath.clear();
         Lines.SetText(PropertyList);
         // A network path that fails is not even seen: its rows are the PropertyList, and the
         // file is never saved over all the same.
@@ -73,6 +77,8 @@ void THIPrefDeck::Load(TData& data) {
     const std::string path = SettingsPath(data);
     const std::string section = FlatMode ? std::string(kFlatSection) : ReadSection(data);
     Lines = ReadSettings(path, section);
+    LoadedPath = path;
+    LoadedSection = section;
     const bool focusOurs = FocusIsOurs();
     TWaitCursor busy(static_cast<size_t>(Lines.Count()) + Rows.size() >= kWaitCursorRows
                          ? TBusy::Yes
@@ -208,10 +214,12 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
         }
     }
     if (!windows.Finish()) RefuseSection();
+    RememberSavedForms();
 }
 
 void THIPrefDeck::RefuseSection() {
     SectionRefused = true;
+    SavedForms.Clear();
     CurrentRow = nullptr;
     Rows.clear();
     RowModel = TSectionModel();

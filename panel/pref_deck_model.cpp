@@ -43,8 +43,8 @@ std::vector<TValueBox*> THIPrefDeck::ReachableRows() const {
     return rows;
 }
 
-// An editor wrote the row's value fields and its value cell, and is about to report them.
-void THIPrefDeck::RowValueReported(int index) {
+// The value fields and the value cell text an editor left in the row.
+void THIPrefDeck::TakeRowValue(int index) {
     if (index < 0 || index >= RowModel.RowCount() || static_cast<size_t>(index) >= Rows.size())
         return;
     const TValueBox& row = *Rows[static_cast<size_t>(index)];
@@ -53,7 +53,12 @@ void THIPrefDeck::RowValueReported(int index) {
     prop.ChoiceIndex = row.Rec.ChoiceIndex;
     prop.FontValue = row.Rec.FontValue;
     RowModel.SetValue(index, prop, row.ValueText());
-    RowModel.SetChanged(index, true);
+}
+
+// An editor wrote the row's value fields and its value cell, and is about to report them.
+void THIPrefDeck::RowValueReported(int index) {
+    TakeRowValue(index);
+    if (index >= 0 && index < RowModel.RowCount()) RowModel.SetChanged(index, true);
 }
 
 void THIPrefDeck::SyncGroups() {

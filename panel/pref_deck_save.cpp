@@ -3,14 +3,15 @@
 // one-time hand-over of the loaded values to the named events.
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "editors/number_text.h"
 #include "panel/pref_deck.h"
 #include "rows/color_text.h"
 #include "rows/prop_line.h"
+#include "rows/published_value.h"
 #include "rows/value_box.h"
 #include "rows/value_text.h"
 #include "runtime/application.h"
@@ -25,81 +26,118 @@ namespace prefdeck {
 
 namespace {
 
-// What a row hands to the named events at start-up; empty for the types that hand nothing.
-TData PublishedValue(const TValRec& rec) {
-    const TValueTypeInfo* type = FindValueType(rec.ValueType);
-    switch (type ? type->Published : TPublished::None) {
-    case TPublished::None: return TData();
-    case TPublished::Integer: return TData::Integer(ReadIntSaturated(rec.Value));
-    case TPublished::Choice: return TData::Integer(rec.ChoiceIndex);
-    case TPublished::Check: return TData::Integer(rec.ChoiceIndex == 0 ? 1 : 0);
-    case TPublished::Text:
-        return TData::String(UnescapeBackslashLineBreaks(UnescapeLineBreaks(rec.Value)));
-    // In file and folder names "\r\n" is part of the name ("C:\r\new").
-    case TPublished::Path: return TData::String(UnescapeLineBreaks(rec.Value));
-    case TPublished::Plain: return TData::String(rec.Value);
-    case TPublished::Real: return TData::Real(ReadReal(rec.Value));
-    case TPublished::Color:
-        // A named colour is painted, and so handed over, as its RGB value.
-        if (const TNamedColor* named = FindNamedColor(rec.Value))
-            return TData::Integer(static_cast<int32_t>(ColorToRGB(named->Value)));
-        return TData::Integer(static_cast<int32_t>(DecodeColorText(rec.Value)));
-    }
-    return TData();
+// Two resolved settings paths name the same file (letter case aside, as Windows sees it).
+bool SamePath(const std::string& a, const std::string& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+std::string FailureText(const std::string& path, const TIniSaved& saved) {
+    std::string text = "The settings could not be saved to " + path;
+    if (saved.Status == TSaveStatus::RefusedEncoding)
+        text += saved.NulBytes
+                    ? ": the section holds NUL bytes, which the panel cannot write back without loss"
+                    : ": the file is in Unicode, which the panel cannot write back without loss";
+    return text;
 }
 
 }  // namespace
 
-// NOTE: unlike the load, the save writes the section named by the Section data point also in
-// flat mode. Every line read makes its line of the section again: a row its written form, a
-// line without row (comments, closing lines, short lines) itself, where it stood. A write that
-// fails keeps the changed flag and says so; a good one is silent.
-void THIPrefDeck::Save(TData& data) {
+void THIPrefDeck::Save(TData& data) { SaveSection(data); }
+
+// NOTE: the save writes the section the rows were loaded from, under the name the load asked
+// for, also in flat mode: a name the system's reader did not find loaded no rows and is never
+// written over rows on disk. Only the rows whose written form changed since the load (or the
+// last good save) are written, merged into the section as the file holds it now; the lines
+// that make no row and the rows nobody changed stay byte for byte. Rows that came from
+// elsewhere (another file, the PropertyList text) are all written. A write that fails keeps
+// the changed flag and says so; a good one is silent.
+TSaveResult THIPrefDeck::SaveSection(TData& data) {
+    TSaveResult result;
+    if (!RightPane) return LastSaveResult = result;
     // A refused section has rows in the file that never loaded: writing would erase them.
-    if (!RightPane || SectionRefused) return;
+    if (SectionRefused) {
+        result.Status = TSaveStatus::TooLarge;
+        result.Text = kSectionTooLarge;
+        return LastSaveResult = result;
+    }
     const std::string path = SettingsPath(data);
     // The rows stand for nothing the file holds: writing them would replace what it does hold.
     if (FileUnreadable) {
-        ShowStringDebug("The settings could not be saved to " + path +
-                        ": the file could not be read when it was loaded");
-        return;
+        result.Status = TSaveStatus::NotReadable;
+        result.Text = "The settings could not be saved to " + path +
+                      ": the file could not be read when it was loaded";
+        ShowStringDebug(result.Text);
+        return LastSaveResult = result;
     }
     const TNameMode mode = FlatMode ? TNameMode::Flat : TNameMode::Split;
-    std::vector<std::string> written = Lines.Lines();
-    for (const auto& row : Rows) {
-        const size_t index = static_cast<size_t>(row->Rec.Index);
-        if (index < written.size()) written[index] = row->WrittenLine(mode);
+    const TRowsFrom from = !LoadedPath.empty() && SamePath(path, LoadedPath) ? TRowsFrom::ThisFile
+                                                                             : TRowsFrom::Elsewhere;
+    std::vector<TRowSave> rows;
+    rows.reserve(Rows.size());
+    for (size_t i = 0; i < Rows.size(); ++i) {
+        std::string form = Rows[i]->WrittenLine(mode);
+        const bool changed = SavedForms.Changed(i, form);
+        rows.push_back({static_cast<size_t>(Rows[i]->Rec.Index), std::move(form), changed});
     }
-    const std::string section = ReadSection(data);
+    TIniSectionSave save;
+    save.Section = LoadedSection;
+    save.Lines = SectionSaveLines(Lines.Lines(), rows, from);
+    save.KeyOf = [mode](std::string_view line) { return RowLineKey(line, mode); };
 
-    switch (TIniFile(path).RewriteSection(section, Lines, TStrList(std::move(written)))) {
-    case TIniWrite::Written: Changed = false; return;
-    case TIniWrite::Failed: ShowStringDebug("The settings could not be saved to " + path); return;
-    case TIniWrite::Unicode:
-        ShowStringDebug("The settings could not be saved to " + path +
-                        ": the file is in Unicode, which the panel cannot write back without loss");
-        return;
-    case TIniWrite::NulBytes:
-        ShowStringDebug(
-            "The settings could not be saved to " + path +
-            ": the section holds NUL bytes, which the panel cannot write back without loss");
-        return;
+    const TIniSaved saved = TIniFile(path).SaveSection(save);
+    result.Status = saved.Status;
+    if (!result.Ok()) {
+        result.Text = FailureText(path, saved);
+        ShowStringDebug(result.Text);
+        return LastSaveResult = result;
     }
+    Changed = false;
+    RowModel.ClearChanged();
+    // What was written is what the next save compares with.
+    std::vector<std::string> lines = Lines.Lines();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].Changed && from == TRowsFrom::ThisFile) continue;
+        if (rows[i].Line < lines.size()) lines[rows[i].Line] = rows[i].Form;
+        SavedForms.Saved(i, std::move(rows[i].Form));
+    }
+    Lines = TStrList(std::move(lines));
+    LoadedPath = path;
+    if (!saved.Conflicts.empty()) {
+        result.ConflictNoted = true;
+        result.Text = "Changed in the file since the load, saved with the panel's value:";
+        for (size_t i = 0; i < saved.Conflicts.size(); ++i)
+            result.Text += (i ? ", " : " ") + saved.Conflicts[i];
+    }
+    return LastSaveResult = result;
 }
 
-void THIPrefDeck::SavePrompt() {
+void THIPrefDeck::RememberSavedForms() {
+    const TNameMode mode = FlatMode ? TNameMode::Flat : TNameMode::Split;
+    std::vector<std::string> forms;
+    forms.reserve(Rows.size());
+    for (const auto& row : Rows)
+        forms.push_back(row->WrittenLine(mode));
+    SavedForms.Reset(std::move(forms));
+}
+
+bool THIPrefDeck::SavePrompt() {
     // A file that could not be read is never offered to be saved over.
     if (FileUnreadable) {
         Changed = false;
-        return;
+        return true;
     }
     TData data = TData::String("");
     std::string question = ReadSaveQuestion(data);
     const std::string caption = Cut(question, ',');
     const int answer = Dialogs().Message(Application().MainWindow(), question, caption,
                                          MB_ICONINFORMATION | MB_YESNO);
-    if (answer == IDYES) Save(data);
+    if (answer == IDYES && !SaveSection(data).Ok()) return false;
     Changed = false;
+    return true;
 }
 
 // Name and Value may belong to the row, which a handler of the events can destroy: both are
@@ -134,11 +172,12 @@ void THIPrefDeck::PublishValues() {
         bool Linked;
     };
     std::vector<TPublished> values;
-    for (const auto& row : Rows) {
-        if (row->IsGroup()) continue;
-        TData value = PublishedValue(row->Rec);
+    for (int i = 0; i < RowModel.RowCount(); ++i) {
+        const TModelRow& row = RowModel.Row(i);
+        if (row.IsGroup) continue;
+        TData value = PublishedValue(row.Prop);
         if (value.IsEmpty()) continue;
-        values.push_back({LowerAscii(row->Rec.Name), std::move(value), row->Rec.Linked});
+        values.push_back({LowerAscii(row.Prop.Name), std::move(value), row.Prop.Linked});
     }
     for (const TPublished& published : values) {
         for (TNamedEvent* entry : NamedEvents().Find(published.Key)) {

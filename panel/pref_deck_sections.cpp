@@ -142,7 +142,13 @@ void THIPrefDeck::SelectSection() {
 
     // The edit in progress is committed first, so that the prompt offers to save it too.
     CommitCurrent();
-    if (Changed) SavePrompt();
+    // A save that failed keeps the section and its changes: the navigator goes back to it.
+    if (Changed && !SavePrompt()) {
+        if ((navigator = Navigator.Get()))
+            for (int i = 0; i < SectionKeys.Count(); ++i)
+                if (SectionKeys[i] == Section) navigator->SetSelected(i);
+        return;
+    }
     FlatMode = false;
 
     if (!(navigator = Navigator.Get())) return;

@@ -13,6 +13,7 @@
 #include "rows/value_box.h"
 #include "rows/value_types.h"
 #include "ui/colors.h"
+#include "ui/contract.h"
 #include "ui/label.h"
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
@@ -94,7 +95,10 @@ TRowEditorKind EditorKindOf(const TValueBox& row) {
     if (row.IsGroup()) return {};
     const TValueTypeInfo* type = FindValueType(row.Rec.ValueType);
     if (!type || type->Editor == TEditorKind::None) return {type, nullptr};
-    return {type, FindEditorOps(type->Editor)};
+    const TEditorOps* ops = FindEditorOps(type->Editor);
+    // The type table names a kind the editor table lacks.
+    PD_ASSERT(ops && ops->Create);
+    return {type, ops};
 }
 
 }  // namespace
@@ -134,9 +138,7 @@ void THIPrefDeck::CommitCurrent() {
         SetGlyphWidth(glyph, RowHeight);
         SetGlyphColor(glyph, rowColor);
     }
-    for (TEditorKind each :
-         {TEditorKind::Boolean, TEditorKind::Colour, TEditorKind::String, TEditorKind::Number,
-          TEditorKind::List, TEditorKind::Font, TEditorKind::Date, TEditorKind::Time}) {
+    for (TEditorKind each : EditorKinds()) {
         const TEditorOps* ops = FindEditorOps(each);
         if (ops && ops->Life == TEditorLife::FreedAlways) slots[each].reset();
     }
@@ -163,6 +165,7 @@ void THIPrefDeck::CancelEdit() {
     const TRowEditorKind kind = EditorKindOf(*row);
     if (!kind.Ops) return;
     Opened->Restore(*row);
+    TakeRowValue(RowIndex(*row));
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
     if (slot && kind.Ops->Rebind) kind.Ops->Rebind(*slot, *row);
     CommitCurrent();

@@ -86,8 +86,11 @@ enum class TEditorKind : uint8_t {
     Font,
     Date,
     Time,
+    End,  // one past the last kind
 };
-inline constexpr int kEditorKindCount = 9;  // None included, so a kind indexes an array
+// None included, so a kind indexes an array. The editor table (editors/editor_ops.cpp) holds one
+// entry for every kind from Boolean on; a static_assert there fails the build where one lacks.
+inline constexpr int kEditorKindCount = static_cast<int>(TEditorKind::End);
 
 // What the panel does to the glyph cell right after it binds the editor.
 enum class TGlyphAtBind : uint8_t {

@@ -1,6 +1,7 @@
 #include "ui/combo_box.h"
 
 #include "ui/canvas.h"
+#include "ui/contract.h"
 #include "ui/events.h"
 
 namespace prefdeck {
@@ -23,13 +24,16 @@ void TComboBox::ApplyBounds(const TRect& bounds) {
                  bounds.Height() + ListHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A box still waiting for its window (in a TWindowBatch) has no list to add to yet.
 int TComboBox::Add(const std::string& item) {
+    PD_ASSERT(Handle());
     if (!Handle()) return -1;
     return static_cast<int>(
         SendMessageA(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str())));
 }
 
 int TComboBox::Insert(int index, const std::string& item) {
+    PD_ASSERT(Handle());
     if (!Handle()) return -1;
     return static_cast<int>(SendMessageA(Handle(), CB_INSERTSTRING, static_cast<WPARAM>(index),
                                          reinterpret_cast<LPARAM>(item.c_str())));

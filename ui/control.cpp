@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/canvas.h"
+#include "ui/contract.h"
 #include "ui/window_dispatch.h"
 #include "ui/events.h"
 
@@ -684,6 +685,7 @@ void TControl::SetText(const std::string& text) {
 }
 
 void TControl::SetFocus() {
+    PD_ASSERT(Wnd);
     if (Wnd) ::SetFocus(Wnd);
 }
 

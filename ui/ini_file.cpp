@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/ini_merge.h"
 #include "ui/ini_text.h"
 
 namespace prefdeck {
@@ -50,33 +51,153 @@ TReadResult ReadWholeFile(const std::string& path, std::string& bytes) {
     return ok ? TReadResult::Read : TReadResult::Failed;
 }
 
-// Writes the new file beside the old one and moves it over the old one: a crash or a full disk
-// leaves the old file or the new one, never a cut one.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes) {
-    size_t slash = path.find_last_of("\\/");
-    std::string folder = slash != std::string::npos          ? path.substr(0, slash + 1)
-                         : path.size() > 1 && path[1] == ':' ? path.substr(0, 2)
-                                                             : std::string(".");
-    char temp[MAX_PATH]{};
-    if (GetTempFileNameA(folder.c_str(), "pdk", 0, temp) == 0) return false;
-    HANDLE file =
-        CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    bool ok = file != INVALID_HANDLE_VALUE;
+// The file a name stands for: the file a symbolic link names, and what a save must know of it.
+struct TTarget {
+    std::string Path;
+    bool Exists = false;
+    DWORD Links = 1;
+    DWORD Attributes = FILE_ATTRIBUTE_NORMAL;
+};
+
+TTarget ResolveTarget(const std::string& path) {
+    TTarget target{path};
+    HANDLE file = CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return target;
+    target.Exists = true;
+    std::string final(32768, '\0');
+    const DWORD length = GetFinalPathNameByHandleA(file, final.data(),
+                                                   static_cast<DWORD>(final.size()),
+                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length > 0 && length < final.size()) {
+        final.resize(length);
+        if (final.starts_with("\\\\?\\UNC\\"))
+            target.Path = "\\\\" + final.substr(8);
+        else if (final.starts_with("\\\\?\\"))
+            target.Path = final.substr(4);
+        else
+            target.Path = final;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileInformationByHandle(file, &info)) {
+        target.Links = info.nNumberOfLinks;
+        target.Attributes = info.dwFileAttributes;
+    }
+    CloseHandle(file);
+    return target;
+}
+
+// Why a write failed, in the terms of a save.
+TSaveStatus FailureStatus(DWORD error) {
+    switch (error) {
+    case ERROR_ACCESS_DENIED:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_WRITE_PROTECT:
+    case ERROR_INVALID_NAME: return TSaveStatus::ReadOnly;
+    default: return TSaveStatus::IoError;
+    }
+}
+
+bool WriteAll(HANDLE file, const std::string& bytes) {
     size_t done = 0;
-    while (ok && done < bytes.size()) {
+    while (done < bytes.size()) {
         DWORD wrote = 0;
         DWORD size = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
-        ok = WriteFile(file, bytes.data() + done, size, &wrote, nullptr) != FALSE && wrote > 0;
+        if (!WriteFile(file, bytes.data() + done, size, &wrote, nullptr) || wrote == 0)
+            return false;
         done += wrote;
     }
-    if (file != INVALID_HANDLE_VALUE) {
-        ok = FlushFileBuffers(file) != FALSE && ok;
+    return FlushFileBuffers(file) != FALSE;
+}
+
+// The attributes a file keeps across a save; read-only files are not saved at all.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                  FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// The temporary file of a save: made anew, whatever an earlier crash left there.
+class TTempFile {
+public:
+    explicit TTempFile(std::string path) : Path_(std::move(path)) { Remove(); }
+    ~TTempFile() { Remove(); }
+    TTempFile(const TTempFile&) = delete;
+    TTempFile& operator=(const TTempFile&) = delete;
+
+    const std::string& Path() const { return Path_; }
+    DWORD Write(const std::string& bytes, DWORD attributes) {
+        HANDLE file = CreateFileA(Path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  attributes ? attributes : FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return GetLastError();
+        const bool ok = WriteAll(file, bytes);
+        const DWORD error = ok ? ERROR_SUCCESS : GetLastError();
         CloseHandle(file);
+        return ok ? ERROR_SUCCESS : (error ? error : ERROR_WRITE_FAULT);
     }
-    ok = ok && MoveFileExA(temp, path.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
-    if (!ok) DeleteFileA(temp);
-    return ok;
+    // The file has taken another name: there is nothing left to remove.
+    void Gone() { Path_.clear(); }
+
+private:
+    void Remove() {
+        if (Path_.empty()) return;
+        SetFileAttributesA(Path_.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(Path_.c_str());
+    }
+    std::string Path_;
+};
+
+// Failures of ReplaceFileA that a plain move over the file does not meet: the file system or
+// the system cannot replace files at all.
+bool MoveMayWork(DWORD error) {
+    return error == ERROR_INVALID_FUNCTION || error == ERROR_NOT_SUPPORTED ||
+           error == ERROR_INVALID_PARAMETER || error == ERROR_CALL_NOT_IMPLEMENTED;
+}
+
+// A file every other name of which must see the new text: written where it is. The new text
+// waits in the temporary file meanwhile, so that a crash in the middle loses nothing; a write
+// that fails puts the old text back.
+TSaveStatus WriteInPlace(const TTarget& target, const std::string& bytes, const std::string& old) {
+    TTempFile temp(target.Path + kSaveTempSuffix);
+    if (DWORD error = temp.Write(bytes, FILE_ATTRIBUTE_NORMAL)) return FailureStatus(error);
+    HANDLE file = CreateFileA(target.Path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return FailureStatus(GetLastError());
+    auto rewrite = [&](const std::string& text) {
+        return SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0 && WriteAll(file, text) &&
+               SetEndOfFile(file) && FlushFileBuffers(file);
+    };
+    bool ok = rewrite(bytes);
+    const DWORD error = ok ? ERROR_SUCCESS : GetLastError();
+    if (!ok) rewrite(old);
+    CloseHandle(file);
+    return ok ? TSaveStatus::Saved : FailureStatus(error);
+}
+
+// Replaces the file by one holding Bytes: a crash or a full disk leaves the old file or the new
+// one, never a cut one.
+TSaveStatus ReplaceWhole(const TTarget& target, const std::string& bytes) {
+    TTempFile temp(target.Path + kSaveTempSuffix);
+    const DWORD kept = target.Exists ? target.Attributes & kKeptAttributes : 0;
+    if (DWORD error = temp.Write(bytes, kept)) return FailureStatus(error);
+    if (!target.Exists) {
+        if (!MoveFileExA(temp.Path().c_str(), target.Path.c_str(), MOVEFILE_WRITE_THROUGH))
+            return FailureStatus(GetLastError());
+        temp.Gone();
+        return TSaveStatus::Saved;
+    }
+    if (!ReplaceFileA(target.Path.c_str(), temp.Path().c_str(), nullptr,
+                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+        const DWORD error = GetLastError();
+        if (!MoveMayWork(error)) return FailureStatus(error);
+        if (!MoveFileExA(temp.Path().c_str(), target.Path.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return FailureStatus(GetLastError());
+    }
+    temp.Gone();
+    // Not every implementation of the replace carries the attributes over.
+    const DWORD now = GetFileAttributesA(target.Path.c_str());
+    if (now != INVALID_FILE_ATTRIBUTES && (now & kKeptAttributes) != kept)
+        SetFileAttributesA(target.Path.c_str(), (now & ~kKeptAttributes) | kept);
+    return TSaveStatus::Saved;
 }
 
 // A text of one code page in another, through UTF-16; a character the other lacks becomes its
@@ -164,38 +285,48 @@ bool TIniFile::EraseSection(std::string_view section) {
 
 // NOTE: WritePrivateProfileSectionA of Wine silently drops every line without '=' (the closing
 // lines "##" of groups are such lines) and rewrites the whole file without its blank lines. So
-// the section is written into the file's text here, in the form the profile functions read back.
-TIniWrite TIniFile::RewriteSection(std::string_view section, const TStrList& read,
-                                   const TStrList& written) {
-    std::string path = ProfilePath(Path_);
-    if (IsReadOnlyFile(path)) return TIniWrite::Failed;
-    std::string bytes;
-    TReadResult result = ReadWholeFile(path, bytes);
-    if (result == TReadResult::Failed) return TIniWrite::Failed;
-    const TIniEncoding encoding = DetectIniEncoding(bytes);
-    if (encoding == TIniEncoding::Utf16) return TIniWrite::Unicode;
-    // The file names its sections in its own encoding.
-    const bool utf8 = encoding == TIniEncoding::Utf8;
-    const std::string fileSection = utf8 ? Recoded(section, CP_ACP, CP_UTF8) : std::string(section);
-    if (IniSectionHoldsNul(std::string_view(bytes).substr(utf8 ? 3 : 0), fileSection))
-        return TIniWrite::NulBytes;
-    std::string text;
-    if (utf8) {
-        const TIniLineCodec codec{
-            [](std::string_view line) { return Recoded(line, CP_UTF8, CP_ACP); },
-            [](std::string_view line) { return Recoded(line, CP_ACP, CP_UTF8); }};
-        std::optional<std::string> recoded =
-            RewriteIniSection(bytes, section, read.Lines(), written.Lines(), codec);
-        if (!recoded) return TIniWrite::Unicode;
-        text = std::move(*recoded);
-    } else {
-        text = RewriteIniSection(bytes, section, read.Lines(), written.Lines());
+// the section is merged into the file's text here, in the form the profile functions read back.
+TIniSaved TIniFile::SaveSection(const TIniSectionSave& save) {
+    TIniSaved saved;
+    const TTarget target = ResolveTarget(ProfilePath(Path_));
+    if (IsReadOnlyFile(target.Path)) {
+        saved.Status = TSaveStatus::ReadOnly;
+        return saved;
     }
-    return WriteFileAtomically(path, text) ? TIniWrite::Written : TIniWrite::Failed;
+    std::string bytes;
+    if (ReadWholeFile(target.Path, bytes) == TReadResult::Failed) {
+        saved.Status = FailureStatus(GetLastError());
+        return saved;
+    }
+    const TIniLineCodec codec{[](std::string_view line) { return Recoded(line, CP_UTF8, CP_ACP); },
+                              [](std::string_view line) { return Recoded(line, CP_ACP, CP_UTF8); }};
+    TIniMerge merge = MergeIniFile(bytes, save, codec);
+    saved.Conflicts = std::move(merge.Conflicts);
+    switch (merge.Status) {
+    case TIniMergeStatus::Unchanged: saved.Status = TSaveStatus::NothingToSave; return saved;
+    case TIniMergeStatus::Unicode: saved.Status = TSaveStatus::RefusedEncoding; return saved;
+    case TIniMergeStatus::NulBytes:
+        saved.Status = TSaveStatus::RefusedEncoding;
+        saved.NulBytes = true;
+        return saved;
+    case TIniMergeStatus::Merged: break;
+    }
+    saved.Status = target.Exists && target.Links > 1 ? WriteInPlace(target, merge.Bytes, bytes)
+                                                     : ReplaceWhole(target, merge.Bytes);
+    if (saved.Status != TSaveStatus::Saved) saved.Conflicts.clear();
+    return saved;
 }
 
 bool TIniFile::WriteSection(std::string_view section, const TStrList& lines) {
-    return RewriteSection(section, TStrList(), lines) == TIniWrite::Written;
+    TIniSectionSave save;
+    save.Section = std::string(section);
+    const TStrList shown = ReadSection(section);
+    for (const std::string& line : shown.Lines())
+        save.Lines.push_back({line, std::string()});
+    for (const std::string& line : lines.Lines())
+        if (!line.empty()) save.Lines.push_back({std::nullopt, line});
+    const TSaveStatus status = SaveSection(save).Status;
+    return status == TSaveStatus::Saved || status == TSaveStatus::NothingToSave;
 }
 
 }  // namespace prefdeck

@@ -5,17 +5,26 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "ui/ini_merge.h"
+#include "ui/save_result.h"
 #include "ui/str_list.h"
 
 namespace prefdeck {
 
-enum class TIniWrite {
-    Written,
-    Failed,    // not written: read-only file, missing folder, disk full...
-    Unicode,   // not written: UTF-16, or UTF-8 with characters the ANSI code page has not
-    NulBytes,  // not written: the section holds NUL bytes, which its lines cannot keep
+// What TIniFile::SaveSection came to.
+struct TIniSaved {
+    TSaveStatus Status = TSaveStatus::NothingToSave;
+    // With RefusedEncoding: the section holds NUL bytes (the profile functions cut its lines
+    // there), rather than a character the file's encoding or the program's code page lacks.
+    bool NulBytes = false;
+    // Keys of the rows changed both on disk and in the program; the program's line was written.
+    std::vector<std::string> Conflicts;
 };
+
+// What the temporary file of a save is called: the settings file's own name with this after it.
+inline constexpr const char* kSaveTempSuffix = ".prefdeck-save";
 
 // Whether a settings file can be read, asked before its sections are.
 enum class TIniReadable {
@@ -44,21 +53,24 @@ public:
     // Removes Section with all its lines. Erasing a section that is not there succeeds.
     bool EraseSection(std::string_view section);
 
-    // Rewrites Section where it stands; every other byte of the file stays (see
-    // RewriteIniSection in ui/ini_text.h for what Read and Written are). The file and the
-    // section are created when missing. The new file is written beside the old one and moved
-    // over it, so the file is always either the old or the new one. A read-only file, a
-    // missing folder or a failed write give Failed and leave the file as it was. A file in
-    // UTF-8 with a byte-order mark, which the profile functions read in the ANSI code page, is
-    // written back in UTF-8. A file the panel cannot write back faithfully is not touched: one
-    // in UTF-16, or in UTF-8 where a line the save replaces holds a character the ANSI code page
-    // has not (Unicode), and one whose section holds NUL bytes, where the profile functions cut
-    // the lines (NulBytes).
-    TIniWrite RewriteSection(std::string_view section, const TStrList& read,
-                             const TStrList& written);
+    // Merges the changed lines of Save into Section as the file holds it now (MergeIniSection,
+    // ui/ini_merge.h), in the file's own encoding: ANSI, UTF-8 with its byte-order mark or UTF-16
+    // in either byte order. Nothing changed: the file is not touched (NothingToSave). A missing
+    // file is created. A read-only file or folder gives ReadOnly; a file that cannot be written
+    // back faithfully, RefusedEncoding; a write that fails, IoError; the file is then as it was.
+    //
+    // The file is replaced as a whole, never cut: the new text goes to a file of a fixed name
+    // beside it (see kSaveTempSuffix), which ReplaceFileA then puts in its place, keeping the
+    // attributes, the access rights and the identity of the old one; a file system where that
+    // cannot work gets the new file moved over the old one instead. A name that is a symbolic
+    // link is written through to the file it names. A file with other hard links is written
+    // in place, so that every name keeps seeing it. The temporary file never outlives the save,
+    // and one a crash left behind is removed by the next save.
+    TIniSaved SaveSection(const TIniSectionSave& save);
 
-    // The section holds exactly Lines afterwards, where it stood (RewriteSection with nothing
-    // read). Empty lines are left out. False when the file was not written.
+    // The section holds exactly Lines afterwards, where it stood: its shown lines are replaced,
+    // the lines the profile functions do not show stay. Empty lines are left out. False when the
+    // file was not written.
     bool WriteSection(std::string_view section, const TStrList& lines);
 
 private:

@@ -1,7 +1,6 @@
 #include "ui/ini_text.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace prefdeck {
 
@@ -15,21 +14,6 @@ std::string_view TrimmedView(std::string_view text) {
     while (last > first && IsIniBlank(text[last - 1]))
         --last;
     return text.substr(first, last - first);
-}
-
-// Section names as the profile functions of Wine compare them: ASCII letters without regard
-// to case, every other byte exactly ("Настройки" and "НАСТРОЙКИ" are two sections).
-std::string Folded(std::string_view text) {
-    std::string folded(text);
-    for (char& c : folded)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return folded;
-}
-
-std::string FirstLineBreak(const std::vector<TIniRawLine>& lines) {
-    for (const TIniRawLine& line : lines)
-        if (!line.End.empty()) return std::string(line.End);
-    return "\r\n";
 }
 
 }  // namespace
@@ -80,168 +64,74 @@ std::optional<std::string> ProfileLine(std::string_view text) {
     return line;
 }
 
-bool IniSectionHoldsNul(std::string_view bytes, std::string_view section) {
-    const std::string wanted = Folded(TrimmedView(section));
-    bool inside = false;
-    for (const TIniRawLine& line : SplitIniLines(bytes)) {
-        if (std::optional<std::string> name = SectionHeaderName(line.Text)) {
-            if (inside) return false;
-            inside = Folded(*name) == wanted;
-        } else if (inside && line.Text.find('\0') != std::string_view::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
-std::vector<std::string> IniSectionLines(std::string_view bytes, std::string_view section) {
-    const std::string wanted = Folded(TrimmedView(section));
-    std::vector<std::string> shown;
-    bool inside = false;
-    for (const TIniRawLine& line : SplitIniLines(bytes)) {
-        if (std::optional<std::string> name = SectionHeaderName(line.Text)) {
-            if (inside) break;
-            inside = Folded(*name) == wanted;
-        } else if (inside) {
-            std::optional<std::string> text = ProfileLine(line.Text);
-            // An empty line (one that starts with a NUL) ends the block the section comes in.
-            if (text && text->empty()) break;
-            if (text) shown.push_back(std::move(*text));
-        }
-    }
-    return shown;
-}
-
-TIniEncoding DetectIniEncoding(std::string_view bytes) {
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return TIniEncoding::Utf16;
-    if (bytes.starts_with("\xEF\xBB\xBF")) return TIniEncoding::Utf8;
-    return TIniEncoding::Ansi;
+std::string FoldedIniName(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return folded;
 }
 
 namespace {
 
-// The rewrite for both encodings. Without a codec the file's lines are the panel's texts; with
-// one, Lossless is cleared when a line the save replaces does not survive the way through the
-// panel's code page.
-std::string Rewrite(std::string_view bytes, std::string_view section,
-                    const std::vector<std::string>& read, const std::vector<std::string>& written,
-                    const TIniLineCodec* codec, bool& lossless) {
-    const std::vector<TIniRawLine> lines = SplitIniLines(bytes);
-    const std::string lineBreak = FirstLineBreak(lines);
-    const std::string sectionText =
-        codec ? codec->ToFile(TrimmedView(section)) : std::string(TrimmedView(section));
-    const std::string wanted = Folded(sectionText);
-    auto toFile = [&](const std::string& text) { return codec ? codec->ToFile(text) : text; };
-    auto toPanel = [&](const std::string& text) { return codec ? codec->ToPanel(text) : text; };
-    // A line of the file that the panel's code page holds as it stands.
-    auto survives = [&](const std::string& text) {
-        return !codec || codec->ToFile(codec->ToPanel(text)) == text;
-    };
-
-    auto fresh = [&]() {
-        std::string body;
-        for (const std::string& line : written) {
-            if (line.empty()) continue;
-            body += toFile(line);
-            body += lineBreak;
-        }
-        return body;
-    };
-
-    // The header line of the section and the lines of its body.
-    size_t header = lines.size();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        std::optional<std::string> name = SectionHeaderName(lines[i].Text);
-        if (name && Folded(*name) == wanted) {
-            header = i;
-            break;
-        }
-    }
-    if (header == lines.size()) {
-        std::string result(bytes);
-        if (!result.empty() && result.back() != '\r' && result.back() != '\n') result += lineBreak;
-        result += '[';
-        result += sectionText;
-        result += ']';
-        result += lineBreak;
-        return result + fresh();
-    }
-    size_t bodyEnd = header + 1;
-    while (bodyEnd < lines.size() && !SectionHeaderName(lines[bodyEnd].Text))
-        ++bodyEnd;
-
-    auto offset = [&](size_t line) {
-        return line < lines.size() ? static_cast<size_t>(lines[line].Text.data() - bytes.data())
-                                   : bytes.size();
-    };
-    std::string result(bytes.substr(0, offset(header + 1)));
-
-    std::string body;
-    size_t next = 0;
-    bool matches = read.size() == written.size();
-    for (size_t i = header + 1; i < bodyEnd && matches; ++i) {
-        const TIniRawLine& line = lines[i];
-        std::optional<std::string> shown = ProfileLine(line.Text);
-        if (!shown) {
-            body += line.Text;
-            body += line.End;
-        } else if (next < read.size() && next < written.size() && toPanel(*shown) == read[next]) {
-            const std::string& text = written[next];
-            if (text == read[next]) {
-                body += line.Text;
-                body += line.End;
-            } else {
-                lossless = lossless && survives(*shown);
-                if (!text.empty()) {
-                    body += toFile(text);
-                    body += line.End;
-                }
-            }
-            ++next;
-        } else {
-            matches = false;
-        }
-    }
-    if (!matches || next != read.size()) {
-        for (size_t i = header + 1; i < bodyEnd; ++i)
-            if (std::optional<std::string> shown = ProfileLine(lines[i].Text))
-                lossless = lossless && survives(*shown);
-        body = fresh();
-        // The blank lines and comments that ended the body keep it apart from what follows.
-        size_t tail = bodyEnd;
-        while (tail > header + 1 && !ProfileLine(lines[tail - 1].Text))
-            --tail;
-        for (size_t i = tail; i < bodyEnd; ++i) {
-            body += lines[i].Text;
-            body += lines[i].End;
-        }
-    }
-    // A header on the file's last line, without a line break after it.
-    if (lines[header].End.empty() && !body.empty()) result += lineBreak;
-    result += body;
-    result += bytes.substr(offset(bodyEnd));
-    return result;
+// True for a line the profile functions keep with an empty key ("=a", " = b").
+bool HasEmptyKey(std::string_view text) {
+    text = TrimmedView(text);
+    return !text.empty() && text[0] == '=';
 }
 
 }  // namespace
 
-std::string RewriteIniSection(std::string_view bytes, std::string_view section,
-                              const std::vector<std::string>& read,
-                              const std::vector<std::string>& written) {
-    bool lossless = true;
-    return Rewrite(bytes, section, read, written, nullptr, lossless);
+// NOTE: Wine keeps a line with an empty key only where the key before it is not empty too; the
+// lines it drops never reach the panel, so a save must leave them as they stand.
+TIniSectionBody FindIniSection(const std::vector<TIniRawLine>& lines, std::string_view section) {
+    TIniSectionBody body;
+    const std::string wanted = FoldedIniName(section);
+    for (size_t i = 0; i < lines.size() && body.Header == TIniSectionBody::kNone; ++i) {
+        std::optional<std::string> name = SectionHeaderName(lines[i].Text);
+        if (name && FoldedIniName(*name) == wanted) body.Header = i;
+    }
+    if (body.Header == TIniSectionBody::kNone) return body;
+    body.End = body.Header + 1;
+    while (body.End < lines.size() && !SectionHeaderName(lines[body.End].Text))
+        ++body.End;
+
+    bool emptyKeyBefore = false;
+    for (size_t i = body.Header + 1; i < body.End; ++i) {
+        std::string_view text = lines[i].Text;
+        if (TrimmedView(text).empty()) continue;
+        const bool emptyKey = HasEmptyKey(text);
+        if (emptyKey && emptyKeyBefore) continue;
+        emptyKeyBefore = emptyKey;
+        std::optional<std::string> shown = ProfileLine(text);
+        if (!shown) continue;
+        // An empty line (one that starts with a NUL) ends the block the section comes in.
+        if (shown->empty()) break;
+        body.Shown.push_back({i, std::move(*shown)});
+    }
+    return body;
 }
 
-std::optional<std::string> RewriteIniSection(std::string_view bytes, std::string_view section,
-                                             const std::vector<std::string>& read,
-                                             const std::vector<std::string>& written,
-                                             const TIniLineCodec& codec) {
-    constexpr std::string_view kMark = "\xEF\xBB\xBF";
-    const std::string_view mark = bytes.starts_with(kMark) ? kMark : std::string_view();
-    bool lossless = true;
-    std::string text = Rewrite(bytes.substr(mark.size()), section, read, written, &codec, lossless);
-    if (!lossless) return std::nullopt;
-    return std::string(mark) + text;
+std::vector<std::string> IniSectionLines(std::string_view bytes, std::string_view section) {
+    std::vector<std::string> shown;
+    for (TIniShownLine& line : FindIniSection(SplitIniLines(bytes), section).Shown)
+        shown.push_back(std::move(line.Shown));
+    return shown;
+}
+
+bool IniSectionHoldsNul(std::string_view bytes, std::string_view section) {
+    const std::vector<TIniRawLine> lines = SplitIniLines(bytes);
+    const TIniSectionBody body = FindIniSection(lines, section);
+    if (body.Header == TIniSectionBody::kNone) return false;
+    for (size_t i = body.Header + 1; i < body.End; ++i)
+        if (lines[i].Text.find('\0') != std::string_view::npos) return true;
+    return false;
+}
+
+TIniEncoding DetectIniEncoding(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE")) return TIniEncoding::Utf16;
+    if (bytes.starts_with("\xFE\xFF")) return TIniEncoding::Utf16Be;
+    if (bytes.starts_with("\xEF\xBB\xBF")) return TIniEncoding::Utf8;
+    return TIniEncoding::Ansi;
 }
 
 }  // namespace prefdeck

@@ -1,7 +1,7 @@
 #pragma once
-// The text of an INI file as the Win32 private-profile functions of Wine read it, and the
-// rewriting of one section inside that text. Portable: the file itself is read and written by
-// TIniFile.
+// The text of an INI file as the Win32 private-profile functions of Wine read it. Portable: the
+// file itself is read and written by TIniFile, a save's text is made by MergeIniSection
+// (ui/ini_merge.h).
 //
 // What the profile functions make of a file (checked against Wine): lines end at CR or at LF; a
 // line is trimmed of blanks (IsIniBlank) at both ends and, where it holds a '=', around the
@@ -12,7 +12,6 @@
 // in either case.
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,10 +38,29 @@ std::optional<std::string> ProfileLine(std::string_view text);
 // The name of the section a line opens, when it is a section header.
 std::optional<std::string> SectionHeaderName(std::string_view text);
 
-// The lines of the first section named Section as the profile functions show them, in file
-// order, up to a line they show empty (one that starts with a NUL byte), where the block that
-// TIniFile reads ends. A missing section gives no lines. (Wine further drops a line without key that follows
-// another one; the rewrite notices such a file and writes the section from what was read.)
+// The body of the first section named Section: where its header and its body lines stand
+// (indices into the lines of SplitIniLines) and the lines the profile functions show of it.
+// Section is taken as the look-up takes it: not trimmed, so " Main" names no section, since
+// every header's name is trimmed. The shown lines end at a line they show empty (one that
+// starts with a NUL byte), where the block that TIniFile reads ends; a line with an empty key
+// ("=a") right after another one is not shown either, as Wine drops it (a blank line between
+// the two does not count, a ';' comment does).
+struct TIniShownLine {
+    size_t Raw;         // index of the line in the file's lines
+    std::string Shown;  // as the profile functions show it
+};
+
+struct TIniSectionBody {
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    size_t Header = kNone;  // the header line; kNone when the file has no such section
+    size_t End = 0;         // the first line after the body (the next header, or the line count)
+    std::vector<TIniShownLine> Shown;
+};
+
+TIniSectionBody FindIniSection(const std::vector<TIniRawLine>& lines, std::string_view section);
+
+// The lines of the section as the profile functions show them, in file order (FindIniSection).
+// A missing section gives no lines.
 std::vector<std::string> IniSectionLines(std::string_view bytes, std::string_view section);
 
 // True when the body of Section holds a NUL byte. The profile functions cut lines there (and
@@ -52,39 +70,16 @@ bool IniSectionHoldsNul(std::string_view bytes, std::string_view section);
 
 // How the file's text is encoded, as the profile functions tell it by its first bytes.
 enum class TIniEncoding {
-    Ansi,   // no byte-order mark: bytes of the ANSI code page
-    Utf8,   // EF BB BF: UTF-8, which the profile functions turn into the ANSI code page
-    Utf16,  // FF FE or FE FF
+    Ansi,     // no byte-order mark: bytes of the ANSI code page
+    Utf8,     // EF BB BF: UTF-8, which the profile functions turn into the ANSI code page
+    Utf16,    // FF FE: UTF-16, low byte first
+    Utf16Be,  // FE FF: UTF-16, high byte first
 };
 
 TIniEncoding DetectIniEncoding(std::string_view bytes);
 
-// The file's text with the body of Section rewritten; every byte outside the body stays. Read
-// holds the section's lines as the profile functions showed them when it was loaded, Written
-// what each of them becomes (an empty text drops the line). Lines the profile functions do not
-// show (blank lines, ';' comments) stay where they stand, and a line whose Written equals its
-// Read keeps its bytes. When the body no longer holds Read (the file changed since), the body
-// becomes the Written lines, followed by the blank lines and comments that ended it. A missing
-// section is added at the end of the file. New lines end with the file's first line break
-// (CR LF in a file without one).
-std::string RewriteIniSection(std::string_view bytes, std::string_view section,
-                              const std::vector<std::string>& read,
-                              const std::vector<std::string>& written);
-
-// How the lines of a file in an encoding other than the panel's code page become the panel's
-// texts (ToPanel) and back (ToFile).
-struct TIniLineCodec {
-    std::function<std::string(std::string_view)> ToPanel;
-    std::function<std::string(std::string_view)> ToFile;
-};
-
-// The same for a file in another encoding, UTF-8 with its byte-order mark (which stays): lines
-// are compared as the panel's texts and written lines are turned back into the file's encoding.
-// Nothing when a line the save replaces holds a character the panel's code page has not, which
-// the panel could not write back.
-std::optional<std::string> RewriteIniSection(std::string_view bytes, std::string_view section,
-                                             const std::vector<std::string>& read,
-                                             const std::vector<std::string>& written,
-                                             const TIniLineCodec& codec);
+// Section names as the profile functions compare them: ASCII letters in upper case, every other
+// byte as it stands.
+std::string FoldedIniName(std::string_view name);
 
 }  // namespace prefdeck

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace prefdeck {
@@ -41,6 +42,24 @@ int32_t ReadInt(std::string_view text) {
         value = value * 10u + static_cast<uint32_t>(text[i] - '0');
     if (negative) value = 0u - value;
     return static_cast<int32_t>(value);
+}
+
+bool ReadIntFits(std::string_view text) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    const uint64_t limit = negative ? 2147483648u : 2147483647u;
+    uint64_t value = 0;
+    for (; i < text.size() && IsDecDigit(text[i]); ++i) {
+        value = value * 10 + static_cast<uint64_t>(text[i] - '0');
+        if (value > limit) return false;
+    }
+    return true;
+}
+
+int32_t ReadIntSaturated(std::string_view text) {
+    if (ReadIntFits(text)) return ReadInt(text);
+    return !text.empty() && text[0] == '-' ? INT32_MIN : INT32_MAX;
 }
 
 uint32_t ReadHex(std::string_view text) {

@@ -13,6 +13,14 @@ namespace prefdeck {
 // wrap-around. Nothing is skipped before the sign, so ' 5' reads as 0.
 int32_t ReadInt(std::string_view text);
 
+// Whether ReadInt reads the text without wrapping: the sign and the digits it reads stand for
+// a value from -2^31 to 2^31 - 1.
+bool ReadIntFits(std::string_view text);
+
+// ReadInt, except that digits beyond 32 bits give the nearest 32-bit value instead of a wrapped
+// one: what an Integer row too large for its type, as the file holds it, hands over.
+int32_t ReadIntSaturated(std::string_view text);
+
 // Lenient hexadecimal after one optional '$'; stops at the first non-hex character.
 uint32_t ReadHex(std::string_view text);
 

@@ -88,6 +88,23 @@ keys_to "$form" alt+F4
 wait_exit $PID; check UnchangedClosesWithoutQuestion $RC "exit code $RC"
 check UnchangedWritesNothing $([ "$(md5sum < "$work/Test.ini")" = "$before" ]; echo $?) "Test.ini changed"
 
+# A save through a symbolic link writes the file it names and leaves the link a link; no
+# temporary file stays beside either.
+mkdir -p "$work/real"
+printf '[Property]\r\n; kept\r\nFlag=Tick|14|0|Yes,No\r\n' > "$work/real/Linked.ini"
+ln -s real/Linked.ini "$work/Link.ini"
+run_edit Link.ini
+form=$(wait_window "Link.ini - PrefDeck settings editor")
+click "Link.ini - PrefDeck settings editor" Flag && click "Link.ini - PrefDeck settings editor" Yes
+wait_window "\\*Link\\.ini - PrefDeck settings editor" >/dev/null
+keys_to "$form" ctrl+s
+wait_window "Link.ini - PrefDeck settings editor" >/dev/null
+check SaveThroughALinkKeepsTheLink $([ -L "$work/Link.ini" ]; echo $?) "Link.ini is no link any more"
+grep -q 'Flag=Tick|14|1|Yes,No' "$work/real/Linked.ini"; check SaveThroughALinkWritesItsFile $? "$(tr -d '\r' < "$work/real/Linked.ini" | tr '\n' ' ')"
+check SaveLeavesNoTemporaryFile $(ls "$work" "$work/real" | grep -q prefdeck-save; echo $((! $?))) "$(ls "$work" "$work/real")"
+keys_to "$form" alt+F4
+wait_exit $PID
+
 # Without a file name it offers an open dialog; cancelling it ends the program.
 run_edit
 dialog=$(wait_window "Open a settings file"); check AsksForAFileWithoutArgument $? "no open dialog"

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "panel/editor_slots.h"
 #include "panel/pref_deck.h"
@@ -146,4 +147,42 @@ TEST_F(SettingsEditorTest, ClosingAsksOnlyWithUnsavedChanges) {
     EXPECT_TRUE(Script.Calls.empty());
     EXPECT_EQ(unchanged.Window(), nullptr);
     EXPECT_TRUE(Script.AllAnswered());
+}
+
+// Files of every kind come back byte for byte, time stamp and all, from a save with nothing
+// changed: in flat mode, with the navigator on every section, with a section key that has a
+// blank before it and with runs of empty keys the system's reader hides.
+TEST_F(SettingsEditorTest, UnchangedSaveLeavesEveryFileAsItWas) {
+    const std::vector<std::string> files{
+        "; php.ini\r\n[PHP]\r\nmemory_limit = 128M\r\nprecision = 14\r\n\r\n[Property]\r\n"
+        "X=Help\r\nFlag=Tick|14|0|Yes,No\r\nAlign=Help|14|2|Left,Center,Right\r\n=a\r\n=b\r\n",
+        "[windows]\r\nload=\r\nrun=\r\n[fonts]\r\n",
+        "[Desktop Entry]\nName=Editor\nExec=edit %f\n",
+        "[SectionList]\r\nOne=First|3|Main\r\nS=Settings | 3 | Main\r\n[Main]\r\n"
+        "##Rights=Права доступа\r\nF;Flag=Tick|14|0|Yes,No\r\n##\r\n=a\r\n=b\r\n=c\r\n",
+    };
+    for (const std::string& bytes : files) {
+        SCOPED_TRACE(bytes);
+        const std::string path = Folder.File("Real.ini");
+        ASSERT_TRUE(WriteFileBytes(path, bytes));
+        WIN32_FILE_ATTRIBUTE_DATA before{};
+        ASSERT_TRUE(GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &before));
+        Sleep(20);
+        TSettingsEditor& editor = Open("Real.ini");
+        if (TListView* navigator = editor.Deck().Panel()->Navigator.Get()) {
+            for (int item = 0; item < navigator->Count(); ++item) {
+                navigator->SetSelected(item);
+                editor.Save();
+            }
+        } else {
+            editor.Save();
+        }
+        EXPECT_EQ(Folder.Read("Real.ini"), bytes);
+        WIN32_FILE_ATTRIBUTE_DATA after{};
+        ASSERT_TRUE(GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &after));
+        EXPECT_EQ(CompareFileTime(&before.ftLastWriteTime, &after.ftLastWriteTime), 0);
+        EXPECT_TRUE(Script.Calls.empty());
+        Editor.reset();
+        EditorSlots().EmptyAll();
+    }
 }

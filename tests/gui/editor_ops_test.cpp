@@ -21,3 +21,43 @@ TEST(EditorOps, EveryKindOfTheTypeTableHasItsOperations) {
         }
     }
 }
+
+// Every kind of the editor table serves a type of the type table: a kind added with its editor
+// but without its type entries would never be bound.
+TEST(EditorOps, EveryKindServesAType) {
+    ASSERT_EQ(EditorKinds().size(), static_cast<size_t>(kEditorKindCount - 1));
+    for (TEditorKind kind : EditorKinds()) {
+        bool served = false;
+        for (int code = 0; code < 256; ++code)
+            if (const TValueTypeInfo* type = FindValueType(code); type && type->Editor == kind)
+                served = true;
+        EXPECT_TRUE(served) << "editor kind " << static_cast<int>(kind);
+    }
+}
+
+namespace {
+
+// Editors whose members do not have the contract's shape: StandardEditorOps refuses to compile
+// them, where it once left the operation empty.
+struct TCommitTakesRecord {
+    void Rebind(TValueBox&) {}
+    void Commit(TValRec&) {}
+};
+struct TCommitAnswers {
+    void Rebind(TValueBox&) {}
+    bool Commit(TValueBox&) { return true; }
+};
+struct TNoRebind {
+    void Commit(TValueBox&) {}
+};
+struct TContractShape {
+    void Rebind(TValueBox&) {}
+    void Commit(TValueBox&) {}
+};
+
+static_assert(kNamesCommit<TCommitTakesRecord> && !kCommitFits<TCommitTakesRecord>);
+static_assert(kNamesCommit<TCommitAnswers> && !kCommitFits<TCommitAnswers>);
+static_assert(!kNamesRebind<TNoRebind> && kCommitFits<TNoRebind>);
+static_assert(kCommitFits<TContractShape> && kRebindFits<TContractShape>);
+
+}  // namespace

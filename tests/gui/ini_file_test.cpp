@@ -132,7 +132,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, IniFileWrite,
     testing::Values(
         TWriteCase{"CreatesFile", nullptr, "S", {"a=1", "##"}, "[S]\r\na=1\r\n##\r\n"},
-        TWriteCase{"EmptySectionStillCreated", nullptr, "S", {}, "[S]\r\n"},
         TWriteCase{
             "AppendsMissingSection", "[A]\r\na=1", "S", {"x=1"}, "[A]\r\na=1\r\n[S]\r\nx=1\r\n"},
         TWriteCase{"ReplacesInPlaceKeepingHeaderAndNeighbours",
@@ -212,54 +211,25 @@ TEST(IniFile, SectionsFarOver32KRoundTrip) {
     EXPECT_EQ(ini.ReadSection("After").Lines(), Lines{"a=1"});
 }
 
-// The profile functions read a file with a byte-order mark as Unicode and convert it. UTF-16 is
-// never written; UTF-8 is written back in UTF-8, unless a line to be replaced holds a character
-// that code page 1251 has not.
-TEST(IniFile, UnicodeFilesAreWrittenOnlyWhereNothingIsLost) {
-    TTempFolder folder;
-    const std::string utf16("\xFF\xFE[\0S\0]\0\r\0\n\0o\0=\0\x31\0", 18);
-    std::string path = WriteBytes(folder, "u.ini", utf16);
-    TIniFile ini(path);
-    EXPECT_EQ(ini.ReadSection("S").Lines(), Lines{"o=1"});
-    EXPECT_EQ(ini.RewriteSection("S", ini.ReadSection("S"), TStrList(Lines{"new=1"})),
-              TIniWrite::Unicode);
-    EXPECT_FALSE(ini.WriteSection("S", TStrList(Lines{"new=1"})));
-    EXPECT_EQ(folder.Read("u.ini"), utf16);
-
-    // "Имя" in UTF-8; "\xC3\xBC" (u-umlaut) is not in code page 1251, which reads it as 'u'.
-    const std::string utf8 =
-        "\xEF\xBB\xBF[S]\r\n#\xC3\xBC\r\n\xD0\x98\xD0\xBC\xD1\x8F=1\r\nu=\xC3\xBC\r\n";
-    path = WriteBytes(folder, "u.ini", utf8);
-    const TStrList read = ini.ReadSection("S");
-    ASSERT_EQ(read.Count(), 3);
-    EXPECT_EQ(read[1], "Имя=1");
-    Lines written = read.Lines();
-    written[1] = "Имя=2";
-    ASSERT_EQ(ini.RewriteSection("S", read, TStrList(written)), TIniWrite::Written);
-    EXPECT_EQ(folder.Read("u.ini"),
-              "\xEF\xBB\xBF[S]\r\n#\xC3\xBC\r\n\xD0\x98\xD0\xBC\xD1\x8F=2\r\nu=\xC3\xBC\r\n");
-    const std::string saved = folder.Read("u.ini");
-    written[2] = "u=x";
-    EXPECT_EQ(ini.RewriteSection("S", ini.ReadSection("S"), TStrList(written)), TIniWrite::Unicode);
-    EXPECT_EQ(folder.Read("u.ini"), saved);
+// The save of a program that read Read and holds Written for those lines (an empty text drops
+// one).
+TIniSaved Save(TIniFile& ini, const std::string& section, const TStrList& read,
+               const Lines& written) {
+    TIniSectionSave save;
+    save.Section = section;
+    for (int i = 0; i < read.Count(); ++i)
+        save.Lines.push_back({read[i], static_cast<size_t>(i) < written.size() ? written[i] : read[i]});
+    return ini.SaveSection(save);
 }
 
-// The save of the panel: the section is rewritten where it stands, the lines that made no row
-// and the lines the profile functions do not show stay, and so does every byte around it.
-TEST(IniFile, RewriteKeepsEverythingOutsideTheRowsAndLeavesNoTemporaryFile) {
-    TTempFolder folder;
-    const std::string before =
-        "; settings\r\n\r\n[A]\r\na=1\r\n\r\n[Main]\r\n; note\r\n#c\r\n  k = v "
-        "\r\n\r\n[B]\r\nb=2\r\n";
-    std::string path = WriteBytes(folder, "s.ini", before);
-    TIniFile ini(path);
-    const TStrList read = ini.ReadSection("Main");
-    ASSERT_EQ(read.Lines(), (Lines{"#c", "k=v"}));
-    ASSERT_EQ(ini.RewriteSection("main", read, TStrList(Lines{"#c", "k;k=v"})), TIniWrite::Written);
-    EXPECT_EQ(folder.Read("s.ini"),
-              "; settings\r\n\r\n[A]\r\na=1\r\n\r\n[Main]\r\n; "
-              "note\r\n#c\r\nk;k=v\r\n\r\n[B]\r\nb=2\r\n");
-    EXPECT_EQ(ini.ReadSection("Main").Lines(), (Lines{"#c", "k;k=v"}));
+std::string Utf16(const std::string& ascii, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii)
+        bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return bytes;
+}
+
+int FileCount(const TTempFolder& folder) {
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA(folder.File("*").c_str(), &found);
     int files = 0;
@@ -269,34 +239,110 @@ TEST(IniFile, RewriteKeepsEverythingOutsideTheRowsAndLeavesNoTemporaryFile) {
         while (FindNextFileA(search, &found));
         FindClose(search);
     }
-    EXPECT_EQ(files, 1);
+    return files;
+}
+
+// The profile functions read a file with a byte-order mark as Unicode and convert it. UTF-16 of
+// both byte orders and UTF-8 are written back in their own encoding, unless a line to be
+// replaced holds a character that code page 1251 has not.
+TEST(IniFile, UnicodeFilesAreWrittenBackInTheirOwnEncoding) {
+    TTempFolder folder;
+    for (bool bigEndian : {false, true}) {
+        const std::string before = Utf16("; c\r\n[S]\r\no=1\r\np=2\r\n", bigEndian);
+        std::string path = WriteBytes(folder, "u.ini", before);
+        TIniFile ini(path);
+        const TStrList read = ini.ReadSection("S");
+        EXPECT_EQ(read.Lines(), (Lines{"o=1", "p=2"}));
+        EXPECT_EQ(Save(ini, "S", read, {"o=1", "p=3"}).Status, TSaveStatus::Saved);
+        EXPECT_EQ(folder.Read("u.ini"), Utf16("; c\r\n[S]\r\no=1\r\np=3\r\n", bigEndian));
+        EXPECT_EQ(ini.ReadSection("S").Lines(), (Lines{"o=1", "p=3"}));
+    }
+
+    // "Имя" in UTF-8; "\xC3\xBC" (u-umlaut) is not in code page 1251, which reads it as 'u'.
+    const std::string utf8 =
+        "\xEF\xBB\xBF[S]\r\n#\xC3\xBC\r\n\xD0\x98\xD0\xBC\xD1\x8F=1\r\nu=\xC3\xBC\r\n";
+    std::string path = WriteBytes(folder, "u.ini", utf8);
+    TIniFile ini(path);
+    const TStrList read = ini.ReadSection("S");
+    ASSERT_EQ(read.Count(), 3);
+    EXPECT_EQ(read[1], "Имя=1");
+    Lines written = read.Lines();
+    written[1] = "Имя=2";
+    ASSERT_EQ(Save(ini, "S", read, written).Status, TSaveStatus::Saved);
+    EXPECT_EQ(folder.Read("u.ini"),
+              "\xEF\xBB\xBF[S]\r\n#\xC3\xBC\r\n\xD0\x98\xD0\xBC\xD1\x8F=2\r\nu=\xC3\xBC\r\n");
+    const std::string saved = folder.Read("u.ini");
+    written[2] = "u=x";
+    EXPECT_EQ(Save(ini, "S", ini.ReadSection("S"), written).Status, TSaveStatus::RefusedEncoding);
+    EXPECT_EQ(folder.Read("u.ini"), saved);
+}
+
+// The save of the panel: only the changed line is written; the lines that made no row, the
+// lines the profile functions do not show and every byte around the section stay.
+TEST(IniFile, SaveWritesOnlyTheChangedLineAndLeavesNoTemporaryFile) {
+    TTempFolder folder;
+    const std::string before =
+        "; settings\r\n\r\n[A]\r\na=1\r\n\r\n[Main]\r\n; note\r\n#c\r\n  k = v "
+        "\r\n=x\r\n=y\r\n\r\n[B]\r\nb=2\r\n";
+    std::string path = WriteBytes(folder, "s.ini", before);
+    TIniFile ini(path);
+    const TStrList read = ini.ReadSection("Main");
+    ASSERT_EQ(read.Lines(), (Lines{"#c", "k=v", "=x"}));
+    EXPECT_EQ(Save(ini, "main", read, read.Lines()).Status, TSaveStatus::NothingToSave);
+    ASSERT_EQ(Save(ini, "main", read, {"#c", "k;k=v"}).Status, TSaveStatus::Saved);
+    EXPECT_EQ(folder.Read("s.ini"),
+              "; settings\r\n\r\n[A]\r\na=1\r\n\r\n[Main]\r\n; "
+              "note\r\n#c\r\nk;k=v\r\n=x\r\n=y\r\n\r\n[B]\r\nb=2\r\n");
+    EXPECT_EQ(FileCount(folder), 1);
 }
 
 // A file that cannot be replaced (another program holds it open without sharing) stays as it
-// was, and the new file written beside it is removed again.
-TEST(IniFile, FileThatCannotBeReplacedStaysAndNoTemporaryFileRemains) {
+// was, and no temporary file remains; one that a crash left behind goes with the next save.
+TEST(IniFile, NoTemporaryFileOutlivesASave) {
     TTempFolder folder;
     std::string path = folder.Write("s.ini", {"[S]", "old=1"});
     const std::string before = folder.Read("s.ini");
     HANDLE held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(TIniFile(path).RewriteSection("S", TStrList(), TStrList(Lines{"new=1"})),
-              TIniWrite::Failed);
+    TIniFile ini(path);
+    EXPECT_EQ(Save(ini, "S", TStrList(Lines{"old=1"}), {"new=1"}).Status, TSaveStatus::IoError);
     CloseHandle(held);
     EXPECT_EQ(folder.Read("s.ini"), before);
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(folder.File("*.tmp").c_str(), &found);
-    EXPECT_EQ(search, INVALID_HANDLE_VALUE);
-    if (search != INVALID_HANDLE_VALUE) FindClose(search);
+    EXPECT_EQ(FileCount(folder), 1);
+
+    ASSERT_TRUE(WriteFileBytes(path + kSaveTempSuffix, std::string(1000, 'x')));
+    EXPECT_EQ(Save(ini, "S", TStrList(Lines{"old=1"}), {"new=1"}).Status, TSaveStatus::Saved);
+    EXPECT_EQ(folder.Read("s.ini"), "[S]\r\nnew=1\r\n");
+    EXPECT_EQ(FileCount(folder), 1);
+}
+
+// What the file was stays: a hidden file stays hidden, a second hard link sees the new text.
+// (Wine makes no symbolic links of its own; tests/e2e/settings_editor_test.sh saves through one.)
+TEST(IniFile, SaveKeepsWhatTheFileWas) {
+    TTempFolder folder;
+    const Lines read{"old=1"};
+    std::string path = folder.Write("s.ini", {"[S]", "old=1"});
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    TIniFile hidden(path);
+    ASSERT_EQ(Save(hidden, "S", TStrList(read), {"new=1"}).Status, TSaveStatus::Saved);
+    EXPECT_EQ(folder.Read("s.ini"), "[S]\r\nnew=1\r\n");
+    EXPECT_TRUE(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+    path = folder.Write("h.ini", {"[S]", "old=1"});
+    ASSERT_TRUE(CreateHardLinkA(folder.File("h2.ini").c_str(), path.c_str(), nullptr));
+    TIniFile linked(path);
+    ASSERT_EQ(Save(linked, "S", TStrList(read), {"new=1"}).Status, TSaveStatus::Saved);
+    EXPECT_EQ(folder.Read("h.ini"), "[S]\r\nnew=1\r\n");
+    EXPECT_EQ(folder.Read("h2.ini"), "[S]\r\nnew=1\r\n");
+
 }
 
 // A folder where the file should be.
 TEST(IniFile, FolderInsteadOfFileFails) {
     TTempFolder folder;
     CreateDirectoryA(folder.File("s.ini").c_str(), nullptr);
-    EXPECT_EQ(
-        TIniFile(folder.File("s.ini")).RewriteSection("S", TStrList(), TStrList(Lines{"a=1"})),
-        TIniWrite::Failed);
+    EXPECT_FALSE(TIniFile(folder.File("s.ini")).WriteSection("S", TStrList(Lines{"a=1"})));
     RemoveDirectoryA(folder.File("s.ini").c_str());
 }
 
@@ -334,7 +380,8 @@ TEST(IniFile, NulBytesInAUtf8SectionWithACyrillicNameAreRefused) {
         32);
     std::string path = WriteBytes(folder, "n.ini", bytes);
     TIniFile ini(path);
-    EXPECT_EQ(ini.RewriteSection("Настройки", TStrList(), TStrList(Lines{"a=1"})),
-              TIniWrite::NulBytes);
+    const TIniSaved saved = Save(ini, "Настройки", TStrList(Lines{"a=x"}), {"a=1"});
+    EXPECT_EQ(saved.Status, TSaveStatus::RefusedEncoding);
+    EXPECT_TRUE(saved.NulBytes);
     EXPECT_EQ(folder.Read("n.ini"), bytes);
 }

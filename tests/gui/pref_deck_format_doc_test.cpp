@@ -183,9 +183,17 @@ TEST_F(SettingsFormatDocTest, EveryTableLineShowsAndIsSavedAsTheDocumentSays) {
             EXPECT_EQ(Row(0).NameCell->Text(), example.Name);
             EXPECT_EQ(Row(0).ValueCell->Text(), example.Value);
         }
+        // Unchanged, the line stays as it stands; saved into a new file, it is written.
+        const std::string before = Folder.Read("Test.ini");
         Save(deck);
-        const std::vector<std::string> saved =
-            Strings(TIniFile(SettingsFile()).ReadSection("Main"));
+        EXPECT_EQ(Folder.Read("Test.ini"), before);
+        DeleteFileA(Folder.File("Saved.ini").c_str());
+        TData other = TData::String(Folder.File("Saved.ini"));
+        deck.FileName.clear();
+        deck.doSave.Call(other);
+        // A line that makes no row stays where it stands.
+        const std::vector<std::string> saved = Strings(
+            TIniFile(example.MakesRow ? Folder.File("Saved.ini") : SettingsFile()).ReadSection("Main"));
         EXPECT_EQ(saved, example.Saved.empty() ? std::vector<std::string>{}
                                                : std::vector<std::string>{example.Saved});
         Deck.reset();

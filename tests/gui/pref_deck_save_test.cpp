@@ -27,6 +27,13 @@ namespace {
 
 constexpr const char* kKey = "Zq9!x";
 
+bool FileTime(const std::string& path, FILETIME& written) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return false;
+    written = data.ftLastWriteTime;
+    return true;
+}
+
 std::string FileText(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines)
@@ -112,9 +119,23 @@ TEST_F(PrefDeckSaveTest, WritesEveryTypeInTheWrittenForm) {
 
     THIPrefDeck& deck = MakeDeckWithoutFile([](THIPrefDeck& d) { d.ScrambleKey = kKey; });
     ASSERT_EQ(Rows().size(), written.size() - 4);
+    // Nothing changed: the file stays as it is, time stamp and all.
+    const std::string original = Folder.Read("Test.ini");
+    FILETIME stamp{};
+    ASSERT_TRUE(FileTime(SettingsFile(), stamp));
+    Sleep(20);
     Save(deck);
-    EXPECT_EQ(Folder.Read("Test.ini"), "[SectionList]\r\nOne=Help|1|Main\r\n[Main]\r\n" +
-                                           FileText(written) + "[Other]\r\nkey=value\r\n");
+    EXPECT_EQ(Folder.Read("Test.ini"), original);
+    FILETIME after{};
+    ASSERT_TRUE(FileTime(SettingsFile(), after));
+    EXPECT_EQ(CompareFileTime(&stamp, &after), 0);
+    EXPECT_EQ(deck.LastSave().Status, TSaveStatus::NothingToSave);
+
+    // Into a file the rows did not come from, every row is written.
+    TData other = TData::String(Folder.File("Other.ini"));
+    deck.FileName.clear();
+    deck.doSave.Call(other);
+    EXPECT_EQ(Folder.Read("Other.ini"), "[Main]\r\n" + FileText(written));
     EXPECT_TRUE(Script.Calls.empty());
     EXPECT_FALSE(deck.IsChanged());
 }
@@ -128,8 +149,14 @@ TEST_F(PrefDeckSaveTest, FlatModeWritesTheSectionNamedBySection) {
         d.Section = "Props";
     });
     ASSERT_EQ(Rows().size(), 2u);
+    // The ComboEx shown as a Combo is written as one only when it is saved.
+    const std::string before = Folder.Read("Test.ini");
     Save(deck);
-    EXPECT_EQ(Folder.Read("Test.ini"),
+    EXPECT_EQ(Folder.Read("Test.ini"), before);
+    TData other = TData::String(Folder.File("Other.ini"));
+    deck.FileName.clear();
+    deck.doSave.Call(other);
+    EXPECT_EQ(Folder.Read("Other.ini"),
               "[Props]\r\nAlign=Help|4|2|Left,Center,Right\r\nW;x=Help|1|5\r\n");
 }
 
@@ -191,8 +218,6 @@ TEST_F(PrefDeckSaveTest, UnicodeFileOrNulBytesKeepTheFlagAndSayWhy) {
         std::string Bytes;
         const char* Reason;
     } cases[] = {
-        {Utf16("[Main]\r\nF;Flag=Tick|14|0|Yes,No\r\n"),
-         ": the file is in Unicode, which the panel cannot write back without loss"},
         // UTF-8 whose row holds a letter that code page 1251 has not ("\xC3\xBC" is u-umlaut).
         {"\xEF\xBB\xBF[Main]\r\nF;Flag=T\xC3\xBC|14|0|Yes,No\r\n",
          ": the file is in Unicode, which the panel cannot write back without loss"},
@@ -214,6 +239,30 @@ TEST_F(PrefDeckSaveTest, UnicodeFileOrNulBytesKeepTheFlagAndSayWhy) {
         EXPECT_EQ(Script.Calls[0].Text,
                   "The settings could not be saved to " + SettingsFile() + c.Reason);
         EXPECT_TRUE(Folder.Read("Test.ini") == c.Bytes);
+    }
+}
+
+// UTF-16 of both byte orders is written back in its own encoding and byte order.
+TEST_F(PrefDeckSaveTest, Utf16FileIsWrittenBackInUtf16) {
+    for (bool bigEndian : {false, true}) {
+        auto utf16 = [&](const std::string& ascii) {
+            std::string bytes = Utf16(ascii);
+            if (bigEndian)
+                for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+                    std::swap(bytes[i], bytes[i + 1]);
+            return bytes;
+        };
+        ASSERT_TRUE(WriteFileBytes(
+            SettingsFile(), utf16("; kept\r\n[Main]\r\nF;Flag=Tick|14|0|Yes,No\r\n=a\r\n=b\r\n")));
+        Deck.reset();
+        THIPrefDeck& deck = MakeDeckWithoutFile();
+        ASSERT_EQ(Rows().size(), 2u);  // "=b" is hidden behind "=a"
+        Toggle(Row(0));
+        Save(deck);
+        EXPECT_FALSE(deck.IsChanged());
+        EXPECT_TRUE(Script.Calls.empty());
+        EXPECT_TRUE(Folder.Read("Test.ini") ==
+                    utf16("; kept\r\n[Main]\r\nF;Flag=Tick|14|1|Yes,No\r\n=a\r\n=b\r\n"));
     }
 }
 
@@ -268,11 +317,12 @@ TEST_F(PrefDeckSaveTest, WritesTheWholeSectionHoweverLarge) {
                         std::string(1000, static_cast<char>('a' + i % 26)));
     THIPrefDeck& deck = MakeDeck(lines);
     ASSERT_EQ(Rows().size(), 40u);
-    Folder.Write("Test.ini", {"[Main]"});
-    Save(deck);
-    const TStrList read = TIniFile(SettingsFile()).ReadSection("Main");
+    TData other = TData::String(Folder.File("Other.ini"));
+    deck.FileName.clear();
+    deck.doSave.Call(other);
+    const TStrList read = TIniFile(Folder.File("Other.ini")).ReadSection("Main");
     EXPECT_EQ(read.Lines(), lines);
-    EXPECT_GT(Folder.Read("Test.ini").size(), 40000u);
+    EXPECT_GT(Folder.Read("Other.ini").size(), 40000u);
 }
 
 // ---- the save prompt of the section switch
@@ -342,6 +392,32 @@ TEST_F(PrefDeckPromptTest, NoWritesNothingAndDoesNotAskAgain) {
     EXPECT_EQ(Script.Calls.size(), 1u);
     EXPECT_EQ(S1(), "F;Flag=Tick|14|0|Yes,No");
     EXPECT_EQ(Row(0).ValueText(), "Yes");
+}
+
+// A save that fails in the prompt keeps the edit: the changed flag stays, the section stays and
+// the navigator goes back to it; the next switch asks again.
+TEST_F(PrefDeckPromptTest, FailedSaveKeepsTheSectionAndTheChange) {
+    THIPrefDeck& deck = MakeNavigated();
+    const std::string before = Folder.Read("Test.ini");
+    SetFileAttributesA(SettingsFile().c_str(), FILE_ATTRIBUTE_READONLY);
+    Toggle(Row(0));
+    Script.Queue(TDialogAnswer::Press(IDYES));
+    Script.Queue(TDialogAnswer::Press(IDOK));
+    deck.Navigator.Get()->SetSelected(1);
+    ASSERT_EQ(Script.Calls.size(), 2u);
+    EXPECT_EQ(Script.Calls[1].Text, "The settings could not be saved to " + SettingsFile());
+    EXPECT_TRUE(deck.IsChanged());
+    EXPECT_EQ(deck.Section, "S1");
+    EXPECT_EQ(deck.Navigator.Get()->Selected(), 0);
+    EXPECT_EQ(Row(0).ValueText(), "No");
+    EXPECT_EQ(Folder.Read("Test.ini"), before);
+
+    SetFileAttributesA(SettingsFile().c_str(), FILE_ATTRIBUTE_NORMAL);
+    Script.Queue(TDialogAnswer::Press(IDYES));
+    deck.Navigator.Get()->SetSelected(1);
+    EXPECT_EQ(Script.Calls.size(), 3u);
+    EXPECT_EQ(deck.Section, "S2");
+    EXPECT_EQ(S1(), "F;Flag=Tick|14|1|Yes,No");
 }
 
 TEST_F(PrefDeckPromptTest, QuestionWithoutCommaIsCaptionAndText) {
@@ -485,4 +561,83 @@ TEST_F(PrefDeckSaveTest, PublishesTheLoadedValuesOnceAfterStartUp) {
     PumpFor(500);
     ASSERT_EQ(count.Fired.size(), 1u);
     EXPECT_EQ(count.Fired[0], TData::Integer(42));
+}
+
+// ---- a save writes only what changed, into the section as the file holds it now
+
+// Lines of real INI files: saved unchanged they stay byte for byte, time stamp and all; one
+// edited row changes its one line, in the written form, and the next saves compare with it.
+TEST_F(PrefDeckSaveTest, OnlyTheChangedRowIsWrittenAndTheNextSaveComparesWithIt) {
+    const std::string before =
+        "; php.ini-style\r\n[Main]\r\n; Maximum amount of memory\r\nmemory_limit = 128M\r\n"
+        "\r\nprecision = 14\r\nX=Help\r\n##Rights=Права доступа\r\n#note\r\n"
+        "F;Flag=Tick|14|0|Yes,No\r\n=a\r\n=b\r\n##\r\n[Property]\r\nk=1\r\n";
+    ASSERT_TRUE(WriteFileBytes(SettingsFile(), before));
+    THIPrefDeck& deck = MakeDeckWithoutFile();
+    ASSERT_EQ(Rows().size(), 6u);
+    Save(deck);
+    EXPECT_EQ(Folder.Read("Test.ini"), before);
+    EXPECT_EQ(deck.LastSave().Status, TSaveStatus::NothingToSave);
+
+    TValueBox& flag = Row(4);
+    ASSERT_EQ(flag.Rec.Name, "F");
+    Toggle(flag);
+    Save(deck);
+    const std::string once = Folder.Read("Test.ini");
+    std::string expected = before;
+    expected.replace(expected.find("|14|0|"), 6, "|14|1|");
+    EXPECT_EQ(once, expected);
+    EXPECT_EQ(deck.LastSave().Status, TSaveStatus::Saved);
+    // Again, with nothing changed since: nothing is written, the comments stay.
+    Save(deck);
+    EXPECT_EQ(Folder.Read("Test.ini"), once);
+    Toggle(flag);
+    Save(deck);
+    EXPECT_EQ(Folder.Read("Test.ini"), before);
+}
+
+// The file changed on disk after the load: the edits there stay, the panel's changed row is
+// written into the section as it now stands, and a row changed on both sides takes the panel's
+// value and the save result says so.
+TEST_F(PrefDeckSaveTest, EditsMadeOnDiskSinceTheLoadStay) {
+    THIPrefDeck& deck =
+        MakeDeck({"; about", "F;Flag=Tick|14|0|Yes,No", "G;Other=Tick|14|0|Yes,No", "N;N=n|1|1"});
+    Folder.Write("Test.ini", {"[Main]", "; about", "; added by hand", "F;Flag=Tick|14|0|Yes,No",
+                              "G;Other=Tick|14|1|Yes,No", "N;N=n|1|2"});
+    Toggle(Row(0));
+    Save(deck);
+    EXPECT_EQ(Folder.Read("Test.ini"),
+              FileText({"[Main]", "; about", "; added by hand", "F;Flag=Tick|14|1|Yes,No",
+                        "G;Other=Tick|14|1|Yes,No", "N;N=n|1|2"}));
+    EXPECT_FALSE(deck.LastSave().ConflictNoted);
+
+    Folder.Write("Test.ini", {"[Main]", "G;By hand=Tick|14|1|Yes,No", "N;N=n|1|2",
+                              "F;Flag=Tick|14|0|Yes,No"});
+    Toggle(Row(1));
+    Save(deck);
+    const TSaveResult& result = deck.LastSave();
+    EXPECT_EQ(result.Status, TSaveStatus::Saved);
+    EXPECT_TRUE(result.ConflictNoted);
+    EXPECT_NE(result.Text.find("G"), std::string::npos) << result.Text;
+    EXPECT_EQ(Folder.Read("Test.ini"), FileText({"[Main]", "G;Other=Tick|14|1|Yes,No", "N;N=n|1|2",
+                                                 "F;Flag=Tick|14|0|Yes,No"}));
+    EXPECT_EQ(result.Text, "Changed in the file since the load, saved with the panel's value: G");
+    EXPECT_TRUE(Script.Calls.empty());
+}
+
+// The load's section name is the save's: a key with a blank before it names no section of the
+// file, loads no rows, and its save writes nothing over the rows of the section without it.
+TEST_F(PrefDeckSaveTest, SectionThatLoadedNoRowsIsNeverWrittenOver) {
+    Folder.Write("Test.ini", {"[Main]", "F;Flag=Tick|14|0|Yes,No"});
+    const std::string before = Folder.Read("Test.ini");
+    THIPrefDeck& deck = MakeDeckWithoutFile([](THIPrefDeck& d) {
+        d.ShowSections = true;
+        d.SectionList = "S=Settings | 3 | Main";
+        d.Section.clear();
+    });
+    EXPECT_EQ(deck.Section, " Main");
+    EXPECT_TRUE(Rows().empty());
+    Save(deck);
+    EXPECT_EQ(Folder.Read("Test.ini"), before);
+    EXPECT_TRUE(Script.Calls.empty());
 }

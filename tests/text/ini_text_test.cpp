@@ -59,17 +59,11 @@ TEST(IniText, ProfileLineAsTheProfileFunctionsShowIt) {
     EXPECT_EQ(SectionHeaderName(" [ S ] "), std::optional<std::string>("S"));
 }
 
-// Findings of the fuzz target: a line that starts with a NUL ends what the section shows, and a
-// save of what was read keeps every byte, such a line included.
+// Findings of the fuzz target: a line that starts with a NUL ends what the section shows.
 TEST(IniText, SectionLinesEndAtALineShownEmpty) {
     const std::string file("[Main]\r\nA=1\r\n\0x\r\nB=2\r\n", 22);
     const std::vector<std::string> read = IniSectionLines(file, "Main");
     EXPECT_EQ(read, (Lines{"A=1"}));
-    const std::string cut(
-        "[Main]\r\n\x00"
-        "0\r\n[B]\r\n",
-        15);
-    EXPECT_EQ(RewriteIniSection(cut, "Main", {""}, {""}), cut);
     EXPECT_EQ(IniSectionLines("[Main]\r\nA = 1\r\n; c\r\n\r\nB\r\n[main]\r\nC=3", "MAIN"),
               (Lines{"A=1", "B"}));
 }
@@ -87,79 +81,34 @@ TEST(IniText, LinesEndAtCrOrLf) {
 
 TEST(IniText, EncodingByTheFirstBytes) {
     EXPECT_EQ(DetectIniEncoding("\xFF\xFE[\0S\0]\0"), TIniEncoding::Utf16);
-    EXPECT_EQ(DetectIniEncoding("\xFE\xFF\0["), TIniEncoding::Utf16);
+    EXPECT_EQ(DetectIniEncoding("\xFE\xFF\0["), TIniEncoding::Utf16Be);
     EXPECT_EQ(DetectIniEncoding("\xEF\xBB\xBF[S]"), TIniEncoding::Utf8);
     EXPECT_EQ(DetectIniEncoding("[S]"), TIniEncoding::Ansi);
     EXPECT_EQ(DetectIniEncoding(""), TIniEncoding::Ansi);
 }
 
-struct TRewriteCase {
-    const char* Name;
-    std::string Before;
-    Lines Read;
-    Lines Written;
-    std::string After;
-};
-
-class IniTextRewrite : public testing::TestWithParam<TRewriteCase> {};
-
-TEST_P(IniTextRewrite, FileBytes) {
-    const TRewriteCase& c = GetParam();
-    EXPECT_EQ(RewriteIniSection(c.Before, "Main", c.Read, c.Written), c.After);
+// The section names and the keys as Wine's reader takes them (tests/gui/ini_file_test.cpp holds
+// the same cases against Wine): a name is looked up as it stands, and a line with an empty key
+// right after another one is not shown.
+TEST(IniText, ReaderModelOfNamesAndEmptyKeys) {
+    struct Case {
+        const char* Text;
+        const char* Section;
+        Lines Shown;
+    } cases[] = {
+        {"[Main]\r\nk=1\r\n", " Main", {}},
+        {"[Main]\r\nk=1\r\n", "Main ", {}},
+        {"[ Main ]\r\nk=1\r\n", "main", {"k=1"}},
+        {"[S]\r\n=a\r\n=b\r\n=c\r\n", "S", {"=a"}},
+        {"[S]\r\n=a\r\n\r\n=b\r\n", "S", {"=a"}},
+        {"[S]\r\n=a\r\n;c\r\n=b\r\n", "S", {"=a", "=b"}},
+        {"[S]\r\n\r\n=a\r\n", "S", {"=a"}},
+        {"[S]\r\n  =a\r\n = b\r\n", "S", {"=a"}},
+        {"[S]\r\n=\r\n=\r\nk=1\r\n=\r\n", "S", {"=", "k=1", "="}},
+        {"[T]\r\n=z\r\n[S]\r\n=a\r\n", "S", {"=a"}},
+        {"[S]\r\n=a\r\nk=1\r\n=b\r\n=c\r\nm\r\n=d\r\n", "S", {"=a", "k=1", "=b", "m", "=d"}},
+        {"[S]\r\n=a\r\n[xx\r\n=b\r\n", "S", {"=a", "[xx", "=b"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IniSectionLines(c.Text, c.Section), c.Shown) << c.Text << " [" << c.Section << "]";
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, IniTextRewrite,
-    testing::Values(
-        TRewriteCase{"InPlaceAmongOthers",
-                     "; top\r\n\r\n[A]\r\na=1\r\n\r\n[Main]\r\nx=1\r\n\r\n[B]\r\nb=2\r\n",
-                     {"x=1"},
-                     {"x;x=1"},
-                     "; top\r\n\r\n[A]\r\na=1\r\n\r\n[Main]\r\nx;x=1\r\n\r\n[B]\r\nb=2\r\n"},
-        TRewriteCase{"CommentsAndBlankLinesStayWhereTheyStood",
-                     "[Main]\r\n; about\r\n#note\r\n  spaced = row\r\n\r\n;tail\r\n",
-                     {"#note", "spaced=row"},
-                     {"#note", "spaced;spaced=row"},
-                     "[Main]\r\n; about\r\n#note\r\nspaced;spaced=row\r\n\r\n;tail\r\n"},
-        TRewriteCase{"UnchangedLinesKeepTheirBytes",
-                     "[Main]\r\n#  a = b \r\n",
-                     {"#  a=b"},
-                     {"#  a=b"},
-                     "[Main]\r\n#  a = b \r\n"},
-        TRewriteCase{"LineBreaksOfTheFileStay",
-                     "[Main]\nx=1\rc=2\n[B]\nb\n",
-                     {"x=1", "c=2"},
-                     {"X=1", "C=2"},
-                     "[Main]\nX=1\rC=2\n[B]\nb\n"},
-        TRewriteCase{"DroppedLineTakesItsBreakWithIt",
-                     "[Main]\r\nx=1\r\ny=2\r\n",
-                     {"x=1", "y=2"},
-                     {"", "Y=2"},
-                     "[Main]\r\nY=2\r\n"},
-        TRewriteCase{"LastLineWithoutBreak", "[Main]\r\nx=1", {"x=1"}, {"X=1"}, "[Main]\r\nX=1"},
-        TRewriteCase{"FileChangedSinceTheLoad",
-                     "[Main]\r\nother=1\r\n\r\n[B]\r\n",
-                     {"x=1"},
-                     {"X=1"},
-                     "[Main]\r\nX=1\r\n\r\n[B]\r\n"},
-        TRewriteCase{"FirstOfTwoSectionsOfTheName",
-                     "[main]\r\nx=1\r\n[MAIN]\r\nx=1\r\n",
-                     {"x=1"},
-                     {"X=1"},
-                     "[main]\r\nX=1\r\n[MAIN]\r\nx=1\r\n"},
-        TRewriteCase{"MissingSectionAddedAtTheEnd",
-                     "[A]\na=1",
-                     {},
-                     {"x=1", "", "##"},
-                     "[A]\na=1\n[Main]\nx=1\n##\n"},
-        TRewriteCase{"NewFile", "", {}, {"x=1"}, "[Main]\r\nx=1\r\n"},
-        TRewriteCase{
-            "HeaderOnTheLastLine", "[A]\r\n[Main]", {}, {"x=1"}, "[A]\r\n[Main]\r\nx=1\r\n"},
-        TRewriteCase{
-            "HeaderOnTheLastLineWithNothingToWrite", "[A]\r\n[Main]=x", {}, {}, "[A]\r\n[Main]=x"},
-        TRewriteCase{"HeaderWithTrailingText",
-                     "[Main] old\r\nx=1\r\n[B]\r\n",
-                     {"x=1"},
-                     {"y=1"},
-                     "[Main] old\r\ny=1\r\n[B]\r\n"}),
-    [](const auto& info) { return std::string(info.param.Name); });
