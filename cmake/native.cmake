@@ -14,6 +14,8 @@ if(PREFDECK_BUILD_TESTS)
     file(GLOB PD_TEXT_TESTS CONFIGURE_DEPENDS ${PD_ROOT}/tests/text/*_test.cpp)
     add_executable(text_tests ${PD_TEXT_TESTS})
     target_link_libraries(text_tests PRIVATE prefdeck_text gtest_main)
+    # The tests that read the documentation's example tables find it here.
+    target_compile_definitions(text_tests PRIVATE PD_SOURCE_DIR="${PD_ROOT}")
     add_test(NAME text_tests COMMAND text_tests)
     set_tests_properties(text_tests PROPERTIES ENVIRONMENT "GTEST_OUTPUT=xml:${PD_TEST_RESULTS}/native/text_tests.xml")
 endif()

@@ -6,19 +6,19 @@
 
 include(CMakePackageConfigHelpers)
 set(PD_PACKAGE_DIR lib/cmake/PrefDeck)
-# Headers keep their folders (they include each other as "ui/control.h"), under one folder of
-# their own so that the layer names do not meet the consumer's.
-set(PD_INCLUDE_DIR include/PrefDeck)
+# Only the public headers are installed, as include/prefdeck/*.h: they include nothing but the
+# system's headers and each other, so a program's own headers of any name never meet the
+# library's.
+set(PD_PUBLIC_HEADERS prefdeck/prefdeck.h prefdeck/prefdeck_value.h prefdeck/prefdeck_settings.h)
+set(PD_INCLUDE_DIR include)
 
 set(PD_PACKAGE_LIBS prefdeck_ui prefdeck_runtime prefdeck_rows prefdeck_editors prefdeck_panel prefdeck)
 foreach(lib ${PD_PACKAGE_LIBS})
     target_include_directories(${lib} INTERFACE $<INSTALL_INTERFACE:${PD_INCLUDE_DIR}>)
 endforeach()
 install(TARGETS ${PD_PACKAGE_LIBS} prefdeck_manifest EXPORT PrefDeckTargets ARCHIVE DESTINATION lib)
-foreach(folder ui runtime rows editors panel prefdeck)
-    install(DIRECTORY ${PD_ROOT}/${folder}/ DESTINATION ${PD_INCLUDE_DIR}/${folder}
-            FILES_MATCHING PATTERN "*.h")
-endforeach()
+list(TRANSFORM PD_PUBLIC_HEADERS PREPEND ${PD_ROOT}/)
+install(FILES ${PD_PUBLIC_HEADERS} DESTINATION ${PD_INCLUDE_DIR}/prefdeck)
 install(EXPORT PrefDeckTargets NAMESPACE PrefDeck:: DESTINATION ${PD_PACKAGE_DIR})
 install(DIRECTORY ${PD_ROOT}/cmake/manifest DESTINATION ${PD_PACKAGE_DIR})
 # The toolchain files the libraries were built with, for the consumer's own configure line.

@@ -14,6 +14,9 @@ set(PD_PORTABLE_SOURCES
     panel/filter_text.cpp
     panel/save_lines.cpp
     ui/dock_layout.cpp
+    prefdeck/settings_store.cpp
+    prefdeck/prefdeck_convert.cpp
+    prefdeck/prefdeck_value.cpp
     ui/contract.cpp
     ui/str_list.cpp
     ui/ini_text.cpp

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "rows/color_text.h"
 #include "rows/value_box.h"
 #include "runtime/application.h"
 #include "ui/app_utils.h"
@@ -46,11 +47,7 @@ TRecentColors g_RecentColors;
 
 TRecentColors& RecentColors() { return g_RecentColors; }
 
-std::string ColorEditText(uint32_t code) {
-    if (const TNamedColor* entry = FindNamedColorByValue(code))
-        return "cl" + std::string(entry->Name);
-    return HexText(code);
-}
+std::string ColorEditText(uint32_t code) { return ColorValueText(code); }
 
 TColorEdit::TColorEdit(TValueBox& row) {
     RecentList_.clear();

@@ -116,6 +116,11 @@ void TNumberEdit::KeyReleased(int key) {
     if (key == VK_RETURN) Commit(*Row);
 }
 
+bool TNumberEdit::HoldsEdit(const TValueBox& row) const {
+    const TEdit* edit = Edit.Get();
+    return edit && Row == &row && row.ValueCell && edit->Text() != row.ValueText();
+}
+
 void TNumberEdit::Commit(TValueBox& row) {
     Bind(row);
     // What follows the report must not rely on the editor or the row still being there.

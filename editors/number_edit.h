@@ -28,6 +28,8 @@ public:
     void Rebind(TValueBox& row);
     // Writes a changed text into the row and reports it, then hides the editor panel.
     void Commit(TValueBox& row);
+    // True while the edit box holds a text that Commit would write into the row.
+    bool HoldsEdit(const TValueBox& row) const;
 
     TEdit* EditBox() const { return Edit.Get(); }
     TPanel* EditorPanel() const { return Panel.Get(); }

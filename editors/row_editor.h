@@ -53,12 +53,14 @@ enum class TEditorLife : uint8_t {
 // value and takes the focus where it has an edit box; Rebind moves an existing one to another
 // row of its types; Commit finishes the edit of the row the panel leaves (writes and reports
 // what is pending) and hides the editor. A null Rebind means a new editor for every row; a
-// null Commit means there is nothing to finish.
+// null Commit means there is nothing to finish. HoldsEdit tells whether the editor holds a value
+// that its Commit would write into the row (null: it never holds one).
 struct TEditorOps {
     std::unique_ptr<TRowEditor> (*Create)(TValueBox& row) = nullptr;
     void (*Rebind)(TRowEditor& editor, TValueBox& row) = nullptr;
     void (*Commit)(TRowEditor& editor, TValueBox& row) = nullptr;
     TEditorLife Life = TEditorLife::Kept;
+    bool (*HoldsEdit)(const TRowEditor& editor, const TValueBox& row) = nullptr;
 };
 
 // Whether an editor class names a member Commit (or Rebind) at all, and whether it is the
@@ -77,8 +79,8 @@ inline constexpr bool kRebindFits = requires(E& e, TValueBox& r) {
 };
 
 // The operations of an editor class E with a constructor E(row) and, where the life is Kept or
-// FreedAtCommit, the members Rebind(row) (Kept) and Commit(row). A member of another shape
-// fails to compile here rather than leave the operation empty.
+// FreedAtCommit, the members Rebind(row) (Kept) and Commit(row), and HoldsEdit(row) where it has
+// one. A member of another shape fails to compile here rather than leave the operation empty.
 template <class E, TEditorLife Life = TEditorLife::Kept>
 constexpr TEditorOps StandardEditorOps() {
     static_assert(!kNamesCommit<E> || kCommitFits<E>, "an editor's Commit is void Commit(TValueBox&)");
@@ -98,6 +100,10 @@ constexpr TEditorOps StandardEditorOps() {
     if constexpr (kCommitFits<E>)
         ops.Commit = [](TRowEditor& editor, TValueBox& row) {
             static_cast<E&>(editor).Commit(row);
+        };
+    if constexpr (requires(const E& e, const TValueBox& r) { e.HoldsEdit(r); })
+        ops.HoldsEdit = [](const TRowEditor& editor, const TValueBox& row) {
+            return static_cast<const E&>(editor).HoldsEdit(row);
         };
     ops.Life = Life;
     return ops;

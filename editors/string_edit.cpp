@@ -250,6 +250,20 @@ bool TStringEdit::ReportText(const std::string& text) {
     return !alive.expired();
 }
 
+bool TStringEdit::HoldsEdit(const TValueBox& row) const {
+    const TEdit* edit = Edit.Get();
+    if (Row != &row || !Def) return false;
+    const bool listOpen = List && List->Visible();
+    switch (Def->ValueType) {
+    case vtString:
+        if (listOpen && EscapeCrLf(List->Text()) != EscapeCrLf(Def->Value)) return true;
+        return edit && row.ValueCell && edit->Text() != row.ValueText();
+    case vtStrList: return List && EscapeCrLf(List->Text()) != EscapeCrLf(Def->Value);
+    case vtPassword: return edit && edit->Text() != Def->Value;
+    default: return false;
+    }
+}
+
 void TStringEdit::Commit(TValueBox& row) {
     Bind(row);
     // What follows a report must not rely on the editor or the row still being there.

@@ -39,6 +39,9 @@ public:
     // Takes what the row's type takes from the edit box or the list window, reports a change,
     // and hides the editor panel and the list window.
     void Commit(TValueBox& row);
+    // True while the edit box or the list window holds a text that Commit would write into the
+    // row.
+    bool HoldsEdit(const TValueBox& row) const;
 
     TPanel* EditorPanel() const { return Panel.Get(); }
     TLabel* Strip() const { return Strip_.Get(); }

@@ -41,9 +41,9 @@ void THIPrefDeck::Init() {
     THIWin::Init();
     // Tab moves into the navigator and the rows area as into the controls of a dialog.
     frame.SetExStyle(frame.ExStyle() | WS_EX_CONTROLPARENT);
-    TipControl = std::make_unique<TToolTip>(frame);
+    Tooltips.Create(frame);
 
-    if (ShowSections && !BuildNavigator()) return;
+    if (ShowSections && !Sections.Build()) return;
 
     TPanel& pane = frame.Add<TPanel>();
     pane.SetAlign(TAlign::Fill);
@@ -51,9 +51,9 @@ void THIPrefDeck::Init() {
     pane.SetExStyle(pane.ExStyle() | WS_EX_CONTROLPARENT);
     RightPane = pane;
 
-    if (ShowFilter) BuildFilter();
+    if (ShowFilter) Filter.Build();
     BuildHeaderAndHelp();
-    AttachNavigatorTips();
+    Tooltips.AttachNavigator();
     CreateRowsArea(TVisibility::Visible);
 
     StartupRead();
@@ -74,17 +74,15 @@ void THIPrefDeck::Init() {
         FocusWhenShown(*navigator);
         navigator->SetSelected(0);
     }
-    AddNavigatorIcons();
+    Sections.AddIcons();
     frame.Show();
     frame.Invalidate();
 }
 
 void THIPrefDeck::RowsBuilt() {
-    Opened.reset();
-    if (TipControl) TipControl->Clear();
-    AttachRowTips();
-    // An empty filter shows every row, as the rows are built.
-    if (FilterBox && !FilterBox->Text().empty()) ApplyFilter();
+    Editing.Forget();
+    Tooltips.RowsBuilt();
+    Filter.RowsBuilt();
     NotifyAccess(EVENT_OBJECT_REORDER, nullptr);
 }
 

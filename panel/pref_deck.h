@@ -4,20 +4,29 @@
 // section and the help area. The host configures it through properties, drives it through the
 // work points, lets it read the data points and receives its change events.
 //
-// The implementation is split by topic: pref_deck.cpp (construction and points),
-// pref_deck_sections.cpp (navigator), pref_deck_layout.cpp (header, rows area, help area,
-// groups, scrolling), pref_deck_load.cpp (reading sections, building rows),
-// pref_deck_save.cpp (writing, change tracking, named events), pref_deck_select.cpp (the
-// current row and its editor), pref_deck_keys.cpp (keyboard focus and the optional keyboard
-// navigation), pref_deck_filter.cpp (the optional filter box), pref_deck_tips.cpp (tooltips
-// for clipped texts).
+// THIPrefDeck itself keeps its properties, its points, the initialisation, loading, saving and
+// the state every topic shares: pref_deck.cpp (construction and points), pref_deck_layout.cpp
+// (header, rows area, help area, groups, scrolling), pref_deck_load.cpp (reading sections,
+// building rows), pref_deck_save.cpp (writing, change tracking, named events),
+// pref_deck_select.cpp (the current row), pref_deck_model.cpp (the section model and the one
+// pass that makes the windows follow it), pref_deck_access.cpp (assistive tools). Each further
+// topic is a type of its own that the panel holds, with its state: TDeckNavigator
+// (pref_deck_sections.h), TDeckEditing (the editor binding, pref_deck_select.h), TDeckKeys (the
+// keyboard navigation, pref_deck_keys.h), TDeckFilter (the filter box, pref_deck_filter.h) and
+// TDeckTips (tooltips for clipped texts, pref_deck_tips.h). A new extra is a new such type.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "panel/pref_deck_filter.h"
+#include "panel/pref_deck_keys.h"
+#include "panel/pref_deck_sections.h"
+#include "panel/pref_deck_select.h"
+#include "panel/pref_deck_tips.h"
 #include "panel/row_plan.h"
 #include "panel/save_lines.h"
 #include "panel/section_model.h"
@@ -33,10 +42,7 @@ class TAccessibleRows;
 class TCanvas;
 class TDeckRowSource;
 class TEdit;
-class TIconBatch;
-class TImageList;
 class TLabel;
-class TRowSnapshot;
 class TToolTip;
 class TListView;
 class TPanel;
@@ -119,15 +125,21 @@ public:
     void Init() override;
 
     // The save of doSave: the rows changed since the load (or the last good save) are merged
-    // into the section as the file holds it now; nothing changed writes nothing. A failure is
-    // shown in the String-Debug box and keeps the changed flag.
+    // into the section as the file holds it now; nothing changed writes nothing. A failure
+    // keeps the changed flag and is shown in the String-Debug box, or handed to OnSaveError
+    // instead when the host set it (as is a settings file that could not be read at the load,
+    // with NotReadable).
     TSaveResult SaveSection(TData& data);
     // What the last save came to (NothingToSave before the first).
     const TSaveResult& LastSave() const { return LastSaveResult; }
+    std::function<void(const TSaveResult&)> OnSaveError;
 
     // ---- state, for the host and for tests
     bool IsReady() const { return Ready; }
     bool IsChanged() const { return Changed; }
+    // The current row's editor holds a value that differs from the row's, which the next
+    // commit writes into the row and reports.
+    bool HoldsEdit() const;
     // The section last read was too large to show: no rows stand for it and it is not saved.
     bool IsSectionRefused() const { return SectionRefused; }
     // The settings file of the last read could not be read (a path too long, a network path
@@ -136,8 +148,8 @@ public:
     TValueBox* Current() const { return CurrentRow; }
     const std::vector<std::unique_ptr<TValueBox>>& RowList() const { return Rows; }
     const TStrList& SectionLines() const { return Lines; }
-    const TStrList& Keys() const { return SectionKeys; }
-    const TStrList& Helps() const { return SectionHelps; }
+    const TStrList& Keys() const { return Sections.Keys(); }
+    const TStrList& Helps() const { return Sections.Helps(); }
 
     // ---- the panel's windows; the host and tests read them, only the panel sets them
     TControlRef<TListView> Navigator;
@@ -153,7 +165,7 @@ public:
     TControlRef<TEdit> FilterBox;      // with ShowFilter only
     TControlRef<TLabel> NoMatchLabel;  // in the rows area while the filter matches no row
     // The panel's one tooltip control; null until the panel is built.
-    TToolTip* Tips() const { return TipControl.get(); }
+    TToolTip* Tips() const { return Tooltips.Control(); }
     // Rows the filter leaves shown (all rows without a filter text).
     bool RowShown(const TValueBox& row) const;
     // Shown by the filter and not inside a folded group.
@@ -186,6 +198,11 @@ protected:
 
 private:
     friend class TDeckRowSource;
+    friend class TDeckNavigator;
+    friend class TDeckEditing;
+    friend class TDeckKeys;
+    friend class TDeckFilter;
+    friend class TDeckTips;
 
     // pref_deck.cpp
     // The settings file as the path rule resolves the FileName data point.
@@ -193,13 +210,6 @@ private:
     std::string ReadFileName(TData& incoming) const;
     std::string ReadSection(TData& incoming) const;
     std::string ReadSaveQuestion(TData& incoming) const;
-
-    // pref_deck_sections.cpp
-    // Builds the section list and the navigator; false when the list is empty (the panel then
-    // stays an empty frame).
-    bool BuildNavigator();
-    void AddNavigatorIcons();
-    void ReadSectionList();
 
     // pref_deck_layout.cpp
     void BuildHeaderAndHelp();
@@ -225,6 +235,8 @@ private:
 
     // pref_deck_save.cpp
     void Save(TData& data);
+    // Keeps a failed save's result and hands it to OnSaveError, or shows it in the box.
+    TSaveResult ReportSaveFailure(const TSaveResult& result);
     // Asks whether to save a changed section; Yes saves. Clears the changed flag, except when
     // the save failed: then false, and the section must stay.
     bool SavePrompt();
@@ -236,28 +248,10 @@ private:
     bool FocusIsOurs() const;
     // Focuses the control when it is shown; else its form focuses it when next activated.
     void FocusWhenShown(TControl& control);
-    void RowsAreaCreated(TScrollBox& area);
-    void RowsAreaKey(TControl& target, int key, bool& handled);
-    void EditorKey(int key, bool& handled);
-    // The rows a key can reach, in order: shown by the filter and not folded away.
-    std::vector<TValueBox*> ReachableRows() const;
-    void MoveCurrent(int key);
-    void ScrollIntoView(const TValueBox& row);
-    void OpenEditor();
-    void CancelEdit();
-    void UpdateFocusCue(bool areaFocused);
-
-    // pref_deck_filter.cpp
-    void BuildFilter();
-    void ApplyFilter();
-
-    // pref_deck_tips.cpp
-    void AttachRowTips();
-    void AttachNavigatorTips();
-    void TipFor(TControl& control, const std::string& text);
-    void NavigatorTip(int x, int y);
 
     // pref_deck_model.cpp
+    // The rows a key can reach, in order: shown by the filter and not folded away.
+    std::vector<TValueBox*> ReachableRows() const;
     void TakeRowValue(int index);
     void RowValueReported(int index);
 
@@ -276,12 +270,9 @@ private:
     // pref_deck_select.cpp helpers
     // True while Row is one of the rows of the current section.
     bool HasRow(const TValueBox& row) const;
-    void BindEditor(TValueBox& row);
 
     // ---- fields
     TStrList Lines;
-    TStrList SectionKeys;
-    TStrList SectionHelps;
     std::vector<std::unique_ptr<TValueBox>> Rows;
     TSectionModel RowModel;
     // The container of each group of the model, by group index.
@@ -301,27 +292,18 @@ private:
     // The file last reported as unreadable, so that one failure gives one box.
     std::string UnreadableReported;
 
-    // pref_deck_sections.cpp helpers
-    bool InSectionSwitch = false;  // keeps SelectSection from re-entering itself
-
-    // The row's value fields as they were when its editor was bound (for Esc).
-    std::unique_ptr<TRowSnapshot> Opened;
-    bool ChangedWhenOpened = false;
-    std::unique_ptr<TToolTip> TipControl;
-    // The navigator's icons while a worker thread fills their image list.
-    std::unique_ptr<TImageList> NavigatorImages;
-    std::unique_ptr<TIconBatch> NavigatorIcons;
-    // The marker cell that shows the rows area's focus, and its own colour.
-    TControlRef<TLabel> CueMarker;
-    uint32_t CueColor = 0;
-    // Enter went down in the rows area: its release opens the editor, so that the release does
-    // not reach the editor and commit it at once.
-    bool EnterOpensOnRelease = false;
     // The rows area's accessible object, made when a tool first asks, with the rows it reads.
     std::unique_ptr<TDeckRowSource> AccessSource;
     std::unique_ptr<TAccessibleRows> Accessible;
     // Counts the times the rows area gained the focus.
     unsigned AreaFocusGains = 0;
+
+    // ---- the topics
+    TDeckNavigator Sections{*this};
+    TDeckEditing Editing{*this};
+    TDeckKeys Keyboard{*this};
+    TDeckFilter Filter{*this};
+    TDeckTips Tooltips{*this};
 };
 
 }  // namespace prefdeck

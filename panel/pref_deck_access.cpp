@@ -64,7 +64,7 @@ int TDeckRowSource::CurrentRow() const {
 void TDeckRowSource::MakeCurrent(int index) {
     TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
     Deck.MakeCurrent(row);
-    if (Deck.HasRow(row)) Deck.ScrollIntoView(row);
+    if (Deck.HasRow(row)) Deck.Keyboard.ScrollIntoView(row);
 }
 
 void TDeckRowSource::DefaultAction(int index) {

@@ -1,6 +1,5 @@
-// The filter box of THIPrefDeck (ShowFilter): typing hides the rows whose key, caption and
-// description do not contain the text and the groups left without a shown row. It only hides:
-// the rows stay in the row list, so saving writes them as it writes every row.
+#include "panel/pref_deck_filter.h"
+
 #include <windows.h>
 
 #include <string>
@@ -19,36 +18,41 @@ constexpr const char* kNothingMatches = "nothing matches";
 
 }  // namespace
 
-void THIPrefDeck::BuildFilter() {
-    TPanel* pane = RightPane.Get();
+void TDeckFilter::Build() {
+    TPanel* pane = Deck.RightPane.Get();
     if (!pane) return;
     TEdit& box = pane->Add<TEdit>(TEditKind::SingleLine);
-    FilterBox = box;
+    Deck.FilterBox = box;
     box.SetAlign(TAlign::Top);
-    box.SetHeight(RowHeight + 2);
-    box.OnChange = [this](TControl&) { ApplyFilter(); };
+    box.SetHeight(Deck.RowHeight + 2);
+    box.OnChange = [this](TControl&) { Apply(); };
 }
 
-void THIPrefDeck::ApplyFilter() {
-    TScrollBox* area = RowsArea.Get();
+void TDeckFilter::Apply() {
+    TScrollBox* area = Deck.RowsArea.Get();
     if (!area) return;
-    const TEdit* box = FilterBox.Get();
-    RowModel.SetFilter(box ? box->Text() : std::string(), RowMatchesText);
+    const TEdit* box = Deck.FilterBox.Get();
+    Deck.RowModel.SetFilter(box ? box->Text() : std::string(), RowMatchesText);
 
-    const int position = ScrollPos();
-    SyncGroups();
-    const bool nothing = !RowModel.AnyShown();
-    if (nothing && !NoMatchLabel) {
+    const int position = Deck.ScrollPos();
+    Deck.SyncGroups();
+    const bool nothing = !Deck.RowModel.AnyShown();
+    if (nothing && !Deck.NoMatchLabel) {
         TLabel& label = area->Add<TLabel>(kNothingMatches);
         label.SetAlign(TAlign::Top);
-        label.SetHeight(RowHeight);
-        NoMatchLabel = label;
-    } else if (!nothing && NoMatchLabel) {
-        DestroyThroughParent(NoMatchLabel);
+        label.SetHeight(Deck.RowHeight);
+        Deck.NoMatchLabel = label;
+    } else if (!nothing && Deck.NoMatchLabel) {
+        DestroyThroughParent(Deck.NoMatchLabel);
     }
-    ScrollTo(position);
+    Deck.ScrollTo(position);
     area->InvalidateAll();
-    NotifyAccess(EVENT_OBJECT_REORDER, nullptr);
+    Deck.NotifyAccess(EVENT_OBJECT_REORDER, nullptr);
+}
+
+// An empty filter shows every row, as the rows are built.
+void TDeckFilter::RowsBuilt() {
+    if (Deck.FilterBox && !Deck.FilterBox->Text().empty()) Apply();
 }
 
 }  // namespace prefdeck

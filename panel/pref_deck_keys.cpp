@@ -1,5 +1,7 @@
 // Keyboard focus in THIPrefDeck: loads that leave a foreign focus alone and never focus a
-// hidden window, and the optional keyboard navigation of the rows area (KeyboardNavigation).
+// hidden window; and the optional keyboard navigation of the rows area.
+#include "panel/pref_deck_keys.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -50,30 +52,30 @@ void THIPrefDeck::FocusWhenShown(TControl& control) {
     }
 }
 
-void THIPrefDeck::RowsAreaCreated(TScrollBox& area) {
+void TDeckKeys::AreaCreated(TScrollBox& area) {
     area.SetTabStop(true);
     area.OnKeyPreview = [this](TControl& target, int key, bool& handled) {
-        RowsAreaKey(target, key, handled);
+        AreaKey(target, key, handled);
     };
     area.OnSetFocus = [this](TControl&) {
         UpdateFocusCue(true);
         // The focus coming back from an editor, or from outside, lands on the current row.
-        ++AreaFocusGains;
-        if (CurrentRow) NotifyAccess(EVENT_OBJECT_FOCUS, CurrentRow);
+        ++Deck.AreaFocusGains;
+        if (Deck.CurrentRow) Deck.NotifyAccess(EVENT_OBJECT_FOCUS, Deck.CurrentRow);
     };
     area.OnKillFocus = [this](TControl&) { UpdateFocusCue(false); };
     area.OnMessage = [this](TControl&, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-        return RowsAreaMessage(msg, wp, lp, result);
+        return Deck.RowsAreaMessage(msg, wp, lp, result);
     };
     area.OnKeyUp = [this](TControl&, int key) {
         if (key != VK_RETURN || !std::exchange(EnterOpensOnRelease, false)) return;
-        if (KeyboardNavigation) OpenEditor();
+        if (Deck.KeyboardNavigation) OpenEditor();
     };
 }
 
-void THIPrefDeck::RowsAreaKey(TControl& target, int key, bool& handled) {
-    if (!KeyboardNavigation) return;
-    TScrollBox* area = RowsArea.Get();
+void TDeckKeys::AreaKey(TControl& target, int key, bool& handled) {
+    if (!Deck.KeyboardNavigation) return;
+    TScrollBox* area = Deck.RowsArea.Get();
     if (&target != area) {
         EditorKey(key, handled);
         return;
@@ -89,49 +91,49 @@ void THIPrefDeck::RowsAreaKey(TControl& target, int key, bool& handled) {
     case VK_END: MoveCurrent(key); break;
     case VK_LEFT:
     case VK_RIGHT:
-        if (TValueBox* row = CurrentRow; row && row->IsGroup()) {
-            const int index = RowIndex(*row);
+        if (TValueBox* row = Deck.CurrentRow; row && row->IsGroup()) {
+            const int index = Deck.RowIndex(*row);
             const bool open = index != TSectionModel::kNoRow &&
-                              RowModel.Open(RowModel.Row(index).Group);
-            if (open == (key == VK_LEFT)) ToggleGroup(*row);
+                              Deck.RowModel.Open(Deck.RowModel.Row(index).Group);
+            if (open == (key == VK_LEFT)) Deck.ToggleGroup(*row);
         }
         break;
     case VK_RETURN: EnterOpensOnRelease = true; break;
     case VK_F2: OpenEditor(); break;
     case VK_SPACE:
-        if (TValueBox* row = CurrentRow; row && RowReachable(*row))
+        if (TValueBox* row = Deck.CurrentRow; row && Deck.RowReachable(*row))
             if (TPanel* value = row->ValueCell.Get()) Fire(value->OnClick, *value);
         break;
-    case VK_ESCAPE: CancelEdit(); break;
+    case VK_ESCAPE: Deck.Editing.Cancel(); break;
     default: handled = false; break;
     }
 }
 
 // Keys pressed in an editor's control: Enter commits and Esc cancels, unless the control wants
 // the key itself (a multi-line box, an open drop-down list).
-void THIPrefDeck::EditorKey(int key, bool& handled) {
+void TDeckKeys::EditorKey(int key, bool& handled) {
     if (key != VK_RETURN && key != VK_ESCAPE) return;
-    TValueBox* row = CurrentRow;
+    TValueBox* row = Deck.CurrentRow;
     TPanel* rowPanel = row ? row->RowPanel.Get() : nullptr;
     if (!rowPanel || !rowPanel->HasFocusWithin()) return;
     if (FocusedControlTakesKey(key)) return;
     handled = true;
     if (key == VK_ESCAPE) {
-        CancelEdit();
+        Deck.Editing.Cancel();
         return;
     }
-    CommitCurrent();
-    if (TScrollBox* area = RowsArea.Get()) FocusWhenShown(*area);
+    Deck.CommitCurrent();
+    if (TScrollBox* area = Deck.RowsArea.Get()) Deck.FocusWhenShown(*area);
 }
 
-void THIPrefDeck::MoveCurrent(int key) {
-    const std::vector<TValueBox*> rows = ReachableRows();
-    TScrollBox* area = RowsArea.Get();
+void TDeckKeys::MoveCurrent(int key) {
+    const std::vector<TValueBox*> rows = Deck.ReachableRows();
+    TScrollBox* area = Deck.RowsArea.Get();
     if (rows.empty() || !area) return;
     const int last = static_cast<int>(rows.size()) - 1;
-    const auto found = std::find(rows.begin(), rows.end(), CurrentRow);
+    const auto found = std::find(rows.begin(), rows.end(), Deck.CurrentRow);
     const int index = found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
-    const int page = std::max(1, area->ClientRect().Height() / std::max(RowHeight, 1) - 1);
+    const int page = std::max(1, area->ClientRect().Height() / std::max(Deck.RowHeight, 1) - 1);
     int next = index;
     switch (key) {
     case VK_UP: next = index - 1; break;
@@ -143,38 +145,38 @@ void THIPrefDeck::MoveCurrent(int key) {
     default: return;
     }
     TValueBox* target = rows[static_cast<size_t>(std::clamp(next, 0, last))];
-    if (target != CurrentRow) MakeCurrent(*target);
+    if (target != Deck.CurrentRow) Deck.MakeCurrent(*target);
     // The commit that went before may have made a receiver reload the rows.
-    if (!HasRow(*target)) return;
+    if (!Deck.HasRow(*target)) return;
     ScrollIntoView(*target);
-    if ((area = RowsArea.Get())) FocusWhenShown(*area);
+    if ((area = Deck.RowsArea.Get())) Deck.FocusWhenShown(*area);
 }
 
-void THIPrefDeck::ScrollIntoView(const TValueBox& row) {
-    TScrollBox* area = RowsArea.Get();
-    const int index = RowIndex(row);
-    if (!area || index == TSectionModel::kNoRow || !RowModel.Reachable(index)) return;
-    const int top = RowModel.RowY(index) - ScrollPos();
-    const int bottom = top + RowHeight;
+void TDeckKeys::ScrollIntoView(const TValueBox& row) {
+    TScrollBox* area = Deck.RowsArea.Get();
+    const int index = Deck.RowIndex(row);
+    if (!area || index == TSectionModel::kNoRow || !Deck.RowModel.Reachable(index)) return;
+    const int top = Deck.RowModel.RowY(index) - Deck.ScrollPos();
+    const int bottom = top + Deck.RowHeight;
     const int height = area->ClientRect().Height();
     if (top < 0)
-        ScrollTo(ScrollPos() + top);
+        Deck.ScrollTo(Deck.ScrollPos() + top);
     else if (bottom > height)
-        ScrollTo(ScrollPos() + bottom - height);
+        Deck.ScrollTo(Deck.ScrollPos() + bottom - height);
 }
 
 // Binds the current row's editor again (the previous edit is committed first) and gives it
 // the focus when it has a control that takes it.
-void THIPrefDeck::OpenEditor() {
-    TValueBox* row = CurrentRow;
+void TDeckKeys::OpenEditor() {
+    TValueBox* row = Deck.CurrentRow;
     // A row the filter or a folded group hides is no row to edit: its editor would take the focus
     // into a hidden window.
-    if (!row || !RowReachable(*row)) {
+    if (!row || !Deck.RowReachable(*row)) {
         MoveCurrent(VK_HOME);
         return;
     }
-    MakeCurrent(*row);
-    if (!HasRow(*row)) return;
+    Deck.MakeCurrent(*row);
+    if (!Deck.HasRow(*row)) return;
     TPanel* rowPanel = row->RowPanel.Get();
     TPanel* value = row->ValueCell.Get();
     if (!rowPanel || !value || rowPanel->HasFocusWithin()) return;
@@ -183,9 +185,10 @@ void THIPrefDeck::OpenEditor() {
 
 // The focus cue of the rows area: the current row's marker cell in the highlight colour while
 // the rows area has the focus and takes keys.
-void THIPrefDeck::UpdateFocusCue(bool areaFocused) {
-    TLabel* wanted =
-        areaFocused && KeyboardNavigation && CurrentRow ? CurrentRow->MarkerCell.Get() : nullptr;
+void TDeckKeys::UpdateFocusCue(bool areaFocused) {
+    TLabel* wanted = areaFocused && Deck.KeyboardNavigation && Deck.CurrentRow
+                         ? Deck.CurrentRow->MarkerCell.Get()
+                         : nullptr;
     TLabel* shown = CueMarker.Get();
     if (wanted == shown) return;
     if (shown) shown->SetColor(CueColor);

@@ -108,7 +108,7 @@ void THIPrefDeck::CreateRowsArea(TVisibility visibility) {
     box.SetAlign(TAlign::Fill);
     box.SetVisible(visibility == TVisibility::Visible);
     RowsArea = box;
-    RowsAreaCreated(box);
+    Keyboard.AreaCreated(box);
 }
 
 // The caption's resize event runs SyncNameWidths; a width that does not change raises none, so

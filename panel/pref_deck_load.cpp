@@ -62,6 +62,11 @@ TStrList THIPrefDeck::ReadSettings(const std::string& path, const std::string& s
 void THIPrefDeck::ReportUnreadable(const std::string& path) {
     if (path == UnreadableReported) return;
     UnreadableReported = path;
+    if (OnSaveError) {
+        const std::function<void(const TSaveResult&)> handler = OnSaveError;
+        handler(TSaveResult{TSaveStatus::NotReadable, false, kFileUnreadable + path});
+        return;
+    }
     ShowStringDebug(kFileUnreadable + path);
 }
 

@@ -70,8 +70,7 @@ TSaveResult THIPrefDeck::SaveSection(TData& data) {
         result.Status = TSaveStatus::NotReadable;
         result.Text = "The settings could not be saved to " + path +
                       ": the file could not be read when it was loaded";
-        ShowStringDebug(result.Text);
-        return LastSaveResult = result;
+        return ReportSaveFailure(result);
     }
     const TNameMode mode = FlatMode ? TNameMode::Flat : TNameMode::Split;
     const TRowsFrom from = !LoadedPath.empty() && SamePath(path, LoadedPath) ? TRowsFrom::ThisFile
@@ -92,8 +91,7 @@ TSaveResult THIPrefDeck::SaveSection(TData& data) {
     result.Status = saved.Status;
     if (!result.Ok()) {
         result.Text = FailureText(path, saved);
-        ShowStringDebug(result.Text);
-        return LastSaveResult = result;
+        return ReportSaveFailure(result);
     }
     Changed = false;
     RowModel.ClearChanged();
@@ -113,6 +111,18 @@ TSaveResult THIPrefDeck::SaveSection(TData& data) {
             result.Text += (i ? ", " : " ") + saved.Conflicts[i];
     }
     return LastSaveResult = result;
+}
+
+TSaveResult THIPrefDeck::ReportSaveFailure(const TSaveResult& result) {
+    LastSaveResult = result;
+    if (OnSaveError) {
+        // A copy: the handler may replace itself.
+        const std::function<void(const TSaveResult&)> handler = OnSaveError;
+        handler(result);
+    } else {
+        ShowStringDebug(result.Text);
+    }
+    return result;
 }
 
 void THIPrefDeck::RememberSavedForms() {

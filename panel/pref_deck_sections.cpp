@@ -1,5 +1,5 @@
-// The section navigator of THIPrefDeck: the section list with its icons and titles, and the
-// section switch that runs when another item is selected.
+#include "panel/pref_deck_sections.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
@@ -61,42 +61,46 @@ bool FillNavigator(TListView& navigator, TStrList& keys, TStrList& helps, std::v
 
 }  // namespace
 
-bool THIPrefDeck::BuildNavigator() {
+TDeckNavigator::TDeckNavigator(THIPrefDeck& deck) : Deck(deck) {}
+
+TDeckNavigator::~TDeckNavigator() = default;
+
+bool TDeckNavigator::Build() {
     SectionKeys.Clear();
     SectionHelps.Clear();
-    SectionKeys.SetText(SectionList);
+    SectionKeys.SetText(Deck.SectionList);
     if (SectionKeys.Empty()) ReadSectionList();
     if (SectionKeys.Empty()) {
         ShowStringDebug("The list of sections in the settings panel is incomplete");
         return false;
     }
 
-    TControl* frame = Control();
+    TControl* frame = Deck.Control();
     if (!frame) return false;
     TListView& navigator = frame->Add<TListView>();
-    Navigator = navigator;
+    Deck.Navigator = navigator;
     navigator.SetAlign(TAlign::Left);
-    navigator.SetWidth(SectionsWidth);
+    navigator.SetWidth(Deck.SectionsWidth);
     navigator.SetFullRowSelect(true);
     navigator.OnSelChange = [this](TControl&) {
-        if (Ready) SelectSection();
+        if (Deck.Ready) SelectSection();
     };
 
-    NavigatorImages = std::make_unique<TImageList>(kIconSize, kIconSize, ILC_COLOR32, 1, 1);
-    NavigatorImages->SetBkColor(clWindow);
+    Images = std::make_unique<TImageList>(kIconSize, kIconSize, ILC_COLOR32, 1, 1);
+    Images->SetBkColor(clWindow);
     navigator.SetBkColor(clWindow);
     navigator.SetTextBkColor(clWindow);
 
     navigator.SetRedraw(false);
     std::vector<int> icons;
-    if (!FillNavigator(navigator, SectionKeys, SectionHelps, icons, SectionsWidth))
+    if (!FillNavigator(navigator, SectionKeys, SectionHelps, icons, Deck.SectionsWidth))
         ShowStringDebug("Error");
     navigator.SetHeaderVisible(false);
     navigator.SetRedraw(true);
     // The icons are extracted into the image list on a worker thread while the rest of the
     // panel is built; the navigator gets the list before it is first painted.
-    NavigatorIcons = std::make_unique<TIconBatch>(kIconLibrary, std::move(icons), kIconSize,
-                                                  NavigatorImages->Handle());
+    Icons = std::make_unique<TIconBatch>(kIconLibrary, std::move(icons), kIconSize,
+                                         Images->Handle());
 
     navigator.OnClick = [this](TControl&) { SelectSection(); };
     return true;
@@ -105,27 +109,27 @@ bool THIPrefDeck::BuildNavigator() {
 // The navigator gets its image list once the worker has filled it: item i shows icon i. An icon
 // that could not go into the list ends the list there; the items from it on go, as if their
 // lines had not been read.
-void THIPrefDeck::AddNavigatorIcons() {
-    if (!NavigatorIcons) return;
-    const int appended = NavigatorIcons->Wait();
-    NavigatorIcons.reset();
-    TListView* navigator = Navigator.Get();
+void TDeckNavigator::AddIcons() {
+    if (!Icons) return;
+    const int appended = Icons->Wait();
+    Icons.reset();
+    TListView* navigator = Deck.Navigator.Get();
     if (!navigator) return;
     if (appended < navigator->Count()) {
         while (navigator->Count() > appended)
             navigator->DeleteItem(navigator->Count() - 1);
         ShowStringDebug("Error");
     }
-    navigator->SetSmallImages(std::move(NavigatorImages));
+    navigator->SetSmallImages(std::move(Images));
     navigator->SettleMetrics();
     navigator->Invalidate();
 }
 
-void THIPrefDeck::ReadSectionList() {
+void TDeckNavigator::ReadSectionList() {
     TData none;
-    TIniFile file(SettingsPath(none));
-    if (FlatMode) {
-        Section = kFlatSection;
+    TIniFile file(Deck.SettingsPath(none));
+    if (Deck.FlatMode) {
+        Deck.Section = kFlatSection;
         SectionKeys = file.ReadSection(kFlatSection);
     } else {
         SectionKeys = file.ReadSection(kSectionListSection);
@@ -135,34 +139,36 @@ void THIPrefDeck::ReadSectionList() {
 // NOTE: a notification while no item is selected (the list reports the old item losing the
 // selection before the new one gains it, and a click on the empty part of the list) does
 // nothing at all: no prompt, no commit and no load of a section named "".
-void THIPrefDeck::SelectSection() {
-    TListView* navigator = Navigator.Get();
+void THIPrefDeck::SelectSection() { Sections.SelectSection(); }
+
+void TDeckNavigator::SelectSection() {
+    TListView* navigator = Deck.Navigator.Get();
     if (!navigator || navigator->Selected() < 0 || InSectionSwitch) return;
     TFlagGuard switching(InSectionSwitch);
 
     // The edit in progress is committed first, so that the prompt offers to save it too.
-    CommitCurrent();
+    Deck.CommitCurrent();
     // A save that failed keeps the section and its changes: the navigator goes back to it.
-    if (Changed && !SavePrompt()) {
-        if ((navigator = Navigator.Get()))
+    if (Deck.Changed && !Deck.SavePrompt()) {
+        if ((navigator = Deck.Navigator.Get()))
             for (int i = 0; i < SectionKeys.Count(); ++i)
-                if (SectionKeys[i] == Section) navigator->SetSelected(i);
+                if (SectionKeys[i] == Deck.Section) navigator->SetSelected(i);
         return;
     }
-    FlatMode = false;
+    Deck.FlatMode = false;
 
-    if (!(navigator = Navigator.Get())) return;
+    if (!(navigator = Deck.Navigator.Get())) return;
     const int index = navigator->Selected();
     if (index < 0) return;
     const std::string key = SectionKeys[index];
-    if (key == Section) return;
-    Section = key;
+    if (key == Deck.Section) return;
+    Deck.Section = key;
 
-    TData fileName = TData::String(DataPoints.FileName.Read().ToText());
-    Load(fileName);
+    TData fileName = TData::String(Deck.DataPoints.FileName.Read().ToText());
+    Deck.Load(fileName);
 
-    if ((navigator = Navigator.Get())) FocusWhenShown(*navigator);
-    if (TLabel* help = HelpLabel.Get()) help->SetText(SectionHelps[index]);
+    if ((navigator = Deck.Navigator.Get())) Deck.FocusWhenShown(*navigator);
+    if (TLabel* help = Deck.HelpLabel.Get()) help->SetText(SectionHelps[index]);
 }
 
 }  // namespace prefdeck

@@ -1,5 +1,7 @@
 // The current row of THIPrefDeck: its sunken look, its help text and the editor bound to it,
 // and letting the previous row's editor go before another row or section takes over.
+#include "panel/pref_deck_select.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -68,13 +70,13 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
 
     NotifyAccess(EVENT_OBJECT_SELECTION, &row);
     if (TLabel* help = HelpLabel.Get()) help->SetText(row.Rec.Description);
-    BindEditor(row);
+    Editing.Bind(row);
 
     // Keys go to the rows, not to the navigator, unless the editor took the focus itself.
     TScrollBox* area = RowsArea.Get();
     TPanel* rowPanel = row.RowPanel.Get();
     if (area && rowPanel && !rowPanel->HasFocusWithin()) FocusWhenShown(*area);
-    if ((area = RowsArea.Get())) UpdateFocusCue(area->Focused());
+    if ((area = RowsArea.Get())) Keyboard.UpdateFocusCue(area->Focused());
 
     if (!HasRow(row)) return;
     // A focus that came to the rows area meanwhile has told the tools already.
@@ -103,13 +105,17 @@ TRowEditorKind EditorKindOf(const TValueBox& row) {
 
 }  // namespace
 
-// Binds the editor of the row's type and sets the glyph cell around it. The previous row's
-// editor has committed and the boolean editor is gone by now.
-void THIPrefDeck::BindEditor(TValueBox& row) {
+TDeckEditing::TDeckEditing(THIPrefDeck& deck) : Deck(deck) {}
+
+TDeckEditing::~TDeckEditing() = default;
+
+void TDeckEditing::Forget() { Opened.reset(); }
+
+void TDeckEditing::Bind(TValueBox& row) {
     const TRowEditorKind kind = EditorKindOf(row);
     if (!kind.Ops) return;
     Opened = std::make_unique<TRowSnapshot>(row);
-    ChangedWhenOpened = Changed;
+    ChangedWhenOpened = Deck.Changed;
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
     const TControlRef<TLabel> glyph = row.GlyphCell;
     if (slot && kind.Ops->Rebind)
@@ -123,19 +129,20 @@ void THIPrefDeck::BindEditor(TValueBox& row) {
     }
 }
 
-// Lets the current row's editor go; the row stays current. Editors freed at every commit (the
-// boolean editor) go whatever the row; one freed at its commit (the font editor) goes after it;
-// the others stay for the next row.
-void THIPrefDeck::CommitCurrent() {
+void THIPrefDeck::CommitCurrent() { Editing.Commit(); }
+
+// Editors freed at every commit (the boolean editor) go whatever the row; one freed at its
+// commit (the font editor) goes after it; the others stay for the next row.
+void TDeckEditing::Commit() {
     TEditorSlots& slots = EditorSlots();
-    TValueBox* row = CurrentRow;
+    TValueBox* row = Deck.CurrentRow;
     const TRowEditorKind kind = row ? EditorKindOf(*row) : TRowEditorKind{};
     // Copies: a commit reports the change, and a receiver may reload the rows.
     const TControlRef<TLabel> glyph = row ? row->GlyphCell : TControlRef<TLabel>();
     const uint32_t rowColor = row ? row->Rec.RowColor : 0;
 
     if (kind.Type && kind.Type->AtCommit == TGlyphAtCommit::RestoreGlyph) {
-        SetGlyphWidth(glyph, RowHeight);
+        SetGlyphWidth(glyph, Deck.RowHeight);
         SetGlyphColor(glyph, rowColor);
     }
     for (TEditorKind each : EditorKinds()) {
@@ -157,21 +164,29 @@ void THIPrefDeck::CommitCurrent() {
     if (kind.Ops->Life == TEditorLife::FreedAtCommit) slot.reset();
 }
 
-// Esc: the row's fields and cells go back to what they were when its editor was bound; the
-// editor is shown that value and then let go, so its commit finds nothing to report.
-void THIPrefDeck::CancelEdit() {
-    TValueBox* row = CurrentRow;
+bool THIPrefDeck::HoldsEdit() const {
+    const TValueBox* row = CurrentRow;
+    const TRowEditorKind kind = row ? EditorKindOf(*row) : TRowEditorKind{};
+    if (!kind.Ops || !kind.Ops->HoldsEdit) return false;
+    const std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
+    return slot && kind.Ops->HoldsEdit(*slot, *row);
+}
+
+// The editor is shown the value it opened with and then let go, so its commit finds nothing to
+// report.
+void TDeckEditing::Cancel() {
+    TValueBox* row = Deck.CurrentRow;
     if (!row || !Opened || !Opened->IsOf(*row)) return;
     const TRowEditorKind kind = EditorKindOf(*row);
     if (!kind.Ops) return;
     Opened->Restore(*row);
-    TakeRowValue(RowIndex(*row));
+    Deck.TakeRowValue(Deck.RowIndex(*row));
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
     if (slot && kind.Ops->Rebind) kind.Ops->Rebind(*slot, *row);
-    CommitCurrent();
-    Changed = ChangedWhenOpened;
-    NotifyAccess(EVENT_OBJECT_VALUECHANGE, row);
-    if (TScrollBox* area = RowsArea.Get()) FocusWhenShown(*area);
+    Commit();
+    Deck.Changed = ChangedWhenOpened;
+    Deck.NotifyAccess(EVENT_OBJECT_VALUECHANGE, row);
+    if (TScrollBox* area = Deck.RowsArea.Get()) Deck.FocusWhenShown(*area);
 }
 
 bool THIPrefDeck::HasRow(const TValueBox& row) const {

@@ -1,6 +1,6 @@
-// Tooltips of THIPrefDeck: one tooltip control per panel shows the whole text of a clipped name
-// cell, value cell, navigator title or help text while the mouse rests on it. A value cell that
-// stands for a string list shows the list itself.
+// The tooltips of THIPrefDeck. A value cell that stands for a string list shows the list itself.
+#include "panel/pref_deck_tips.h"
+
 #include <windows.h>
 
 #include <string>
@@ -26,8 +26,15 @@ std::string ValueTip(const TValueBox& row, const TControl& cell, bool& always) {
 
 }  // namespace
 
-void THIPrefDeck::AttachRowTips() {
-    for (const auto& each : Rows) {
+TDeckTips::TDeckTips(THIPrefDeck& deck) : Deck(deck) {}
+
+TDeckTips::~TDeckTips() = default;
+
+void TDeckTips::Create(TControl& frame) { Tips = std::make_unique<TToolTip>(frame); }
+
+void TDeckTips::RowsBuilt() {
+    if (Tips) Tips->Clear();
+    for (const auto& each : Deck.Rows) {
         TValueBox* row = each.get();
         if (TPanel* name = row->NameCell.Get())
             name->OnMouseEnter = [this](TControl& cell) { TipFor(cell, cell.Text()); };
@@ -35,8 +42,8 @@ void THIPrefDeck::AttachRowTips() {
             value->OnMouseEnter = [this, row](TControl& cell) {
                 bool always = false;
                 const std::string text = ValueTip(*row, cell, always);
-                if (always && TipControl)
-                    TipControl->Track(cell, text);
+                if (always && Tips)
+                    Tips->Track(cell, text);
                 else
                     TipFor(cell, text);
             };
@@ -44,40 +51,40 @@ void THIPrefDeck::AttachRowTips() {
     }
 }
 
-void THIPrefDeck::AttachNavigatorTips() {
-    if (TListView* navigator = Navigator.Get())
+void TDeckTips::AttachNavigator() {
+    if (TListView* navigator = Deck.Navigator.Get())
         navigator->OnMouseMove = [this](TControl&, const TMouseArgs& args) {
             NavigatorTip(args.X, args.Y);
         };
-    if (TLabel* help = HelpLabel.Get()) {
+    if (TLabel* help = Deck.HelpLabel.Get()) {
         help->OnMouseEnter = [this](TControl& label) {
-            if (TipControl && TextClipped(label, label.Text(), TWordWrap::On))
-                TipControl->Track(label, label.Text());
-            else if (TipControl)
-                TipControl->Clear();
+            if (Tips && TextClipped(label, label.Text(), TWordWrap::On))
+                Tips->Track(label, label.Text());
+            else if (Tips)
+                Tips->Clear();
         };
     }
 }
 
 // A single-line cell: its text as tooltip while it does not fit, else no tooltip.
-void THIPrefDeck::TipFor(TControl& control, const std::string& text) {
-    if (!TipControl) return;
+void TDeckTips::TipFor(TControl& control, const std::string& text) {
+    if (!Tips) return;
     if (TextClipped(control, text, TWordWrap::Off))
-        TipControl->Track(control, text);
+        Tips->Track(control, text);
     else
-        TipControl->Clear();
+        Tips->Clear();
 }
 
-void THIPrefDeck::NavigatorTip(int x, int y) {
-    TListView* navigator = Navigator.Get();
-    if (!TipControl || !navigator) return;
+void TDeckTips::NavigatorTip(int x, int y) {
+    TListView* navigator = Deck.Navigator.Get();
+    if (!Tips || !navigator) return;
     const int item = navigator->ItemAt(x, y);
     if (item < 0 || !navigator->ItemTextClipped(item)) {
-        TipControl->Clear();
+        Tips->Clear();
         return;
     }
     const RECT area = navigator->ItemRect(item);
-    TipControl->Track(*navigator, navigator->ItemText(item), &area);
+    Tips->Track(*navigator, navigator->ItemText(item), &area);
 }
 
 }  // namespace prefdeck

@@ -23,8 +23,8 @@ std::vector<TIniSaveLine> SectionSaveLines(const std::vector<std::string>& loade
         if (row.Line >= lines.size()) continue;
         TIniSaveLine& line = lines[row.Line];
         if (from == TRowsFrom::Elsewhere) {
-            line.Loaded.reset();
             line.Text = row.Form;
+            line.Force = true;
         } else if (row.Changed) {
             line.Text = row.Form;
         }

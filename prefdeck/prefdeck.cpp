@@ -3,22 +3,15 @@
 #include <commctrl.h>
 
 #include "panel/pref_deck.h"
-#include "rows/font_text.h"
+#include "prefdeck/prefdeck_convert.h"
+#include "prefdeck/prefdeck_properties.h"
 #include "runtime/application.h"
+#include "runtime/string_debug.h"
 #include "ui/borrowed_window.h"
 #include "ui/dialog_navigation.h"
 #include "ui/events.h"
 
 namespace prefdeck {
-
-namespace {
-
-std::string ValueText(const TData& value) {
-    if (const TFontRec* font = value.AsFont()) return FormatFontText(*font);
-    return value.ToText();
-}
-
-}  // namespace
 
 // Defaults a program without a scheme can start from: both header captions, a save question,
 // the rest as the panel defines it.
@@ -57,6 +50,10 @@ bool TPrefDeck::Create(HWND parent, const RECT& bounds) { return CreateIn(parent
 // the links of its event points.
 bool TPrefDeck::CreateIn(HWND parent, const RECT* bounds) {
     if (Deck || !IsWindow(parent)) return false;
+    // The desktop is no window to put a panel in, and a window of another thread would get
+    // the panel's messages only while that thread pumps them, blocking this one meanwhile.
+    if (parent == GetDesktopWindow()) return false;
+    if (GetWindowThreadProcessId(parent, nullptr) != GetCurrentThreadId()) return false;
     // The navigator and the editors use common controls; a program need not know that.
     INITCOMMONCONTROLSEX classes{sizeof(classes),
                                  ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
@@ -84,6 +81,14 @@ bool TPrefDeck::CreateIn(HWND parent, const RECT* bounds) {
     } else {
         Deck->Align = TAlign::Fill;
     }
+    // Set before the first load, which may find the file unreadable.
+    Deck->OnSaveError = [this](const TSaveResult& result) {
+        if (!OnError) {
+            ShowStringDebug(result.Text);
+            return;
+        }
+        Fire(OnError, PublicSaveResult(result));
+    };
     Deck->Init();
 
     Deck->onChangeName.Link(TWorkPoint{[this](TData& key, int) { PendingKey = key.AsStr(); }});
@@ -94,7 +99,7 @@ bool TPrefDeck::CreateIn(HWND parent, const RECT* bounds) {
 // The key comes first on its own point; the value completes the report.
 void TPrefDeck::Report(const TData& value) {
     if (!OnChange) return;
-    Fire(OnChange, TPrefDeckChange{PendingKey, ValueText(value), value});
+    Fire(OnChange, TPrefDeckChange{PendingKey, ChangeText(value), PublicData(value)});
 }
 
 void TPrefDeck::SetBounds(const RECT& bounds) {
@@ -114,17 +119,17 @@ HWND TPrefDeck::Handle() const { return Deck ? Deck->Handle() : nullptr; }
 
 bool TPrefDeck::IsCreated() const { return Deck && Deck->Control(); }
 
-bool TPrefDeck::IsChanged() const { return Deck && Deck->IsChanged(); }
+bool TPrefDeck::IsChanged() const { return Deck && (Deck->IsChanged() || Deck->HoldsEdit()); }
 
 void TPrefDeck::Commit() {
     if (Deck) Deck->CommitCurrent();
 }
 
-void TPrefDeck::Save() {
-    if (!Deck) return;
+TPrefDeckSaveResult TPrefDeck::Save() {
+    if (!Deck) return TPrefDeckSaveResult{};
     Deck->CommitCurrent();
     TData none;
-    Deck->doSave.Call(none);
+    return PublicSaveResult(Deck->SaveSection(none));
 }
 
 void TPrefDeck::Reload() {

@@ -11,36 +11,34 @@
 //     if (deck.IsChanged()) deck.Save();
 //
 // Everything runs on the thread that owns the window, inside the program's own message loop.
+// This header and the two beside it (prefdeck_value.h, prefdeck_settings.h) are the whole public
+// face of the library: they include only system and standard headers and each other.
 
 #include <windows.h>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
-#include "runtime/data.h"
+#include "prefdeck_value.h"
 
 namespace prefdeck {
 
 class TBorrowedWindow;
+class TData;
 class THIPrefDeck;
 
 // One value change, as the panel reports it after an edit.
 struct TPrefDeckChange {
     std::string Key;  // the property's key: the name before ';' (or '=') of its line
-    // The value as text: an integer in decimal, a real with '.', a text as it is, a font as its
-    // font text ("Arial,10,1,255,204").
+    // The value as text: an integer in decimal, a real with '.', a text as it is, a font as the
+    // settings file holds it ("Arial,10,1,255,204"; a short one with blanks after its face,
+    // "A  ,1,0,0,0", so that it reads back as itself).
     std::string Text;
-    TData Value;  // integer, real, string or font, by the kind of the row
+    TPrefDeckData Value;  // integer, real, string or font, by the kind of the row
 };
-
-// A value for TPrefDeck::Set: flags, numbers and colours (0x00BBGGRR, or 0xFF0000nn for the
-// system colour nn), texts.
-using TPrefDeckValue = std::variant<bool, int32_t, uint32_t, std::string>;
 
 class TPrefDeck {
 public:
@@ -68,9 +66,15 @@ public:
 
     // Every change of a value, after the panel has marked the settings changed.
     std::function<void(const TPrefDeckChange&)> OnChange;
+    // Every save that failed (Save, and the Yes of the panel's save question), with why, and a
+    // settings file that could not be read at the load (NotReadable). While it is unset, the
+    // panel shows the reason in its String-Debug box instead.
+    std::function<void(const TPrefDeckSaveResult&)> OnError;
 
     // ---- the panel in a window
-    // Puts the panel into Parent, filling its client area and following its size.
+    // Puts the panel into Parent, filling its client area and following its size. False, and
+    // nothing made, for no window, the desktop window, a window of another thread, or a second
+    // call.
     bool Create(HWND parent);
     // Puts the panel into Parent at Bounds (client coordinates of Parent).
     bool Create(HWND parent, const RECT& bounds);
@@ -85,17 +89,20 @@ public:
     bool IsCreated() const;
 
     // ---- the settings
-    // True once a value was changed and not saved since.
+    // True once a value was changed and not saved since, and while the current row's editor
+    // holds a value that differs from the row's (typed, Enter not yet pressed).
     bool IsChanged() const;
     // Lets the editor of the current row write the value it holds into the row (an edit in
     // progress then counts as a change).
     void Commit();
-    // Commits the edit in progress and writes the current section into the settings file.
-    void Save();
+    // Commits the edit in progress and writes the current section into the settings file. A
+    // failure also goes to OnError (or the String-Debug box) and keeps IsChanged.
+    TPrefDeckSaveResult Save();
     // Reads the current section from the settings file again; edits not saved are dropped.
     void Reload();
 
-    // The panel element itself, for everything else; null before Create.
+    // The panel element itself, for everything else (its header is the library's own,
+    // panel/pref_deck.h); null before Create.
     THIPrefDeck* Panel() const { return Deck.get(); }
 
 private:
@@ -109,11 +116,5 @@ private:
     std::string PendingKey;
     HWND Owner = nullptr;  // the window this object made the owner of the panel's messages
 };
-
-// The panel's properties by name, as TPrefDeck::Set uses them: sets the property of Deck, or
-// with a null Deck only checks that it could. False for an unknown name or a value of the
-// wrong kind.
-bool SetPrefDeckProperty(THIPrefDeck* deck, const std::string& property,
-                         const TPrefDeckValue& value);
 
 }  // namespace prefdeck

@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "panel/pref_deck.h"
-#include "prefdeck/prefdeck.h"
+#include "prefdeck/prefdeck_properties.h"
 
 namespace prefdeck {
 

@@ -1,5 +1,7 @@
 #include "rows/color_text.h"
 
+#include <cstdio>
+
 #include "rows/value_text.h"
 
 namespace prefdeck {
@@ -19,6 +21,14 @@ uint32_t DecodeColorText(std::string_view text) {
     }
     if (text.starts_with('$')) return ReadHex(text);
     return static_cast<uint32_t>(ReadInt(text));
+}
+
+std::string ColorValueText(uint32_t code) {
+    if (const TNamedColor* entry = FindNamedColorByValue(code))
+        return "cl" + std::string(entry->Name);
+    char text[16];
+    std::snprintf(text, sizeof text, "$%08X", static_cast<unsigned>(code));
+    return text;
 }
 
 }  // namespace prefdeck

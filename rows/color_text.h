@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "ui/colors.h"
@@ -16,5 +17,9 @@ const TNamedColor* FindNamedColor(std::string_view colorText);
 // Reads a colour text: "cl" + a table name, "$" + hexadecimal, or decimal. Unknown names and
 // unreadable texts give 0. System colours come back as such; painting resolves them.
 uint32_t DecodeColorText(std::string_view text);
+
+// The colour text the colour editor writes for a picked colour: "cl" + the name of the table's
+// entry for Code, else "$" and eight hexadecimal digits.
+std::string ColorValueText(uint32_t code);
 
 }  // namespace prefdeck

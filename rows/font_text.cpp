@@ -47,4 +47,12 @@ std::string FontCaption(const TFontRec& font) {
     return "[" + font.Name + "]-" + WriteDecByte(font.Size);
 }
 
+// The blanks that lengthen the text follow the face, which is read trimmed.
+std::string WrittenFontText(const TFontRec& font) {
+    std::string text = FormatFontText(font);
+    if (text.size() < kMinFontTextLength)
+        text.insert(font.Name.size(), kMinFontTextLength - text.size(), ' ');
+    return text;
+}
+
 }  // namespace prefdeck

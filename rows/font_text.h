@@ -19,6 +19,10 @@ TFontRec ParseFontText(std::string_view text);
 // 'Arial,10,1,255,204': size, style and character set unsigned, colour signed.
 std::string FormatFontText(const TFontRec& font);
 
+// The font text a settings line holds for Font: FormatFontText, with blanks after the face
+// where it would be shorter than kMinFontTextLength (and so read back as the default font).
+std::string WrittenFontText(const TFontRec& font);
+
 // What a Font row holds for its value text: the parsed font, or the default font for a text
 // shorter than kMinFontTextLength.
 TFontRec FontFromValueText(std::string_view text);

@@ -109,15 +109,6 @@ bool NeedsDroppedPrefix(std::string_view line) {
     return c == '@' || c == '+' || c == '#' || c == ';' || c == '[' || c == '=' || IsIniBlank(c);
 }
 
-// The font text of FontValue, long enough to be parsed again: a shorter text would stand for
-// the default font. The blanks that lengthen it follow the face, which is read trimmed.
-std::string FontValueText(const TFontRec& font) {
-    std::string text = FormatFontText(font);
-    if (text.size() < kMinFontTextLength)
-        text.insert(font.Name.size(), kMinFontTextLength - text.size(), ' ');
-    return text;
-}
-
 }  // namespace
 
 std::string FormatPropLine(const TPropLine& prop, const TRowText& text, TNameMode mode,
@@ -134,7 +125,7 @@ std::string FormatPropLine(const TPropLine& prop, const TRowText& text, TNameMod
         switch (type ? type->Write : TValueWrite::Text) {
         case TValueWrite::Choice: line += WriteDecInt32(prop.ChoiceIndex) + "|" + prop.Value; break;
         case TValueWrite::ColorText: line += text.ColorText; break;
-        case TValueWrite::Font: line += FontValueText(prop.FontValue); break;
+        case TValueWrite::Font: line += WrittenFontText(prop.FontValue); break;
         case TValueWrite::Password: line += Scramble(prop.Value, scrambleKey); break;
         case TValueWrite::Text: line += prop.Value; break;
         }

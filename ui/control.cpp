@@ -424,7 +424,7 @@ void TControl::BorrowHandle(HWND wnd) {
     TopLevel = (GetWindowLongPtrA(wnd, GWL_STYLE) & WS_CHILD) == 0;
     Visible_ = IsWindowVisible(wnd) != FALSE;
     Wnd = wnd;
-    TWindowDispatch::Attach(Wnd, this);
+    TWindowDispatch::Attach(Wnd, this, TWindowOrigin::Borrowed);
     StoreBounds(WindowBounds());
     LastClientSize = SIZE{ClientRect().Width(), ClientRect().Height()};
 }

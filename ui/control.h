@@ -357,8 +357,10 @@ protected:
     // taken over (this object then has no window).
     void BorrowHandle(HWND wnd);
     // Registers (once) a window class of this library whose procedure is DefWindowProcA;
-    // objects subclass its windows like any native control.
-    static const char* OwnClass(const char* name, UINT classStyle, LPCSTR cursor = IDC_ARROW);
+    // objects subclass its windows like any native control. The default cursor is the arrow
+    // (IDC_ARROW in its "A" form, which a host's UNICODE does not change).
+    static const char* OwnClass(const char* name, UINT classStyle,
+                                LPCSTR cursor = MAKEINTRESOURCEA(32512));
     // Makes this control a windowless part; call from a constructor instead of CreateHandle.
     void MakeWindowless() { Windowless_ = true; }
 

@@ -250,6 +250,25 @@ TStrList TIniFile::ReadSection(std::string_view section) const {
     return TStrList(std::move(lines));
 }
 
+std::vector<std::string> TIniFile::SectionNames() const {
+    std::vector<char> buffer(kFirstReadSize);
+    DWORD length = 0;
+    for (;;) {
+        length = GetPrivateProfileSectionNamesA(buffer.data(), static_cast<DWORD>(buffer.size()),
+                                                Path_.c_str());
+        if (length + 2 < buffer.size()) break;
+        buffer.resize(buffer.size() * 2);
+    }
+    std::vector<std::string> names;
+    const char* p = buffer.data();
+    const char* end = p + length;
+    while (p < end && *p) {
+        names.emplace_back(p);
+        p += names.back().size() + 1;
+    }
+    return names;
+}
+
 TIniReadable TIniFile::Readable() const {
     const std::string path = ProfilePath(Path_);
     // The profile functions keep the file's name in a buffer of MAX_PATH characters.

@@ -46,6 +46,10 @@ public:
     // '=' as the bare text (see tests/gui/ini_file_test.cpp).
     TStrList ReadSection(std::string_view section) const;
 
+    // The names of the file's sections in file order, as the profile functions list them. A
+    // missing file gives none.
+    std::vector<std::string> SectionNames() const;
+
     // Whether ReadSection can see the file's lines at all: the profile functions read a file
     // they cannot open as one without lines, so a caller asks this to tell the two apart.
     TIniReadable Readable() const;

@@ -166,7 +166,7 @@ TIniMerge Merge(std::string_view bytes, const TIniSectionSave& save, const TIniL
         const TIniSaveLine& line = mine[p];
         if (!line.Changed()) continue;
         if (onDisk[p] != kNone) {
-            replaced[onDisk[p]] = line.Text;
+            if (disk[onDisk[p]] != line.Text) replaced[onDisk[p]] = line.Text;
             continue;
         }
         std::string key = keyOf(line.Loaded ? *line.Loaded : line.Text);
@@ -188,7 +188,7 @@ TIniMerge Merge(std::string_view bytes, const TIniSectionSave& save, const TIniL
             onDisk[p] = same;
             if (disk[same] != line.Text) {
                 replaced[same] = line.Text;
-                if (line.Loaded) merge.Conflicts.push_back(key);
+                if (line.Loaded && !line.Force) merge.Conflicts.push_back(key);
             }
         } else if (!line.Text.empty()) {
             homeless.push_back(p);

@@ -5,11 +5,12 @@
 // same writer; TIniFile::SaveSection (ui/ini_file.h) reads and writes the file around it.
 //
 // The rules, for the section named Section:
-// - A line is changed when its Text differs from its Loaded text (or it has no Loaded text).
+// - A line is changed when its Text differs from its Loaded text (or it has no Loaded text, or
+//   it is forced).
 //   Nothing changed: nothing is written (TIniMergeStatus::Unchanged), whatever the file holds.
 // - A changed line whose loaded text still stands in the section (found by aligning the loaded
-//   lines with the lines the profile functions show now) is replaced there; the line keeps its
-//   line break.
+//   lines with the lines the profile functions show now) is replaced there, unless it holds the
+//   very text already; the line keeps its line break.
 // - A changed line whose loaded text is gone was changed on disk too, or deleted there. A line
 //   on disk with the same key (KeyOf) that no loaded line accounts for is the same setting: the
 //   program's text replaces it, and the key is reported in Conflicts unless the file already
@@ -39,8 +40,11 @@ struct TIniSaveLine {
     std::optional<std::string> Loaded;
     // The line as it is to be saved; an empty text drops the line.
     std::string Text;
+    // Saved whatever Loaded says, as a line meant for a file it may not have come from: Loaded
+    // only helps to find its place, and a different line of its key is no conflict.
+    bool Force = false;
 
-    bool Changed() const { return !Loaded || *Loaded != Text; }
+    bool Changed() const { return Force || !Loaded || *Loaded != Text; }
 };
 
 // The key that tells which line of the file stands for the same setting as a line of the

@@ -4,14 +4,18 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 namespace prefdeck {
 
 enum class TBusy : uint8_t { No, Yes };
 
 class TWaitCursor {
 public:
+    // The hourglass is IDC_WAIT in its "A" form, which a host's UNICODE does not change.
     explicit TWaitCursor(TBusy busy)
-        : Previous(busy == TBusy::Yes ? SetCursor(LoadCursorA(nullptr, IDC_WAIT)) : nullptr),
+        : Previous(busy == TBusy::Yes ? SetCursor(LoadCursorA(nullptr, MAKEINTRESOURCEA(32514)))
+                                      : nullptr),
           Active(busy == TBusy::Yes) {}
     TWaitCursor(const TWaitCursor&) = delete;
     TWaitCursor& operator=(const TWaitCursor&) = delete;

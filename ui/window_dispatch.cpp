@@ -1,5 +1,7 @@
 #include "ui/window_dispatch.h"
 
+#include <commctrl.h>
+
 #include <unordered_map>
 
 #include "ui/control.h"
@@ -9,9 +11,13 @@ namespace prefdeck {
 namespace {
 
 struct TSubclass {
-    WNDPROC Previous = nullptr;
-    TControl* Owner = nullptr;  // null once the object has let go of the window
+    WNDPROC Previous = nullptr;  // null for a borrowed window: comctl32 keeps its chain
+    TControl* Owner = nullptr;   // null once the object has let go of the window
+    bool Borrowed = false;
 };
+
+// The id of our entry in the comctl32 subclass chain of a borrowed window.
+constexpr UINT_PTR kSubclassId = 0x50444B;
 
 std::unordered_map<HWND, TSubclass>& Subclasses() {
     static std::unordered_map<HWND, TSubclass> map;
@@ -20,11 +26,16 @@ std::unordered_map<HWND, TSubclass>& Subclasses() {
 
 }  // namespace
 
-void TWindowDispatch::Attach(HWND wnd, TControl* owner) {
+void TWindowDispatch::Attach(HWND wnd, TControl* owner, TWindowOrigin origin) {
     auto& map = Subclasses();
     auto it = map.find(wnd);
     if (it != map.end()) {
         it->second.Owner = owner;
+        return;
+    }
+    if (origin == TWindowOrigin::Borrowed) {
+        if (SetWindowSubclass(wnd, &BorrowedProcedure, kSubclassId, 0))
+            map[wnd] = TSubclass{nullptr, owner, true};
         return;
     }
     auto previous = reinterpret_cast<WNDPROC>(
@@ -36,6 +47,11 @@ void TWindowDispatch::Detach(HWND wnd) {
     auto& map = Subclasses();
     auto it = map.find(wnd);
     if (it == map.end()) return;
+    if (it->second.Borrowed) {
+        RemoveWindowSubclass(wnd, &BorrowedProcedure, kSubclassId);
+        map.erase(it);
+        return;
+    }
     auto installed = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(wnd, GWLP_WNDPROC));
     if (installed == &Procedure) {
         SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(it->second.Previous));
@@ -63,6 +79,7 @@ TControl* TWindowDispatch::Lookup(HWND wnd) {
 LRESULT TWindowDispatch::CallPrevious(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
     auto& map = Subclasses();
     auto it = map.find(wnd);
+    if (it != map.end() && it->second.Borrowed) return DefSubclassProc(wnd, msg, wp, lp);
     if (it == map.end() || !it->second.Previous) return DefWindowProcA(wnd, msg, wp, lp);
     return CallWindowProcA(it->second.Previous, wnd, msg, wp, lp);
 }
@@ -82,6 +99,24 @@ LRESULT CALLBACK TWindowDispatch::Procedure(HWND wnd, UINT msg, WPARAM wp, LPARA
         return CallWindowProcA(previous, wnd, msg, wp, lp);
     }
     if (!owner) return CallWindowProcA(previous, wnd, msg, wp, lp);
+    return owner->Dispatch(msg, wp, lp);
+}
+
+// The messages of a borrowed window reach us in the window's own character set and go on down
+// its chain through DefSubclassProc, untouched unless the object handles them.
+LRESULT CALLBACK TWindowDispatch::BorrowedProcedure(HWND wnd, UINT msg, WPARAM wp, LPARAM lp,
+                                                    UINT_PTR, DWORD_PTR) {
+    auto& map = Subclasses();
+    auto it = map.find(wnd);
+    if (it == map.end()) return DefSubclassProc(wnd, msg, wp, lp);
+    TControl* owner = it->second.Owner;
+    if (msg == WM_NCDESTROY) {
+        map.erase(it);
+        RemoveWindowSubclass(wnd, &BorrowedProcedure, kSubclassId);
+        if (owner) owner->WindowDestroyed();
+        return DefSubclassProc(wnd, msg, wp, lp);
+    }
+    if (!owner) return DefSubclassProc(wnd, msg, wp, lp);
     return owner->Dispatch(msg, wp, lp);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gui_support.h"
+#include "ui/ini_text.h"
 
 using namespace prefdeck;
 
@@ -98,6 +99,34 @@ TEST(IniFile, ReadableTellsAMissingFileFromOneThatCannotBeRead) {
         EXPECT_EQ(TIniFile(c.Path).Readable(), c.Readable) << c.Path;
     DeleteFileA(longPath.c_str());
     RemoveDirectoryA(deep.c_str());
+}
+
+// The panel's model of the reader (IniSectionLines, which the save goes by) shows what Wine's
+// reader shows: names looked up as they stand, runs of empty keys shown by their first line.
+TEST(IniFile, ReaderModelAgreesWithTheSystemOnNamesAndEmptyKeys) {
+    struct Case {
+        const char* Text;
+        const char* Section;
+    } cases[] = {
+        {"[Main]\r\nk=1\r\n", " Main"},
+        {"[Main]\r\nk=1\r\n", "Main "},
+        {"[ Main ]\r\nk=1\r\n", "main"},
+        {"[S]\r\n=a\r\n=b\r\n=c\r\n", "S"},
+        {"[S]\r\n=a\r\n\r\n=b\r\n", "S"},
+        {"[S]\r\n=a\r\n;c\r\n=b\r\n", "S"},
+        {"[S]\r\n  =a\r\n = b\r\n", "S"},
+        {"[S]\r\n=\r\n=\r\nk=1\r\n=\r\n", "S"},
+        {"[T]\r\n=z\r\n[S]\r\n=a\r\n", "S"},
+        {"[S]\r\n=a\r\nk=1\r\n=b\r\n=c\r\nm\r\n=d\r\n", "S"},
+        {"[S]\r\n=a\r\n[xx\r\n=b\r\n", "S"},
+        {"[S]\r\n=a\r\n[S]\r\n=b\r\nq=1\r\n", "S"},
+    };
+    TTempFolder folder;
+    for (const Case& c : cases) {
+        const std::string path = WriteBytes(folder, "m.ini", c.Text);
+        EXPECT_EQ(TIniFile(path).ReadSection(c.Section).Lines(), IniSectionLines(c.Text, c.Section))
+            << c.Text << " [" << c.Section << "]";
+    }
 }
 
 TEST(IniFile, MissingFileOrSectionGivesNoLines) {

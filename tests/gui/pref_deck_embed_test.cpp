@@ -190,7 +190,7 @@ TEST_F(PrefDeckEmbedTest, ReportsChangesAndSaves) {
     ASSERT_EQ(Changes.size(), 1u);
     EXPECT_EQ(Changes[0].Key, "Flag");
     EXPECT_EQ(Changes[0].Text, "0");
-    EXPECT_EQ(Changes[0].Value, TData::Integer(0));
+    EXPECT_EQ(Changes[0].Value, TPrefDeckData::Integer(0));
     EXPECT_TRUE(deck.IsChanged());
 
     deck.Save();
@@ -206,8 +206,13 @@ TEST_F(PrefDeckEmbedTest, SaveCommitsTheEditInProgress) {
     Click(*Row(0).ValueCell);
     TNumberEdit* editor = EditorSlots().As<TNumberEdit>(TEditorKind::Number);
     ASSERT_NE(editor, nullptr);
-    editor->EditBox()->SetText("800");
+    // The value typed and not yet taken counts as a change; typing the row's own value back
+    // does not.
+    editor->EditBox()->SetText("640");
     EXPECT_FALSE(deck.IsChanged());
+    editor->EditBox()->SetText("800");
+    EXPECT_TRUE(deck.IsChanged());
+    EXPECT_TRUE(Changes.empty());
 
     deck.Save();
     ASSERT_EQ(Changes.size(), 1u);

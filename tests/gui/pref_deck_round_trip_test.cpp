@@ -44,7 +44,7 @@ protected:
             d.FlatMode = flat;
             d.ScrambleKey = "Zq9!x";
         });
-        EXPECT_EQ(CheckSaveLaw(deck, Script, SettingsFile(), section), "");
+        EXPECT_EQ(CheckSaveLaw(deck, Script, SettingsFile(), section, Folder.File("Copy.ini")), "");
         EXPECT_TRUE(Script.AllAnswered());
     }
 };

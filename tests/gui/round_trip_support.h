@@ -14,6 +14,7 @@
 
 #include "panel/pref_deck.h"
 #include "rows/value_box.h"
+#include "tests/gui/gui_support.h"
 #include "tests/gui/scripted_dialogs.h"
 #include "tests/shown_bytes.h"
 #include "ui/dialogs.h"
@@ -134,12 +135,15 @@ inline std::pair<std::string, std::string> AroundSection(const std::string& byte
     return {bytes, std::string()};
 }
 
-// Saves the panel's section into File, loads it again (in flat mode the load reads "Property",
-// so that is the section a flat panel is checked on) and saves again, checking the law on
-// the way. Returns the text of the String-Debug box when the first save failed (the file then
-// must be unchanged), else an empty text.
+// Saves the panel's section, unchanged, into File: not a byte may change. Then, when Copy is
+// given (a file the rows did not come from, so that every row is written), into a copy of
+// File: the bytes around the section stay, a load of the copy gives the same rows, and a
+// second save writes nothing. Returns the text of the String-Debug box when a save failed (the
+// file then must be unchanged), else an empty text. Copy needs the FileName property, not a
+// linked FileName point.
 inline std::string CheckSaveLaw(THIPrefDeck& deck, TScriptedDialogs& script,
-                                const std::string& file, const std::string& section) {
+                                const std::string& file, const std::string& section,
+                                const std::string& copy = std::string()) {
     const std::vector<TRowFields> before = RowFields(deck);
     const std::string original = FileBytes(file);
     const size_t calls = script.Calls.size();
@@ -150,7 +154,19 @@ inline std::string CheckSaveLaw(THIPrefDeck& deck, TScriptedDialogs& script,
         EXPECT_TRUE(FileBytes(file) == original) << "a failed save changed the file";
         return script.Calls.back().Text;
     }
-    const std::string first = FileBytes(file);
+    EXPECT_TRUE(FileBytes(file) == original) << "a save with nothing changed changed the file";
+    if (copy.empty()) return {};
+
+    EXPECT_TRUE(WriteFileBytes(copy, original));
+    const std::string fileName = deck.FileName;
+    deck.FileName = copy;
+    deck.doSave.Call(none);
+    if (script.Calls.size() > calls) {
+        script.Unexpected = 0;
+        deck.FileName = fileName;
+        return script.Calls.back().Text;
+    }
+    const std::string first = FileBytes(copy);
     const auto outsideBefore = AroundSection(original, section);
     const auto outsideAfter = AroundSection(first, section);
     if (!outsideBefore.second.empty() || outsideBefore.first != original) {
@@ -167,10 +183,11 @@ inline std::string CheckSaveLaw(THIPrefDeck& deck, TScriptedDialogs& script,
         EXPECT_TRUE(after[i] == before[i])
             << "row " << i << " read back with other " << Differences(before[i], after[i]);
     deck.doSave.Call(none);
-    const std::string second = FileBytes(file);
+    const std::string second = FileBytes(copy);
     EXPECT_TRUE(second == first) << "the second save wrote other bytes (" << second.size()
                                  << " instead of " << first.size() << ")";
     EXPECT_EQ(script.Calls.size(), calls);
+    deck.FileName = fileName;
     return {};
 }
 

@@ -1,0 +1,301 @@
+#include "prefdeck/settings_store.h"
+
+#include <cmath>
+
+#include "editors/date_time_read.h"
+#include "rows/color_text.h"
+#include "rows/value_text.h"
+#include "runtime/data.h"
+#include "ui/date_time_value.h"
+#include "ui/numbers.h"
+
+namespace prefdeck {
+
+namespace {
+
+bool SameAscii(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+bool IsChoice(const TPropLine& prop) {
+    return prop.ValueType == vtCombo || prop.ValueType == vtComboEx;
+}
+
+bool IsPath(const TPropLine& prop) {
+    return prop.ValueType == vtSaveFile || prop.ValueType == vtOpenFile ||
+           prop.ValueType == vtFolder;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    if (text.empty()) return lines;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+        if (end == std::string::npos) return lines;
+        start = end + 2;
+    }
+}
+
+constexpr const char* kDatePicture = "dd.MM.yyyy";
+constexpr const char* kTimePicture = "HH:mm:ss";
+
+}  // namespace
+
+void TSettingsStore::AddSection(std::string name, std::vector<std::string> lines) {
+    if (SectionOf(name)) return;
+    Sections.push_back(TSettingsSection{std::move(name), lines, lines});
+}
+
+std::vector<std::string> TSettingsStore::SectionNames() const {
+    std::vector<std::string> names;
+    for (const TSettingsSection& section : Sections)
+        names.push_back(section.Name);
+    return names;
+}
+
+const TSettingsSection* TSettingsStore::SectionOf(std::string_view name) const {
+    for (const TSettingsSection& section : Sections)
+        if (SameAscii(section.Name, name)) return &section;
+    return nullptr;
+}
+
+int TSettingsStore::LineOf(const TSettingsSection& section, std::string_view key) const {
+    for (size_t i = 0; i < section.Lines.size(); ++i) {
+        const std::string& line = section.Lines[i];
+        if (ClassifyLine(line) != TLineKind::Property) continue;
+        if (SameAscii(ParsePropLine(line, Mode, ScrambleKey).Name, key))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::vector<TSettingsKey> TSettingsStore::Keys(std::string_view name) const {
+    std::vector<TSettingsKey> keys;
+    const TSettingsSection* section = SectionOf(name);
+    if (!section) return keys;
+    for (const std::string& line : section->Lines) {
+        if (ClassifyLine(line) != TLineKind::Property) continue;
+        TPropLine prop = ParsePropLine(line, Mode, ScrambleKey);
+        keys.push_back(TSettingsKey{prop.Name, prop.Caption, prop.TypeRead});
+    }
+    return keys;
+}
+
+std::optional<TPropLine> TSettingsStore::Find(std::string_view name, std::string_view key) const {
+    const TSettingsSection* section = SectionOf(name);
+    if (!section) return std::nullopt;
+    const int line = LineOf(*section, key);
+    if (line < 0) return std::nullopt;
+    return ParsePropLine(section->Lines[static_cast<size_t>(line)], Mode, ScrambleKey);
+}
+
+int32_t TSettingsStore::ReadInt(std::string_view section, std::string_view key,
+                                int32_t def) const {
+    const std::optional<TPropLine> prop = Find(section, key);
+    if (!prop) return def;
+    if (prop->ValueType == vtComboEx) return prop->ChoiceIndex == 0 ? 1 : 0;
+    if (prop->ValueType == vtCombo) return prop->ChoiceIndex;
+    if (prop->ValueType == vtColor) return static_cast<int32_t>(DecodeColorText(prop->Value));
+    return prefdeck::ReadInt(prop->Value);
+}
+
+double TSettingsStore::ReadReal(std::string_view section, std::string_view key, double def) const {
+    const std::optional<TPropLine> prop = Find(section, key);
+    if (!prop) return def;
+    if (IsChoice(*prop) || prop->ValueType == vtColor) return ReadInt(section, key, 0);
+    return prefdeck::ReadReal(prop->Value);
+}
+
+bool TSettingsStore::ReadFlag(std::string_view section, std::string_view key, bool def) const {
+    const std::optional<TPropLine> prop = Find(section, key);
+    if (!prop) return def;
+    if (prop->ValueType == vtComboEx) return prop->ChoiceIndex == 0;
+    return ReadInt(section, key, 0) != 0;
+}
+
+std::string TSettingsStore::ReadText(std::string_view section, std::string_view key,
+                                     const std::string& def) const {
+    const std::optional<TPropLine> prop = Find(section, key);
+    if (!prop) return def;
+    if (IsChoice(*prop)) return PickListItem(prop->Value, prop->ChoiceIndex);
+    return UnescapeLineBreaks(prop->Value);
+}
+
+std::vector<std::string> TSettingsStore::ReadLines(std::string_view section, std::string_view key,
+                                                   const std::vector<std::string>& def) const {
+    const std::optional<TPropLine> prop = Find(section, key);
+    if (!prop) return def;
+    return SplitLines(UnescapeLineBreaks(prop->Value));
+}
+
+std::string TSettingsStore::ReadChoiceText(std::string_view section, std::string_view key,
+                                           const std::string& def) const {
+    const std::optional<TPropLine> prop = Find(section, key);
+    if (!prop) return def;
+    if (!IsChoice(*prop)) return def;
+    return PickListItem(prop->Value, prop->ChoiceIndex);
+}
+
+uint32_t TSettingsStore::ReadColor(std::string_view section, std::string_view key,
+                                   uint32_t def) const {
+    const std::optional<TPropLine> prop = Find(section, key);
+    if (!prop) return def;
+    return DecodeColorText(prop->Value);
+}
+
+TFontRec TSettingsStore::ReadFont(std::string_view section, std::string_view key,
+                                  const TFontRec& def) const {
+    const std::optional<TPropLine> prop = Find(section, key);
+    if (!prop || prop->ValueType != vtFont) return def;
+    return prop->FontValue;
+}
+
+double TSettingsStore::ReadDayNumber(std::string_view section, std::string_view key,
+                                     double def) const {
+    const std::optional<TPropLine> prop = Find(section, key);
+    if (!prop) return def;
+    std::optional<double> days;
+    if (prop->ValueType == vtDate)
+        days = ReadDateText(prop->Value);
+    else if (prop->ValueType == vtTime)
+        days = ReadTimeText(prop->Value, 0.0);
+    else
+        days = prefdeck::ReadReal(prop->Value);
+    return days.value_or(def);
+}
+
+std::string TSettingsStore::ReadPassword(std::string_view section, std::string_view key,
+                                         const std::string& def) const {
+    const std::optional<TPropLine> prop = Find(section, key);
+    if (!prop || prop->ValueType != vtPassword) return def;
+    return prop->Value;
+}
+
+template <class TEdit>
+bool TSettingsStore::Edit(std::string_view name, std::string_view key, TEdit edit) {
+    TSettingsSection* section = const_cast<TSettingsSection*>(SectionOf(name));
+    if (!section) return false;
+    const int line = LineOf(*section, key);
+    if (line < 0) return false;
+    std::string& text = section->Lines[static_cast<size_t>(line)];
+    const TPropLine before = ParsePropLine(text, Mode, ScrambleKey);
+    TPropLine prop = before;
+    if (!FindValueType(prop.TypeRead) || !edit(prop)) return false;
+    auto written = [this](const TPropLine& fields) {
+        return FormatPropLine(fields, TRowText{fields.Caption, ValueCellText(fields)}, Mode,
+                              ScrambleKey);
+    };
+    // Writing the value the line holds already leaves the line as it stands.
+    const std::string after = written(prop);
+    if (after != written(before)) text = after;
+    return true;
+}
+
+bool TSettingsStore::WriteInt(std::string_view section, std::string_view key, int32_t value) {
+    return Edit(section, key, [&](TPropLine& prop) {
+        if (prop.ValueType != vtInteger && prop.ValueType != vtReal) return false;
+        prop.Value = WriteDecInt32(value);
+        return true;
+    });
+}
+
+bool TSettingsStore::WriteReal(std::string_view section, std::string_view key, double value) {
+    return Edit(section, key, [&](TPropLine& prop) {
+        if (prop.ValueType != vtReal || !std::isfinite(value)) return false;
+        prop.Value = FormatReal(value);
+        return true;
+    });
+}
+
+bool TSettingsStore::WriteFlag(std::string_view section, std::string_view key, bool value) {
+    return Edit(section, key, [&](TPropLine& prop) {
+        if (prop.ValueType != vtComboEx) return false;
+        prop.ChoiceIndex = value ? 0 : 1;
+        return true;
+    });
+}
+
+bool TSettingsStore::WriteText(std::string_view section, std::string_view key,
+                               const std::string& value) {
+    return Edit(section, key, [&](TPropLine& prop) {
+        if (prop.ValueType != vtString && !IsPath(prop)) return false;
+        prop.Value = EscapeCrLf(value);
+        return true;
+    });
+}
+
+bool TSettingsStore::WriteLines(std::string_view section, std::string_view key,
+                                const std::vector<std::string>& lines) {
+    return Edit(section, key, [&](TPropLine& prop) {
+        if (prop.ValueType != vtStrList) return false;
+        std::string joined;
+        for (size_t i = 0; i < lines.size(); ++i)
+            joined += (i ? "\r\n" : "") + lines[i];
+        prop.Value = joined;
+        return true;
+    });
+}
+
+bool TSettingsStore::WriteChoice(std::string_view section, std::string_view key, int index) {
+    return Edit(section, key, [&](TPropLine& prop) {
+        if (!IsChoice(prop) || index < 0 || index > 255) return false;
+        prop.ChoiceIndex = static_cast<uint8_t>(index);
+        return true;
+    });
+}
+
+bool TSettingsStore::WriteColor(std::string_view section, std::string_view key, uint32_t color) {
+    return Edit(section, key, [&](TPropLine& prop) {
+        if (prop.ValueType != vtColor) return false;
+        // The colour the line names already, in whatever form, stays in that form.
+        if (DecodeColorText(prop.Value) != color) prop.Value = ColorValueText(color);
+        return true;
+    });
+}
+
+bool TSettingsStore::WriteFont(std::string_view section, std::string_view key,
+                               const TFontRec& font) {
+    return Edit(section, key, [&](TPropLine& prop) {
+        if (prop.ValueType != vtFont) return false;
+        prop.FontValue = font;
+        return true;
+    });
+}
+
+bool TSettingsStore::WriteDayNumber(std::string_view section, std::string_view key,
+                                    double days) {
+    return Edit(section, key, [&](TPropLine& prop) {
+        if ((prop.ValueType != vtDate && prop.ValueType != vtTime) || !std::isfinite(days) ||
+            days < -693593.0 || days >= 2958466.0)
+            return false;
+        const char* picture = prop.ValueType == vtDate ? kDatePicture : kTimePicture;
+        prop.Value = FormatDateTime(DecodeDateTime(days), picture);
+        return true;
+    });
+}
+
+bool TSettingsStore::WritePassword(std::string_view section, std::string_view key,
+                                   const std::string& plain) {
+    return Edit(section, key, [&](TPropLine& prop) {
+        if (prop.ValueType != vtPassword) return false;
+        prop.Value = plain;
+        return true;
+    });
+}
+
+bool TSettingsStore::IsChanged() const {
+    for (const TSettingsSection& section : Sections)
+        if (section.Changed()) return true;
+    return false;
+}
+
+}  // namespace prefdeck
