@@ -113,7 +113,7 @@ if(PREFDECK_BUILD_TESTS)
     list(REMOVE_ITEM PD_GUI_TESTS ${PD_PANEL_TESTS})
 
     add_executable(gui_tests ${PD_GUI_TESTS})
-    target_link_libraries(gui_tests PRIVATE prefdeck_editors gtest prefdeck_manifest)
+    target_link_libraries(gui_tests PRIVATE prefdeck_editors gtest oleacc oleaut32 ole32 prefdeck_manifest)
     add_executable(panel_tests ${PD_PANEL_TESTS} ${PD_GUI_COMMON} ${prefdeck_demo_RC})
     target_link_libraries(panel_tests PRIVATE prefdeck_demo_scheme prefdeck_iniview_scheme settings_editor gtest
                           oleacc oleaut32 ole32 prefdeck_manifest)
@@ -126,7 +126,7 @@ if(PREFDECK_BUILD_TESTS)
     math(EXPR last_shard "${PD_GUI_SHARDS} - 1")
     # Tests of the keyboard focus and of real input need the foreground, which a window of another
     # shard can take at any moment: they run alone, after the shards.
-    set(PD_SERIAL_GUI_TESTS "DemoKeys.*:PrefDeckAccessEvents.*:PrefDeckKeysTest.*:ColorEditTest.ARealMouse*:PrefDeckEmbedKeys.*:PrefDeckFilterTest.AHiddenCurrentRowTakesNoKeys")
+    set(PD_SERIAL_GUI_TESTS "DemoKeys.*:PrefDeckAccessEvents.*:PrefDeckAccessEditors.*:PrefDeckContrast.*:PrefDeckKeysTest.*:ColorEditTest.ARealMouse*:PrefDeckEmbedKeys.*:PrefDeckFilterTest.AHiddenCurrentRowTakesNoKeys")
     set(results Z:${PD_TEST_RESULTS}/${PD_TEST_TREE})
     foreach(program gui_tests panel_tests)
         pd_program_output(${program})
@@ -175,7 +175,9 @@ if(PREFDECK_BUILD_BENCH)
     # Sections of any size: loads, page-down steps and wheel notches against one screenful's floor.
     add_executable(view_bench ${PD_ROOT}/bench/view_bench.cpp ${PD_ROOT}/bench/floor_tree.cpp)
     target_link_libraries(view_bench PRIVATE prefdeck_panel prefdeck_manifest)
-    foreach(program load_bench empty_program empty_program_cc demo_floor switch_bench view_bench)
+    add_executable(save_bench ${PD_ROOT}/bench/save_bench.cpp)
+    target_link_libraries(save_bench PRIVATE prefdeck_panel prefdeck_manifest)
+    foreach(program load_bench empty_program empty_program_cc demo_floor switch_bench view_bench save_bench)
         pd_program_output(${program})
     endforeach()
 endif()

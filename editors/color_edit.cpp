@@ -79,6 +79,7 @@ void TColorEdit::BuildPopup() {
     Palette_ = std::make_unique<TColorMatrix>(&popup);
     TColorMatrix& palette = *Palette_;
     palette.OnColorPick = [this](TColorMatrix&, int, int, uint32_t color) { PalettePick(color); };
+    palette.CellName = ColorEditText;
     palette.SetRows(kPaletteRows);
     palette.SetCols(kPaletteCols);
     for (int row = 0; row < kPaletteRows; ++row)
@@ -110,6 +111,7 @@ void TColorEdit::BuildPopup() {
     recentControl.SetHeight(kRecentRowHeight);
     recentControl.SetAlign(TAlign::Bottom);
     recentRow.OnColorPick = [this](TColorMatrix&, int, int, uint32_t color) { RecentPick(color); };
+    recentRow.CellName = ColorEditText;
     recentControl.Show();
 
     TRecentColors& recent = RecentColors();

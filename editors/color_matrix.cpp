@@ -6,6 +6,7 @@
 #include "ui/color_swatch.h"
 #include "ui/colors.h"
 #include "ui/events.h"
+#include "ui/high_contrast.h"
 
 namespace prefdeck {
 
@@ -39,6 +40,9 @@ TColorMatrix::TColorMatrix(TControl* parent) : THIWin(parent) {
     };
     control.OnClick = [this](TControl&) { Pick(); };
     control.OnMouseMove = [](TControl&, const TMouseArgs&) {};
+    control.OnMessage = [this](TControl&, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+        return AccessMessage(msg, wp, lp, result);
+    };
     OnColorPick = [this](TColorMatrix&, int row, int col, uint32_t color) {
         DefaultPick(row, col, color);
     };
@@ -51,7 +55,58 @@ TColorMatrix::TColorMatrix(TControl* parent) : THIWin(parent) {
     control.Invalidate();
 }
 
-TColorMatrix::~TColorMatrix() = default;
+// The cells as assistive tools read them: row by row, each named by the owner.
+class TColorMatrix::TCellSource final : public TAccessibleRowSource {
+public:
+    explicit TCellSource(TColorMatrix& matrix) : Matrix(matrix) {}
+
+    int RowCount() const override { return Matrix.Rows() * Matrix.Cols(); }
+    int RowGroup(int) const override { return -1; }
+    bool RowIsGroup(int) const override { return false; }
+    TAccessibleRow Row(int index) const override {
+        TAccessibleRow cell;
+        cell.Kind = TAccessibleRowKind::Cell;
+        const uint32_t color = Matrix.GetCell(RowOf(index), ColOf(index));
+        if (Matrix.CellName) cell.Name = Matrix.CellName(color);
+        return cell;
+    }
+    bool RowShown(int) const override { return true; }
+    RECT RowRect(int index) const override {
+        RECT r = Matrix.CellRect(RowOf(index), ColOf(index));
+        if (TPanel* control = Matrix.Panel())
+            MapWindowPoints(control->Handle(), nullptr, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }
+    int CurrentRow() const override { return -1; }
+    void MakeCurrent(int index) override { DefaultAction(index); }
+    void DefaultAction(int index) override {
+        const int row = RowOf(index), col = ColOf(index);
+        Fire(Matrix.OnColorPick, Matrix, row, col, Matrix.GetCell(row, col));
+    }
+    std::string AreaName() const override { return {}; }
+    TAccessibleRowKind ItemKind() const override { return TAccessibleRowKind::Cell; }
+
+private:
+    int RowOf(int index) const { return index / Matrix.Cols(); }
+    int ColOf(int index) const { return index % Matrix.Cols(); }
+
+    TColorMatrix& Matrix;
+};
+
+TColorMatrix::~TColorMatrix() {
+    Accessible.reset();
+    CellSource.reset();
+}
+
+bool TColorMatrix::AccessMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    TPanel* control = Panel();
+    if (msg != WM_GETOBJECT || !CellName || !control || !control->HasWindow()) return false;
+    if (!Accessible) {
+        CellSource = std::make_unique<TCellSource>(*this);
+        Accessible = std::make_unique<TAccessibleRows>(control->Handle(), *CellSource);
+    }
+    return Accessible->Answer(wp, lp, result);
+}
 
 bool TColorMatrix::HasNoPaintHooks() const { return !OnBeforePaint && !OnAfterPaint; }
 
@@ -59,17 +114,19 @@ void TColorMatrix::DrawCell(const RECT& rect, int row, int col, uint32_t color) 
     (void)row;
     (void)col;
     TCanvas& canvas = Image_->Canvas();
+    // Under high contrast a cell keeps its colour inside a frame in the window text colour.
+    const uint32_t border = HighContrastOn() ? ColorToRGB(clWindowText) : BorderColor;
     if (CellWidth_ == 1 && CellHeight_ == 1) {
         canvas.SetPixel(rect.left, rect.top, IsSpecialColor(color) ? clWindow : color);
     } else if (CellWidth_ == 1 || CellHeight_ == 1 || BorderWidth == 0) {
         FillColor(canvas, rect, color);
     } else if (BorderWidth == 1) {
         if (IsSpecialColor(color))
-            DrawSwatch(canvas, rect, color, BorderColor);
+            DrawSwatch(canvas, rect, color, border);
         else
-            canvas.Rectangle(rect, BorderColor, color);
+            canvas.Rectangle(rect, border, color);
     } else {
-        canvas.FillRect(rect, BorderColor);
+        canvas.FillRect(rect, border);
         FillColor(canvas,
                   RECT{rect.left + BorderWidth, rect.top + BorderWidth, rect.right - BorderWidth,
                        rect.bottom - BorderWidth},

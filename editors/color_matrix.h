@@ -13,9 +13,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "runtime/win_element.h"
+#include "ui/accessible_rows.h"
 #include "ui/canvas.h"
 #include "ui/panel.h"
 
@@ -27,6 +29,8 @@ using TDrawCellEvent =
     std::function<void(TColorMatrix& sender, const RECT& rect, int row, int col, uint32_t color)>;
 using TMatrixPaintEvent = std::function<void(TControl& control)>;
 using TColorPickEvent = std::function<void(TColorMatrix& sender, int row, int col, uint32_t color)>;
+// The name assistive tools read for a cell of this colour code.
+using TCellNameEvent = std::function<std::string(uint32_t color)>;
 
 struct TMatrixCell {
     int Row = 0;
@@ -92,6 +96,10 @@ public:
     // Raised by a click on a cell; set to DefaultPick at creation.
     TColorPickEvent OnColorPick;
 
+    // Set: the control answers assistive tools with a table of its cells, row by row, each
+    // named by it; a cell's default action picks it as a click does.
+    TCellNameEvent CellName;
+
     // Fired by the default pick handler with the picked code (integer).
     TEventPoint onPick;
 
@@ -104,6 +112,11 @@ private:
     void PaintCell(int row, int col);
     void Resize(int cols, int rows);
 
+    class TCellSource;
+    bool AccessMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+
+    std::unique_ptr<TCellSource> CellSource;
+    std::unique_ptr<TAccessibleRows> Accessible;
     std::unique_ptr<TBitmap> Image_;
     std::vector<std::vector<uint32_t>> Cells;  // [column][row]
     POINT MouseDown{0, 0};

@@ -24,6 +24,7 @@ THIPrefDeck::THIPrefDeck(TControl* parent) : THIWin(parent) {}
 // to their cells, so they can go after it.
 THIPrefDeck::~THIPrefDeck() {
     DropAccessible();
+    DropSectionsAccessible();
     DestroyControl();
     CurrentRow = nullptr;
     Rows.clear();
@@ -68,6 +69,7 @@ void THIPrefDeck::Init() {
     Ready = true;
     RowsBuilt();
     SetNameWidth(nameWidth);
+    if (FollowContrast()) PaintInLook();
     frame.InvalidateAll();
 
     if (TListView* navigator = Navigator.Get()) {
@@ -83,6 +85,7 @@ void THIPrefDeck::RowsBuilt() {
     Editing.Forget();
     Tooltips.RowsBuilt();
     Filter.RowsBuilt();
+    if (Contrast) PaintRowsInLook();
     NotifyAccess(EVENT_OBJECT_REORDER, nullptr);
 }
 

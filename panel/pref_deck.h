@@ -30,6 +30,7 @@
 #include "panel/row_plan.h"
 #include "panel/save_lines.h"
 #include "panel/section_model.h"
+#include "rows/row_look.h"
 #include "rows/scramble.h"
 #include "runtime/points.h"
 #include "runtime/win_element.h"
@@ -41,6 +42,7 @@ namespace prefdeck {
 class TAccessibleRows;
 class TCanvas;
 class TDeckRowSource;
+class TSectionSource;
 class TEdit;
 class TLabel;
 class TToolTip;
@@ -198,6 +200,7 @@ protected:
 
 private:
     friend class TDeckRowSource;
+    friend class TSectionSource;
     friend class TDeckNavigator;
     friend class TDeckEditing;
     friend class TDeckKeys;
@@ -258,14 +261,38 @@ private:
     // After every build of the rows: tooltips and the filter.
     void RowsBuilt();
 
+    // pref_deck_contrast.cpp
+    // The colours the panel paints in: its colour properties, or the system colours while high
+    // contrast is on.
+    struct TDeckLook {
+        TRowLook Row;
+        uint32_t Pane = 0;
+        uint32_t Header = 0;
+        uint32_t HeaderText = 0;
+        uint32_t Help = 0;
+        uint32_t Text = 0;
+    };
+    enum class TCurrentLook : uint8_t { Current, Left };
+    TDeckLook Look() const;
+    bool FollowContrast();
+    void PaintInLook();
+    void PaintRowsInLook();
+    void PaintCurrentName(TValueBox& row, TCurrentLook current);
+
     // pref_deck_access.cpp
     // WM_GETOBJECT of the rows area: the accessible table of the section's rows.
     bool RowsAreaMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
     void DropAccessible();
+    // WM_GETOBJECT of the navigator: its sections as a list, each with its description.
+    bool NavigatorMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+    void DropSectionsAccessible();
     // NotifyWinEvent for a row of the rows area, or for the area itself (null).
     void NotifyAccess(DWORD event, const TValueBox* row) const;
     // The row an editor reports a value of: the current row, or else the first with the key.
     TValueBox* ReportingRow(const std::string& key) const;
+    // The boxes, lists and pickers of the row's editor tell assistive tools the row's caption
+    // as their name; a control is named once and keeps it while the editor moves between rows.
+    void NameEditorWindows(TValueBox& row);
 
     // pref_deck_select.cpp helpers
     // True while Row is one of the rows of the current section.
@@ -295,8 +322,14 @@ private:
     // The rows area's accessible object, made when a tool first asks, with the rows it reads.
     std::unique_ptr<TDeckRowSource> AccessSource;
     std::unique_ptr<TAccessibleRows> Accessible;
+    std::unique_ptr<TSectionSource> SectionsSource;
+    std::unique_ptr<TAccessibleRows> SectionsAccessible;
+    // The editor controls that answer with the current row's caption.
+    std::vector<TControlRef<TControl>> NamedEditors;
     // Counts the times the rows area gained the focus.
     unsigned AreaFocusGains = 0;
+    // The panel is painted in the system colours of high contrast.
+    bool Contrast = false;
 
     // ---- the topics
     TDeckNavigator Sections{*this};

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 #include <string>
 
 #include "panel/pref_deck.h"
@@ -85,7 +87,47 @@ std::string TDeckRowSource::AreaName() const {
     return Deck.Section;
 }
 
+int TSectionSource::RowCount() const {
+    const TListView* navigator = Deck.Navigator.Get();
+    return navigator ? std::min(navigator->Count(), Deck.Helps().Count()) : 0;
+}
+
+TAccessibleRow TSectionSource::Row(int index) const {
+    TAccessibleRow info;
+    info.Name = Deck.Navigator->ItemText(index);
+    info.Help = Deck.Helps()[index];
+    info.Kind = TAccessibleRowKind::ListItem;
+    return info;
+}
+
+RECT TSectionSource::RowRect(int index) const {
+    const TListView* navigator = Deck.Navigator.Get();
+    RECT r = navigator->ItemRect(index);
+    MapWindowPoints(navigator->Handle(), nullptr, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+int TSectionSource::CurrentRow() const { return Deck.Navigator->Selected(); }
+
+// As a click on the item: the navigator's selection switches the section.
+void TSectionSource::MakeCurrent(int index) { Deck.Navigator->SetSelected(index); }
+
+bool THIPrefDeck::NavigatorMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    TListView* navigator = Navigator.Get();
+    if (msg != WM_GETOBJECT || !navigator || !navigator->HasWindow()) return false;
+    if (!SectionsAccessible) {
+        SectionsSource = std::make_unique<TSectionSource>(*this);
+        SectionsAccessible = std::make_unique<TAccessibleRows>(navigator->Handle(), *SectionsSource);
+    }
+    return SectionsAccessible->Answer(wp, lp, result);
+}
+
 bool THIPrefDeck::RowsAreaMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    // The form hands the system's changes on to every window inside it.
+    if (msg == WM_SETTINGCHANGE || msg == WM_SYSCOLORCHANGE) {
+        if (FollowContrast() || (Contrast && msg == WM_SYSCOLORCHANGE)) PaintInLook();
+        return false;
+    }
     if (msg != WM_GETOBJECT) return false;
     TScrollBox* area = RowsArea.Get();
     if (!area || !area->HasWindow()) return false;
@@ -102,12 +144,62 @@ void THIPrefDeck::DropAccessible() {
     AccessSource.reset();
 }
 
+void THIPrefDeck::DropSectionsAccessible() {
+    SectionsAccessible.reset();
+    SectionsSource.reset();
+}
+
 void THIPrefDeck::NotifyAccess(DWORD event, const TValueBox* row) const {
     const TScrollBox* area = RowsArea.Get();
     if (!area || !area->HasWindow()) return;
     const int index = row ? RowIndex(*row) : -1;
     if (row && index == TSectionModel::kNoRow) return;
     TAccessibleRows::Notify(area->Handle(), event, index);
+}
+
+namespace {
+
+// The windows a person types into or picks in; the panels and labels around them say nothing,
+// and a button says its own text.
+bool TakesInput(HWND window) {
+    char name[64]{};
+    GetClassNameA(window, name, sizeof name);
+    for (const char* input : {"Edit", "ComboBox", "SysDateTimePick32"})
+        if (lstrcmpiA(name, input) == 0) return true;
+    return false;
+}
+
+void CollectInputs(TControl& control, std::vector<TControl*>& inputs) {
+    if (control.HasWindow() && TakesInput(control.Handle())) inputs.push_back(&control);
+    for (const auto& child : control.Children())
+        CollectInputs(*child, inputs);
+}
+
+}  // namespace
+
+void THIPrefDeck::NameEditorWindows(TValueBox& row) {
+    TPanel* value = row.ValueCell.Get();
+    if (!value) return;
+    std::erase_if(NamedEditors, [](const TControlRef<TControl>& ref) { return !ref; });
+    std::vector<TControl*> inputs;
+    CollectInputs(*value, inputs);
+    for (TControl* input : inputs) {
+        const bool named = std::any_of(NamedEditors.begin(), NamedEditors.end(),
+                                       [input](const auto& ref) { return ref.Get() == input; });
+        if (named) continue;
+        NamedEditors.emplace_back(input);
+        // An element's control has its hook already: it keeps it for every other message.
+        // Editors outlive a panel that goes: the hook then asks it nothing.
+        TMessageHook previous = input->OnMessage;
+        std::weak_ptr<void> alive = Control() ? Control()->AliveToken() : std::weak_ptr<void>();
+        input->OnMessage = [this, previous, alive](TControl& sender, UINT msg, WPARAM wp,
+                                                   LPARAM lp, LRESULT& result) {
+            if (msg == WM_GETOBJECT && !alive.expired() && CurrentRow &&
+                AnswerWithName(sender.Handle(), CurrentRow->Caption(), msg, wp, lp, result))
+                return true;
+            return previous && previous(sender, msg, wp, lp, result);
+        };
+    }
 }
 
 TValueBox* THIPrefDeck::ReportingRow(const std::string& key) const {

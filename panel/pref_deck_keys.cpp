@@ -199,4 +199,11 @@ void TDeckKeys::UpdateFocusCue(bool areaFocused) {
     }
 }
 
+void TDeckKeys::CueRepainted() {
+    if (TLabel* cue = CueMarker.Get()) {
+        CueColor = cue->Color();
+        cue->SetColor(clHighlight);
+    }
+}
+
 }  // namespace prefdeck

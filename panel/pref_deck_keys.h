@@ -28,6 +28,8 @@ public:
     // Scrolls the rows area so that the row is seen whole.
     void ScrollIntoView(const TValueBox& row);
     void UpdateFocusCue(bool areaFocused);
+    // The rows were painted in other colours: the cue stays over the marker's new colour.
+    void CueRepainted();
 
 private:
     void AreaKey(TControl& target, int key, bool& handled);

@@ -163,9 +163,11 @@ void THIPrefDeck::PaintCaption(TControl& label, TCanvas& canvas) {
     TCanvas& image = bitmap.Canvas();
     image.SetFont(label.FontSpec());
 
-    uint32_t color = ColorToRGB(HeaderColor);
+    uint32_t color = ColorToRGB(Contrast ? clBtnFace : HeaderColor);
     for (int y = 0; y < client.Height(); ++y) {
         image.HorzLine(0, width, y, color);
+        // High contrast paints the header flat, in the system colour.
+        if (Contrast) continue;
         color -= 0x030303;
         if (static_cast<int32_t>(color) > 0xFFFFFF) color = 0xFFFFFF;
     }

@@ -85,6 +85,9 @@ bool TDeckNavigator::Build() {
     navigator.OnSelChange = [this](TControl&) {
         if (Deck.Ready) SelectSection();
     };
+    navigator.OnMessage = [this](TControl&, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+        return Deck.NavigatorMessage(msg, wp, lp, result);
+    };
 
     Images = std::make_unique<TImageList>(kIconSize, kIconSize, ILC_COLOR32, 1, 1);
     Images->SetBkColor(clWindow);

@@ -50,7 +50,8 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
     {
         TScrollBox* area = RowsArea.Get();
         TUpdateLock lock(area ? area->Handle() : nullptr);
-        if (TValueBox* previous = CurrentRow) {
+        TValueBox* previous = CurrentRow;
+        if (previous) {
             if (TPanel* panel = previous->RowPanel.Get()) {
                 panel->SetStyle(previous->Rec.RowStyle);
                 panel->SetExStyle(previous->Rec.RowExStyle);
@@ -65,6 +66,10 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
         }
         if (TPanel* name = row.NameCell.Get())
             name->SetColor(row.IsGroup() ? GroupColor : row.Rec.CurrentColor);
+        if (Contrast) {
+            if (previous && previous != &row) PaintCurrentName(*previous, TCurrentLook::Left);
+            PaintCurrentName(row, TCurrentLook::Current);
+        }
         ScrollTo(position);
     }
 
@@ -127,6 +132,7 @@ void TDeckEditing::Bind(TValueBox& row) {
     case TGlyphAtBind::WindowColor: SetGlyphColor(glyph, clWindow); break;
     case TGlyphAtBind::Hide: SetGlyphWidth(glyph, 0); break;
     }
+    Deck.NameEditorWindows(row);
 }
 
 void THIPrefDeck::CommitCurrent() { Editing.Commit(); }

@@ -28,4 +28,26 @@ private:
     THIPrefDeck& Deck;
 };
 
+// The navigator's sections as a list of items, each with its title and its description.
+class TSectionSource final : public TAccessibleRowSource {
+public:
+    explicit TSectionSource(THIPrefDeck& deck) : Deck(deck) {}
+
+    int RowCount() const override;
+    int RowGroup(int) const override { return -1; }
+    bool RowIsGroup(int) const override { return false; }
+    TAccessibleRow Row(int index) const override;
+    bool RowShown(int) const override { return true; }
+    RECT RowRect(int index) const override;
+    int CurrentRow() const override;
+    void MakeCurrent(int index) override;
+    void DefaultAction(int index) override { MakeCurrent(index); }
+    std::string AreaName() const override { return {}; }
+    TAccessibleAreaKind AreaKind() const override { return TAccessibleAreaKind::List; }
+    TAccessibleRowKind ItemKind() const override { return TAccessibleRowKind::ListItem; }
+
+private:
+    THIPrefDeck& Deck;
+};
+
 }  // namespace prefdeck

@@ -9,6 +9,7 @@
 #include "ui/color_swatch.h"
 #include "ui/colors.h"
 #include "ui/events.h"
+#include "ui/high_contrast.h"
 
 namespace prefdeck {
 
@@ -23,6 +24,16 @@ TFontSpec CellFont(const TControl& cell, const char* face, uint8_t charSet, int 
     font.Rec.CharSet = charSet;
     font.PixelHeight = pixelHeight;
     return font;
+}
+
+// Under high contrast a swatch keeps its colour and gets a frame in the window text colour, so
+// that it stands out from any background.
+void FrameSwatch(TCanvas& canvas, const RECT& r) {
+    const uint32_t frame = ColorToRGB(clWindowText);
+    canvas.HorzLine(r.left, r.right, r.top, frame);
+    canvas.HorzLine(r.left, r.right, r.bottom - 1, frame);
+    canvas.Line(r.left, r.top, r.left, r.bottom, frame);
+    canvas.Line(r.right - 1, r.top, r.right - 1, r.bottom, frame);
 }
 
 // Paints a glyph cell. The glyph bytes reach the symbol font unchanged only through the ANSI
@@ -42,7 +53,8 @@ void PaintGlyph(TControl& sender, TCanvas& canvas) {
         const int width = client.Width(), height = client.Height();
         const int side = std::max(0, std::min(width, height) - 6);
         const int left = (width - side) / 2, top = (height - side) / 2;
-        DrawSwatch(canvas, RECT{left, top, left + side, top + side}, cell.Font().Color, 0x808080);
+        DrawSwatch(canvas, RECT{left, top, left + side, top + side}, cell.Font().Color,
+                   HighContrastOn() ? ColorToRGB(clWindowText) : 0x808080);
         return;
     }
     // A "Webdings" without the swatch character (Wine's has none) would draw a hollow box: the
@@ -56,11 +68,18 @@ void PaintGlyph(TControl& sender, TCanvas& canvas) {
         const int side = std::max(0, std::min(width, height) - 6);
         const int left = (width - side) / 2, top = (height - side) / 2;
         canvas.FillRect(RECT{left, top, left + side, top + side}, cell.Font().Color);
+        if (HighContrastOn()) FrameSwatch(canvas, RECT{left, top, left + side, top + side});
         return;
     }
     UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | DT_CENTER;
     if (cell.VertAlign() == TVertAlign::Center) format |= DT_VCENTER;
     canvas.DrawText(text, area, format);
+    if (swatch && HighContrastOn()) {
+        const int width = client.Width(), height = client.Height();
+        const int side = std::max(0, std::min(width, height) - 6);
+        const int left = (width - side) / 2, top = (height - side) / 2;
+        FrameSwatch(canvas, RECT{left, top, left + side, top + side});
+    }
 }
 
 // Paints a marker cell: its byte in the "Terminal" font, whose OEM box-drawing characters draw
@@ -169,6 +188,7 @@ TValueBox::~TValueBox() {
 // marker its clicks.
 void TValueBox::BuildMarker() {
     TLabel& gridLine = RowPanel->Add<TLabel>("", TWindowKind::Windowless);
+    GridLine = gridLine;
     gridLine.SetAlign(TAlign::Bottom);
     gridLine.SetHeight(1);
     gridLine.SetColor(Rec.LineColor);
@@ -264,6 +284,34 @@ void TValueBox::FillByType(const TPropLine& prop) {
     glyph.SetVertAlign(TVertAlign::Center);
     glyph.SetText(look.Text);
     glyph.SetWidth(side);
+}
+
+void TValueBox::SetLook(const TRowLook& look) {
+    Rec.LineColor = look.Line;
+    Rec.GroupColor = look.Group;
+    Rec.RowColor = Rec.CurrentColor = Rec.IsGroup ? look.Group : look.Row;
+    const uint32_t text = Rec.IsGroup ? look.GroupText : look.Text;
+    if (TPanel* panel = RowPanel.Get()) panel->SetColor(Rec.RowColor);
+    if (TLabel* line = GridLine.Get()) line->SetColor(look.Line);
+    if (TLabel* marker = MarkerCell.Get()) {
+        marker->SetColor(Rec.RowColor);
+        marker->SetFontColor(look.Line);
+    }
+    if (TSplitter* splitter = Splitter.Get()) splitter->SetColor(look.Line);
+    if (TPanel* name = NameCell.Get()) {
+        name->SetColor(Rec.RowColor);
+        name->SetFontColor(text);
+    }
+    if (TPanel* value = ValueCell.Get()) {
+        value->SetColor(Rec.RowColor);
+        value->SetFontColor(text);
+    }
+    if (TLabel* glyph = GlyphCell.Get()) {
+        glyph->SetColor(Rec.RowColor);
+        const TGlyphLook own = GlyphLook(PropLine());
+        if (own.Kind != TGlyphKind::None && glyph->Text() != std::string(1, kGlyphSwatch))
+            glyph->SetFontColor(look.Glyph ? *look.Glyph : ColorToRGB(own.Color));
+    }
 }
 
 void TValueBox::DoSelect() { Fire(Rec.OnSelect, *this); }

@@ -14,6 +14,7 @@
 
 #include "ui/font_rec.h"
 #include "rows/prop_line.h"
+#include "rows/row_look.h"
 #include "rows/scramble.h"
 #include "runtime/data.h"
 #include "ui/control.h"
@@ -94,6 +95,9 @@ public:
     void SetMarker(const std::string& text);
     std::string Marker() const;
     bool IsGroup() const { return Rec.IsGroup; }
+    // Paints every part of the row in the look's colours; a group title's name and value cell
+    // take Group and GroupText, its marker Group.
+    void SetLook(const TRowLook& look);
 
     // The row's fields as the line grammar carries them (caption from the name cell).
     TPropLine PropLine() const;
@@ -107,6 +111,7 @@ public:
     TValRec Rec;
     TControlRef<TLabel> MarkerCell;
     TControlRef<TLabel> GlyphCell;  // property rows only
+    TControlRef<TLabel> GridLine;  // goes with the row panel
     TControlRef<TControl> Host;     // the rows area; set by the panel when the row is current
 
 private:

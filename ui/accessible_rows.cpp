@@ -255,10 +255,7 @@ public:
         PutEmpty(role);
         int row = 0;
         if (HRESULT hr = Resolve(child, row); hr != S_OK) return hr;
-        LONG value = ROLE_SYSTEM_TABLE;
-        if (row >= 0)
-            value = State->Source->RowIsGroup(row) ? ROLE_SYSTEM_OUTLINEITEM : ROLE_SYSTEM_ROW;
-        PutId(role, value);
+        PutId(role, row < 0 ? AreaRole(State->Source->AreaKind()) : RowRole(row));
         return S_OK;
     }
 
@@ -339,7 +336,10 @@ public:
         int row = 0;
         if (HRESULT hr = Resolve(child, row); hr != S_OK) return hr;
         if (row < 0) return S_FALSE;
-        if (!State->Source->RowIsGroup(row)) return PutText(L"Select", action);
+        if (!State->Source->RowIsGroup(row))
+            return PutText(State->Source->ItemKind() == TAccessibleRowKind::Cell ? L"Click"
+                                                                                : L"Select",
+                           action);
         return PutText(State->Source->Row(row).Expanded ? L"Collapse" : L"Expand", action);
     }
 
@@ -501,6 +501,18 @@ private:
         if (index < 0 || index >= State->Source->RowCount()) return E_INVALIDARG;
         row = static_cast<int>(index);
         return S_OK;
+    }
+
+    LONG RowRole(int row) const {
+        if (State->Source->RowIsGroup(row)) return ROLE_SYSTEM_OUTLINEITEM;
+        switch (State->Source->ItemKind()) {
+        case TAccessibleRowKind::ListItem: return ROLE_SYSTEM_LISTITEM;
+        case TAccessibleRowKind::Cell: return ROLE_SYSTEM_CELL;
+        default: return ROLE_SYSTEM_ROW;
+        }
+    }
+    static LONG AreaRole(TAccessibleAreaKind kind) {
+        return kind == TAccessibleAreaKind::List ? ROLE_SYSTEM_LIST : ROLE_SYSTEM_TABLE;
     }
 
     IDispatch* NewObject(int row) const {

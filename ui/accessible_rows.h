@@ -1,5 +1,6 @@
 #pragma once
-// TAccessibleRows: what a window that shows rows of name and value tells assistive tools. The
+// TAccessibleRows: what a window that shows rows of name and value tells assistive tools (also
+// a list of items, or a grid of cells, which are rows of one kind without groups). The
 // window answers WM_GETOBJECT (OBJID_CLIENT) with an IAccessible whose children are the rows of
 // a TAccessibleRowSource, whether they have windows or not: ungrouped rows and group titles are
 // the window's children, a group title's members are its own. A row is addressed by the child
@@ -16,7 +17,10 @@
 
 namespace prefdeck {
 
-enum class TAccessibleRowKind : uint8_t { Row, GroupTitle };
+// A row of a table, a group title (an outline item), an item of a list, a cell of a grid.
+enum class TAccessibleRowKind : uint8_t { Row, GroupTitle, ListItem, Cell };
+// What the window itself is to a tool: a table (of rows or cells) or a list of items.
+enum class TAccessibleAreaKind : uint8_t { Table, List };
 
 // What a tool reads of one row.
 struct TAccessibleRow {
@@ -46,6 +50,9 @@ public:
     // A row becomes current; a group title folds or unfolds.
     virtual void DefaultAction(int index) = 0;
     virtual std::string AreaName() const = 0;
+    virtual TAccessibleAreaKind AreaKind() const { return TAccessibleAreaKind::Table; }
+    // The kind of every row but group titles.
+    virtual TAccessibleRowKind ItemKind() const { return TAccessibleRowKind::Row; }
 };
 
 // What the objects of one window's tree share (accessible_rows.cpp).

@@ -1040,11 +1040,37 @@ bool TControl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     case WM_SETFOCUS: Fire(OnSetFocus, *this); return false;
     case WM_KILLFOCUS: Fire(OnKillFocus, *this); return false;
     case WM_NCPAINT: return SkipEmptyFramePaint(result);
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE: ForwardSystemChange(msg, wp, lp); return false;
     case WM_ERASEBKGND:
     case WM_PAINT:
     case WM_PRINTCLIENT: return DispatchPaint(msg, wp, lp, result);
     default: return false;
     }
+}
+
+namespace {
+
+struct TForwarded {
+    UINT Msg;
+    WPARAM WParam;
+    LPARAM LParam;
+};
+
+BOOL CALLBACK ForwardTo(HWND window, LPARAM data) {
+    const auto* message = reinterpret_cast<const TForwarded*>(data);
+    SendMessageA(window, message->Msg, message->WParam, message->LParam);
+    return TRUE;
+}
+
+}  // namespace
+
+// The system tells only top-level windows of a changed setting or colour; the windows inside
+// (the common controls, and controls that paint in system colours) learn it from them.
+void TControl::ForwardSystemChange(UINT msg, WPARAM wp, LPARAM lp) {
+    if (!Wnd || (GetWindowLongA(Wnd, GWL_STYLE) & WS_CHILD)) return;
+    TForwarded message{msg, wp, lp};
+    EnumChildWindows(Wnd, ForwardTo, reinterpret_cast<LPARAM>(&message));
 }
 
 // A window whose client area is the whole window has no frame to paint: the system's frame

@@ -402,6 +402,7 @@ private:
     bool MakeWindow(const char* className, DWORD style, DWORD exStyle);
     bool MakePendingWindows();
     bool WindowGoesWithAncestor() const;
+    void ForwardSystemChange(UINT msg, WPARAM wp, LPARAM lp);
     TControl* Host() const;
     TControl* PartAt(POINT p) const;
     bool RouteToPart(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);

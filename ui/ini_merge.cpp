@@ -240,13 +240,20 @@ TIniMerge Merge(std::string_view bytes, const TIniSectionSave& save, const TIniL
                                    : bytes.size();
     };
     std::string result(bytes.substr(0, offset(body.Header)));
+    // NOTE: a CR that now comes right before an LF would make one line break of two (a blank
+    // line after a new or dropped line of a file with CR breaks): the CR becomes CR LF.
+    auto put = [&](std::string_view chunk) {
+        if (!chunk.empty() && chunk[0] == '\n' && !result.empty() && result.back() == '\r')
+            result += '\n';
+        result += chunk;
+    };
     // Whether the text so far ends a line, so that a line may follow.
     bool lineOpen = false;
     auto emitNew = [&](const std::vector<size_t>& which) {
         for (size_t p : which) {
-            if (lineOpen) result += lineBreak;
-            result += toFile(mine[p].Text);
-            result += lineBreak;
+            if (lineOpen) put(lineBreak);
+            put(toFile(mine[p].Text));
+            put(lineBreak);
             lineOpen = false;
         }
     };
@@ -255,13 +262,13 @@ TIniMerge Merge(std::string_view bytes, const TIniSectionSave& save, const TIniL
         const TIniRawLine& line = lines[r];
         if (auto it = replacedRaw.find(r); it != replacedRaw.end()) {
             if (!it->second->empty()) {
-                result += toFile(*it->second);
-                result += line.End;
+                put(toFile(*it->second));
+                put(line.End);
                 lineOpen = line.End.empty();
             }
         } else {
-            result += line.Text;
-            result += line.End;
+            put(line.Text);
+            put(line.End);
             lineOpen = line.End.empty();
         }
         if (auto it = after.find(r); it != after.end()) emitNew(it->second);
@@ -297,21 +304,24 @@ TIniMerge MergeIniFile(std::string_view bytes, const TIniSectionSave& save,
     case TIniEncoding::Utf16:
     case TIniEncoding::Utf16Be: break;
     }
-    const bool bigEndian = DetectIniEncoding(bytes) == TIniEncoding::Utf16Be;
+    const TByteOrder order = DetectIniEncoding(bytes) == TIniEncoding::Utf16Be
+                                 ? TByteOrder::HighFirst
+                                 : TByteOrder::LowFirst;
     const std::string_view body = bytes.substr(2);
-    std::optional<std::string> text = Utf16ToUtf8(body, bigEndian);
+    std::optional<std::string> text = Utf16ToUtf8(body, order);
     TIniMerge merge;
-    if (!text || Utf8ToUtf16(*text, bigEndian) != body) {
+    if (!text || Utf8ToUtf16(*text, order) != body) {
         merge.Status = TIniMergeStatus::Unicode;
         return merge;
     }
     merge = Merge(*text, save, &utf8Codec);
     if (merge.Status == TIniMergeStatus::Merged)
-        merge.Bytes = std::string(bytes.substr(0, 2)) + Utf8ToUtf16(merge.Bytes, bigEndian);
+        merge.Bytes = std::string(bytes.substr(0, 2)) + Utf8ToUtf16(merge.Bytes, order);
     return merge;
 }
 
-std::optional<std::string> Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+std::optional<std::string> Utf16ToUtf8(std::string_view bytes, TByteOrder order) {
+    const bool bigEndian = order == TByteOrder::HighFirst;
     if (bytes.size() % 2 != 0) return std::nullopt;
     std::string out;
     out.reserve(bytes.size());
@@ -350,7 +360,8 @@ std::optional<std::string> Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
 }
 
 // Bytes that are no UTF-8 become U+FFFD.
-std::string Utf8ToUtf16(std::string_view text, bool bigEndian) {
+std::string Utf8ToUtf16(std::string_view text, TByteOrder order) {
+    const bool bigEndian = order == TByteOrder::HighFirst;
     std::string out;
     out.reserve(text.size() * 2);
     auto put = [&](uint32_t unit) {

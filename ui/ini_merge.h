@@ -94,9 +94,12 @@ TIniMerge MergeIniSection(std::string_view bytes, const TIniSectionSave& save,
 TIniMerge MergeIniFile(std::string_view bytes, const TIniSectionSave& save,
                        const TIniLineCodec& utf8Codec);
 
+// The byte order of UTF-16: FF FE marks LowFirst, FE FF HighFirst.
+enum class TByteOrder { LowFirst, HighFirst };
+
 // UTF-16 (without its mark) to UTF-8 and back; nothing where the text is not valid (an odd
 // byte count, a lone surrogate).
-std::optional<std::string> Utf16ToUtf8(std::string_view bytes, bool bigEndian);
-std::string Utf8ToUtf16(std::string_view text, bool bigEndian);
+std::optional<std::string> Utf16ToUtf8(std::string_view bytes, TByteOrder order);
+std::string Utf8ToUtf16(std::string_view text, TByteOrder order);
 
 }  // namespace prefdeck

@@ -4,8 +4,9 @@
 // for stay byte for byte, every changed row reads back as written, and a second save writes
 // nothing.
 //
-// Input: one byte of choices (encoding, which rows change), then the file at the load; where
-// the bytes "\x7F\x7F" follow, what comes after them is the file on disk at the save.
+// Input: one byte of choices (encoding, which rows change), one more (the rows come from
+// another file: all are written), then the file at the load; where the bytes "\x7F\x7F"
+// follow, what comes after them is the file on disk at the save.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -29,8 +30,8 @@ const TIniLineCodec kSame{[](std::string_view text) { return std::string(text); 
 std::string Encoded(std::string_view text, int encoding) {
     switch (encoding) {
     case 1: return "\xEF\xBB\xBF" + std::string(text);
-    case 2: return "\xFF\xFE" + Utf8ToUtf16(text, false);
-    case 3: return "\xFE\xFF" + Utf8ToUtf16(text, true);
+    case 2: return "\xFF\xFE" + Utf8ToUtf16(text, TByteOrder::LowFirst);
+    case 3: return "\xFE\xFF" + Utf8ToUtf16(text, TByteOrder::HighFirst);
     default: return std::string(text);
     }
 }
@@ -38,8 +39,8 @@ std::string Encoded(std::string_view text, int encoding) {
 std::string Decoded(std::string_view bytes, int encoding) {
     switch (encoding) {
     case 1: return std::string(bytes.substr(3));
-    case 2: return Utf16ToUtf8(bytes.substr(2), false).value_or("?");
-    case 3: return Utf16ToUtf8(bytes.substr(2), true).value_or("?");
+    case 2: return Utf16ToUtf8(bytes.substr(2), TByteOrder::LowFirst).value_or("?");
+    case 3: return Utf16ToUtf8(bytes.substr(2), TByteOrder::HighFirst).value_or("?");
     default: return std::string(bytes);
     }
 }
@@ -49,9 +50,11 @@ std::string Key(std::string_view line) { return RowLineKey(line, TNameMode::Spli
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0) return 0;
+    if (size < 2) return 0;
     const uint8_t choices = data[0];
-    std::string input(reinterpret_cast<const char*>(data + 1), size - 1);
+    // Rows meant for this file from another one: every row is written, found by its line.
+    const bool elsewhere = data[1] & 1;
+    std::string input(reinterpret_cast<const char*>(data + 2), size - 2);
     std::string loadedText = input;
     std::string diskText = input;
     if (size_t split = input.find("\x7F\x7F"); split != std::string::npos) {
@@ -73,8 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> written = round_trip_law::WriteSection(loaded, TNameMode::Split);
     TIniSectionSave save{std::string(kSection), {}, Key};
     for (size_t i = 0; i < loaded.size(); ++i) {
-        const bool change = (choices >> (2 + i % 6)) & 1;
-        save.Lines.push_back({loaded[i], change ? written[i] : loaded[i]});
+        const bool change = elsewhere || (choices >> (2 + i % 6)) & 1;
+        save.Lines.push_back({loaded[i], change ? written[i] : loaded[i], elsewhere});
     }
 
     const TIniMerge merge = MergeIniFile(disk, save, kSame);
@@ -145,13 +148,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(found, "a changed row does not read back: " + Shown(line.Text));
     }
 
-    // The same save once more finds every change in the file already, wherever each row's
-    // line is found by its key alone.
-    std::vector<std::string> keys;
+    // The same save once more finds every change in the file already, where each key stands
+    // for one line of the file and one of the save.
+    auto unique = [](std::vector<std::string> keys) {
+        std::sort(keys.begin(), keys.end());
+        return std::adjacent_find(keys.begin(), keys.end()) == keys.end();
+    };
+    std::vector<std::string> fileKeys;
     for (const std::string& line : shown)
-        keys.push_back(Key(line));
-    std::sort(keys.begin(), keys.end());
-    bool keyed = std::adjacent_find(keys.begin(), keys.end()) == keys.end();
+        fileKeys.push_back(Key(line));
+    std::vector<std::string> saveKeys;
+    for (const TIniSaveLine& line : save.Lines)
+        if (!Key(line.Text).empty()) saveKeys.push_back(Key(line.Text));
+    bool keyed = unique(fileKeys) && unique(saveKeys);
     for (const TIniSaveLine& line : save.Lines)
         keyed = keyed && (!line.Changed() || !Key(line.Text).empty());
     if (keyed) {
@@ -161,8 +170,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     TIniSectionSave again = save;
-    for (TIniSaveLine& line : again.Lines)
+    for (TIniSaveLine& line : again.Lines) {
         line.Loaded = line.Text;
+        line.Force = false;
+    }
     const TIniMerge second = MergeIniFile(merge.Bytes, again, kSame);
     Require(second.Status == TIniMergeStatus::Unchanged, "the second save wrote again");
     return 0;

@@ -17,6 +17,7 @@
 #include "tests/gui/combo_support.h"
 #include "tests/gui/gui_support.h"
 #include "tests/gui/row_fixture.h"
+#include "tests/gui/accessible_walk.h"
 #include "tests/gui/runtime_fixture.h"
 #include "tests/gui/scripted_dialogs.h"
 #include "ui/dialogs.h"
@@ -481,4 +482,27 @@ TEST_F(ColorEditTest, DefaultAndNoneHaveSwatchesOfTheirOwn) {
     EXPECT_GT(grey, 0);
     EXPECT_GT(window, 0);
     EXPECT_EQ(image.Pixel(r.left, r.top), 0x808080u);
+}
+
+// The pop-up's cells are named as the value cell would name their colour; picking one through
+// its default action applies it as a click does.
+TEST_F(ColorEditTest, ThePopupCellsAreNamedByTheirColours) {
+    TValueBox& row = Make("Error=Help|8|$00808080");
+    TColorEdit& editor = Attach(row);
+    Click(*row.ValueCell);
+    ASSERT_TRUE(editor.PopupOpen());
+    const std::vector<access_test::TElement> palette =
+        access_test::WalkWindow(editor.Palette().Panel()->Handle());
+    const int cols = editor.Palette().Cols();
+    ASSERT_EQ(palette.size(), static_cast<size_t>(editor.Palette().Rows() * cols));
+    EXPECT_EQ(palette[static_cast<size_t>(5 * cols)].Name(), "clRed");
+    EXPECT_EQ(palette[static_cast<size_t>(cols + 1)].Name(), "$00330033");
+    const std::vector<access_test::TElement> recent =
+        access_test::WalkWindow(editor.RecentRow().Panel()->Handle());
+    ASSERT_EQ(recent.size(), static_cast<size_t>(kRecentColorCount));
+    EXPECT_EQ(recent[0].Name(), ColorEditText(editor.RecentRow().GetCell(0, 0)));
+
+    palette[static_cast<size_t>(5 * cols)].DoDefaultAction();
+    EXPECT_EQ(row.ValueText(), "clRed");
+    EXPECT_FALSE(editor.PopupOpen());
 }

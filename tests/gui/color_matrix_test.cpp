@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/gui/accessible_walk.h"
 #include "tests/gui/gui_support.h"
 #include "ui/canvas.h"
 #include "ui/colors.h"
@@ -268,4 +269,34 @@ TEST_F(ColorMatrixTest, PaintRunsTheHooksInOrder) {
     Matrix->Image().Canvas().FillRect(RECT{0, 0, 2, 2}, 0x000000FF);
     shot = Painted();
     EXPECT_EQ(shot->Pixel(1, 1), 0x000000FFu);
+}
+
+// With cell names set, the control is a table of its cells for assistive tools, row by row:
+// each cell named by its colour, at its place on the screen, picked by its default action.
+TEST_F(ColorMatrixTest, CellsAreNamedForAssistiveTools) {
+    Matrix->SetRows(2);
+    Matrix->SetCols(3);
+    for (int row = 0; row < 2; ++row)
+        for (int col = 0; col < 3; ++col)
+            Matrix->SetCell(row, col, static_cast<uint32_t>(row * 16 + col), TRepaint::Control);
+    Matrix->CellName = [](uint32_t color) { return "colour " + std::to_string(color); };
+
+    const std::vector<access_test::TElement> cells = access_test::WalkWindow(Wnd());
+    ASSERT_EQ(cells.size(), 6u);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const int row = static_cast<int>(i) / 3, col = static_cast<int>(i) % 3;
+        EXPECT_EQ(cells[i].Name(), "colour " + std::to_string(row * 16 + col));
+        EXPECT_EQ(cells[i].Role(), ROLE_SYSTEM_CELL);
+        RECT expected = Matrix->CellRect(row, col);
+        MapWindowPoints(Wnd(), nullptr, reinterpret_cast<POINT*>(&expected), 2);
+        const RECT at = cells[i].Location();
+        EXPECT_EQ(at.left, expected.left);
+        EXPECT_EQ(at.top, expected.top);
+        EXPECT_EQ(at.right, expected.right);
+    }
+    EXPECT_EQ(cells[4].DoDefaultAction(), S_OK);
+    ASSERT_EQ(Picks.size(), 1u);
+    EXPECT_EQ(Picks[0].Row, 1);
+    EXPECT_EQ(Picks[0].Col, 1);
+    EXPECT_EQ(Picks[0].Color, 17u);
 }

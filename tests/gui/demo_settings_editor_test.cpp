@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,18 @@
 using namespace prefdeck;
 
 namespace {
+
+std::string WholeFile(const std::string& path) {
+    std::string bytes;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char chunk[4096];
+        size_t got;
+        while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+            bytes.append(chunk, got);
+        std::fclose(f);
+    }
+    return bytes;
+}
 
 std::string TitleOf(HWND wnd) {
     char buffer[256];
@@ -153,7 +166,7 @@ TEST_F(SettingsEditorTest, ClosingAsksOnlyWithUnsavedChanges) {
 // changed: in flat mode, with the navigator on every section, with a section key that has a
 // blank before it and with runs of empty keys the system's reader hides.
 TEST_F(SettingsEditorTest, UnchangedSaveLeavesEveryFileAsItWas) {
-    const std::vector<std::string> files{
+    std::vector<std::string> files{
         "; php.ini\r\n[PHP]\r\nmemory_limit = 128M\r\nprecision = 14\r\n\r\n[Property]\r\n"
         "X=Help\r\nFlag=Tick|14|0|Yes,No\r\nAlign=Help|14|2|Left,Center,Right\r\n=a\r\n=b\r\n",
         "[windows]\r\nload=\r\nrun=\r\n[fonts]\r\n",
@@ -161,6 +174,13 @@ TEST_F(SettingsEditorTest, UnchangedSaveLeavesEveryFileAsItWas) {
         "[SectionList]\r\nOne=First|3|Main\r\nS=Settings | 3 | Main\r\n[Main]\r\n"
         "##Rights=Права доступа\r\nF;Flag=Tick|14|0|Yes,No\r\n##\r\n=a\r\n=b\r\n=c\r\n",
     };
+    // The system's own INI files, as they are.
+    char windows[MAX_PATH]{};
+    GetWindowsDirectoryA(windows, MAX_PATH);
+    for (const char* name : {"\\win.ini", "\\system.ini"}) {
+        const std::string bytes = WholeFile(std::string(windows) + name);
+        if (!bytes.empty()) files.push_back(bytes);
+    }
     for (const std::string& bytes : files) {
         SCOPED_TRACE(bytes);
         const std::string path = Folder.File("Real.ini");

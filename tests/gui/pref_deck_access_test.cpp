@@ -17,6 +17,7 @@
 #include "tests/gui/accessible_walk.h"
 #include "tests/gui/pref_deck_fixture.h"
 #include "ui/edit.h"
+#include "ui/list_view.h"
 
 using namespace prefdeck;
 using namespace pref_deck_test;
@@ -402,4 +403,88 @@ TEST_F(PrefDeckAccessEvents, AClickTellsOnce) {
         Click(*Row(index).NameCell);
         EXPECT_EQ(hook.Take(), events) << Row(index).Rec.Name;
     }
+}
+
+namespace {
+
+class PrefDeckAccessEditors : public PrefDeckAccessTest {};
+
+struct TInputs {
+    std::vector<HWND> Windows;
+};
+
+BOOL CALLBACK CollectInput(HWND window, LPARAM data) {
+    char name[64]{};
+    GetClassNameA(window, name, sizeof name);
+    for (const char* input : {"Edit", "ComboBox", "SysDateTimePick32"})
+        if (lstrcmpiA(name, input) == 0) reinterpret_cast<TInputs*>(data)->Windows.push_back(window);
+    return TRUE;
+}
+
+std::string NameOf(HWND window) {
+    TComRef<IAccessible> object = ObjectOfWindow(window);
+    if (!object) return "(no object)";
+    return TElement{object, CHILDID_SELF, 0}.Name();
+}
+
+}  // namespace
+
+// Every box, list and picker of an editor is named by its row's caption, and follows the editor
+// to the next row; the window that takes the focus says it too.
+TEST_F(PrefDeckAccessEditors, EditorsSayWhatTheyEdit) {
+    THIPrefDeck& deck = MakeDeck(
+        {"W;Width=Width|1|10", "T;Title=A text|2|abc", "L;Level=A choice|4|1|Low,Middle,High",
+         "D;Start date=A date|38|01.02.2027", "F;Log font=A font|15|Arial,10,0,0,204",
+         "H;Height=Height|1|20"},
+        [](THIPrefDeck& d) { d.KeyboardNavigation = true; });
+    for (size_t i = 0; i < Rows().size(); ++i) {
+        SCOPED_TRACE(Row(i).Caption());
+        Click(*Row(i).NameCell);
+        TInputs inputs;
+        EnumChildWindows(Row(i).ValueCell->Handle(), CollectInput,
+                         reinterpret_cast<LPARAM>(&inputs));
+        ASSERT_FALSE(inputs.Windows.empty());
+        for (HWND input : inputs.Windows)
+            EXPECT_EQ(NameOf(input), Row(i).Caption());
+    }
+
+    Click(*Row(0).NameCell);
+    Key(Area(), VK_F2);
+    HWND focus = GetFocus();
+    ASSERT_TRUE(IsChild(Row(0).ValueCell->Handle(), focus));
+    EXPECT_EQ(NameOf(focus), "Width");
+    // The value is the box's own, as the system reads an edit box.
+    TComRef<IAccessible> box = ObjectOfWindow(focus);
+    EXPECT_EQ((TElement{box, CHILDID_SELF, 0}.Value()), "10");
+    deck.CommitCurrent();
+}
+
+// The navigator is a list of the sections, each item with its title and its description; its
+// default action switches the section.
+TEST_F(PrefDeckAccessTest, NavigatorItemsCarryTheirDescriptions) {
+    Folder.Write("Test.ini", {"[SectionList]", "One=First section|1|A", "Two=Second section|2|B",
+                              "[A]", "X;X=x|1|1", "[B]", "Y;Y=y|1|2", "Z;Z=z|1|3"});
+    THIPrefDeck& deck = MakeDeckWithoutFile([](THIPrefDeck& d) {
+        d.ShowSections = true;
+        d.Width = 500;
+    });
+    HWND navigator = deck.Navigator.Get()->Handle();
+    const std::vector<TElement> items = WalkWindow(navigator);
+    ASSERT_EQ(items.size(), 2u);
+    TComRef<IAccessible> list = ObjectOfWindow(navigator);
+    EXPECT_EQ((TElement{list, CHILDID_SELF, 0}.Role()), ROLE_SYSTEM_LIST);
+    const std::vector<std::pair<std::string, std::string>> expected{{"One", "First section"},
+                                                                    {"Two", "Second section"}};
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i].Role(), ROLE_SYSTEM_LISTITEM);
+        EXPECT_EQ(items[i].Name(), expected[i].first);
+        EXPECT_EQ(items[i].Description(), expected[i].second);
+        const RECT item = deck.Navigator.Get()->ItemRect(static_cast<int>(i));
+        EXPECT_EQ(items[i].Location().bottom - items[i].Location().top, item.bottom - item.top);
+    }
+    EXPECT_NE(items[0].State() & STATE_SYSTEM_SELECTED, 0);
+    items[1].DoDefaultAction();
+    EXPECT_NE(items[1].State() & STATE_SYSTEM_SELECTED, 0);
+    EXPECT_EQ(Rows().size(), 2u);
+    EXPECT_EQ(Tree().size(), 2u);
 }

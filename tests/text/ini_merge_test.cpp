@@ -244,6 +244,9 @@ TEST(IniMerge, LineBreaksAndLastLines) {
         {"FirstOfTwoSectionsOfTheName", "[main]\r\nx=1\r\n[MAIN]\r\nx=1\r\n", "", {{0, "X=1"}},
          "[main]\r\nX=1\r\n[MAIN]\r\nx=1\r\n"},
         {"NewFileGetsCrLf", "", "[Main]\nx=1", {{0, "x=2"}}, "[Main]\r\nx=2\r\n"},
+        // A finding of the fuzz target: the CR of a new line must not join the LF of a blank line.
+        {"NewLineWithCrBeforeABlankLfLine", "[Main]\rx=1\n\nz=1\r", "[Main]\rx=1\ry=2\r",
+         {{1, "y=3"}}, "[Main]\rx=1\ny=3\r\n\nz=1\r"},
         {"HeaderWithTrailingText", "[Main] old\r\nx=1\r\n[B]\r\n", "", {{0, "y=1"}},
          "[Main] old\r\ny=1\r\n[B]\r\n"},
     };
@@ -286,24 +289,25 @@ TEST(IniMerge, RefusesWhatItCannotKeep) {
 
 // UTF-16 in both byte orders is saved in its own encoding and byte order, with its mark.
 TEST(IniMerge, Utf16InItsOwnByteOrder) {
-    auto utf16 = [](const std::string& ascii, bool bigEndian) {
-        return std::string(bigEndian ? "\xFE\xFF" : "\xFF\xFE") + Utf8ToUtf16(ascii, bigEndian);
+    auto utf16 = [](const std::string& ascii, TByteOrder order) {
+        return std::string(order == TByteOrder::HighFirst ? "\xFE\xFF" : "\xFF\xFE") +
+               Utf8ToUtf16(ascii, order);
     };
     const TIniLineCodec same{[](std::string_view t) { return std::string(t); },
                              [](std::string_view t) { return std::string(t); }};
     const std::string before = "; c\r\n[Main]\r\nx=1\r\ny=2\r\n[B]\r\nb=1\r\n";
-    for (bool bigEndian : {false, true}) {
+    for (TByteOrder order : {TByteOrder::LowFirst, TByteOrder::HighFirst}) {
         const TIniMerge merge =
-            MergeIniFile(utf16(before, bigEndian), Edited(before, {{1, "y=3"}}), same);
+            MergeIniFile(utf16(before, order), Edited(before, {{1, "y=3"}}), same);
         ASSERT_EQ(merge.Status, TIniMergeStatus::Merged);
-        EXPECT_EQ(merge.Bytes, utf16(Replaced(before, "y=2", "y=3"), bigEndian));
+        EXPECT_EQ(merge.Bytes, utf16(Replaced(before, "y=2", "y=3"), order));
     }
     // A lone surrogate does not survive the way through UTF-8.
-    const std::string broken = utf16(before, false) + std::string("\x00\xD8", 2);
+    const std::string broken = utf16(before, TByteOrder::LowFirst) + std::string("\x00\xD8", 2);
     EXPECT_EQ(MergeIniFile(broken, Edited(before, {{1, "y=3"}}), same).Status,
               TIniMergeStatus::Unicode);
-    EXPECT_EQ(Utf16ToUtf8(std::string("\x3D\xD8\x00\xDE", 4), false), "\xF0\x9F\x98\x80");
-    EXPECT_EQ(Utf8ToUtf16("\xD0\x98", true), std::string("\x04\x18", 2));
+    EXPECT_EQ(Utf16ToUtf8(std::string("\x3D\xD8\x00\xDE", 4), TByteOrder::LowFirst), "\xF0\x9F\x98\x80");
+    EXPECT_EQ(Utf8ToUtf16("\xD0\x98", TByteOrder::HighFirst), std::string("\x04\x18", 2));
 }
 
 }  // namespace
