@@ -65,7 +65,6 @@ public:
     bool RowIsGroup(int) const override { return false; }
     TAccessibleRow Row(int index) const override {
         TAccessibleRow cell;
-        cell.Kind = TAccessibleRowKind::Cell;
         const uint32_t color = Matrix.GetCell(RowOf(index), ColOf(index));
         if (Matrix.CellName) cell.Name = Matrix.CellName(color);
         return cell;

@@ -183,8 +183,10 @@ public:
     void CommitCurrent();
     void ToggleGroup(TValueBox& row);
     // Makes the group containers, the rows' visibility and the fold markers what the model says,
-    // in one pass while the rows area does not paint; the scroll position stays.
-    void SyncGroups();
+    // in one pass while the rows area does not paint; the scroll position stays. A fold changes
+    // no row's filter state, so it can leave the rows out.
+    enum class TSyncRows : uint8_t { All, GroupsOnly };
+    void SyncGroups(TSyncRows rows = TSyncRows::All);
     void GroupClick(TValueBox& row);
     void ValueChanged(const std::string& name, TData& value);
     int ScrollPos() const;

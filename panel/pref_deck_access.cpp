@@ -36,10 +36,7 @@ TAccessibleRow TDeckRowSource::Row(int index) const {
     info.Name = row.Prop.Caption.empty() ? row.Prop.Name : row.Prop.Caption;
     info.Value = row.ValueText;
     info.Help = row.Prop.Description;
-    if (row.IsGroup) {
-        info.Kind = TAccessibleRowKind::GroupTitle;
-        info.Expanded = Deck.RowModel.Group(row.Group).Expanded;
-    }
+    if (row.IsGroup) info.Expanded = Deck.RowModel.Group(row.Group).Expanded;
     return info;
 }
 
@@ -96,7 +93,6 @@ TAccessibleRow TSectionSource::Row(int index) const {
     TAccessibleRow info;
     info.Name = Deck.Navigator->ItemText(index);
     info.Help = Deck.Helps()[index];
-    info.Kind = TAccessibleRowKind::ListItem;
     return info;
 }
 
@@ -117,7 +113,8 @@ bool THIPrefDeck::NavigatorMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& resu
     if (msg != WM_GETOBJECT || !navigator || !navigator->HasWindow()) return false;
     if (!SectionsAccessible) {
         SectionsSource = std::make_unique<TSectionSource>(*this);
-        SectionsAccessible = std::make_unique<TAccessibleRows>(navigator->Handle(), *SectionsSource);
+        SectionsAccessible =
+            std::make_unique<TAccessibleRows>(navigator->Handle(), *SectionsSource);
     }
     return SectionsAccessible->Answer(wp, lp, result);
 }
@@ -192,8 +189,8 @@ void THIPrefDeck::NameEditorWindows(TValueBox& row) {
         // Editors outlive a panel that goes: the hook then asks it nothing.
         TMessageHook previous = input->OnMessage;
         std::weak_ptr<void> alive = Control() ? Control()->AliveToken() : std::weak_ptr<void>();
-        input->OnMessage = [this, previous, alive](TControl& sender, UINT msg, WPARAM wp,
-                                                   LPARAM lp, LRESULT& result) {
+        input->OnMessage = [this, previous, alive](TControl& sender, UINT msg, WPARAM wp, LPARAM lp,
+                                                   LRESULT& result) {
             if (msg == WM_GETOBJECT && !alive.expired() && CurrentRow &&
                 AnswerWithName(sender.Handle(), CurrentRow->Caption(), msg, wp, lp, result))
                 return true;

@@ -20,7 +20,7 @@ THIPrefDeck::TDeckLook THIPrefDeck::Look() const {
     TDeckLook look;
     if (!Contrast) {
         look.Row = {ColorToRGB(RowColor), ColorToRGB(GroupColor), ColorToRGB(LineColor),
-                    Font.Color, GroupFontColor, std::nullopt};
+                    Font.Color,           GroupFontColor,         std::nullopt};
         look.Pane = Color;
         look.Header = HeaderColor;
         look.Help = HelpColor;

@@ -203,7 +203,7 @@ void THIPrefDeck::ToggleGroup(TValueBox& row) {
     const int index = RowIndex(row);
     if (index == TSectionModel::kNoRow || !RowModel.Row(index).IsGroup) return;
     RowModel.Toggle(RowModel.Row(index).Group);
-    SyncGroups();
+    SyncGroups(TSyncRows::GroupsOnly);
     NotifyAccess(EVENT_OBJECT_STATECHANGE, &row);
 }
 

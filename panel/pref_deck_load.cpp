@@ -185,7 +185,7 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
                 rec.IsGroup = true;
                 rec.OnGroupClick = [this](TValueBox& title) { GroupClick(title); };
                 rec.GroupHeight = planned.GroupLines * RowHeight;
-                row = std::make_unique<TValueBox>(rec);
+                row = std::make_unique<TValueBox>(rec, RowModel.Row(index).Prop);
                 rec.IsGroup = false;
                 rec.OnGroupClick = nullptr;
                 rec.GroupHeight = 0;
@@ -197,7 +197,7 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
                     rec.Parent = TControlRef<TControl>(RowsArea.Get());
                 }
                 rec.RowColor = rec.CurrentColor = ColorToRGB(RowColor);
-                row = std::make_unique<TValueBox>(rec);
+                row = std::make_unique<TValueBox>(rec, RowModel.Row(index).Prop);
             }
 
             const std::string marker = RowModel.Marker(index);

@@ -61,7 +61,7 @@ void THIPrefDeck::RowValueReported(int index) {
     if (index >= 0 && index < RowModel.RowCount()) RowModel.SetChanged(index, true);
 }
 
-void THIPrefDeck::SyncGroups() {
+void THIPrefDeck::SyncGroups(TSyncRows rows) {
     TScrollBox* area = RowsArea.Get();
     if (!area) return;
     const int position = ScrollPos();
@@ -69,7 +69,7 @@ void THIPrefDeck::SyncGroups() {
     {
         TControl::TLayoutSuspension oneLayout(*area);
         const size_t count = std::min(Rows.size(), static_cast<size_t>(RowModel.RowCount()));
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = 0; rows == TSyncRows::All && i < count; ++i) {
             const TModelRow& shown = RowModel.Row(static_cast<int>(i));
             // A title shows and hides with its container.
             if (shown.IsGroup) continue;

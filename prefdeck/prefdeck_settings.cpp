@@ -62,6 +62,8 @@ void TPrefDeckSettings::SetFlat(bool flat) {
 void TPrefDeckSettings::Reload() {
     Store->Clear();
     const TIniFile file(Path_);
+    Readable = file.Readable() != TIniReadable::Unreadable;
+    if (!Readable) return;
     bool listed = false;
     for (std::string& name : file.SectionNames()) {
         listed = listed || SameAsciiName(name, kSectionListSection);
@@ -178,8 +180,7 @@ bool TPrefDeckSettings::WriteReal(const std::string& section, const std::string&
     return Store->WriteReal(section, key, value);
 }
 
-bool TPrefDeckSettings::WriteFlag(const std::string& section, const std::string& key,
-                                  bool value) {
+bool TPrefDeckSettings::WriteFlag(const std::string& section, const std::string& key, bool value) {
     return Store->WriteFlag(section, key, value);
 }
 
@@ -194,8 +195,7 @@ bool TPrefDeckSettings::WriteLines(const std::string& section, const std::string
     return Store->WriteLines(section, key, lines);
 }
 
-bool TPrefDeckSettings::WriteChoice(const std::string& section, const std::string& key,
-                                    int index) {
+bool TPrefDeckSettings::WriteChoice(const std::string& section, const std::string& key, int index) {
     return Store->WriteChoice(section, key, index);
 }
 
@@ -209,14 +209,12 @@ bool TPrefDeckSettings::WriteFont(const std::string& section, const std::string&
     return Store->WriteFont(section, key, LibraryFont(font));
 }
 
-bool TPrefDeckSettings::WriteDate(const std::string& section, const std::string& key,
-                                  double days) {
+bool TPrefDeckSettings::WriteDate(const std::string& section, const std::string& key, double days) {
     const std::optional<TPropLine> prop = Store->Find(section, key);
     return prop && prop->ValueType == vtDate && Store->WriteDayNumber(section, key, days);
 }
 
-bool TPrefDeckSettings::WriteTime(const std::string& section, const std::string& key,
-                                  double days) {
+bool TPrefDeckSettings::WriteTime(const std::string& section, const std::string& key, double days) {
     const std::optional<TPropLine> prop = Store->Find(section, key);
     return prop && prop->ValueType == vtTime && Store->WriteDayNumber(section, key, days);
 }

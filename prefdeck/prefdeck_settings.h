@@ -26,9 +26,9 @@ class TSettingsStore;
 
 // One setting of a section, as Keys lists it.
 struct TPrefDeckKey {
-    std::string Key;      // the name before ';' (or '=') of its line
-    std::string Caption;  // the text the panel shows in the name column
-    int32_t Type = 0;     // the type code: 1 Integer, 2 String, 4 Combo, 5 StrList, 7 Real, ...
+    std::string Key;       // the name before ';' (or '=') of its line
+    std::string Caption;   // the text the panel shows in the name column
+    int32_t Type = 0;      // the type code: 1 Integer, 2 String, 4 Combo, 5 StrList, 7 Real, ...
     std::string TypeName;  // "Integer", "String", ...; empty for a code the panel does not know
 };
 
@@ -43,6 +43,10 @@ public:
 
     // The file as the path rule found it.
     const std::string& Path() const { return Path_; }
+    // False when the file is there but could not be read (a path too long, a device, a network
+    // path that failed, access denied): it then reads as no sections and is never saved over.
+    // A missing file is readable, and empty.
+    bool IsReadable() const { return Readable; }
     // The key of the password scramble, as the panel's ScrambleKey (the panel's default key
     // until set).
     void SetScrambleKey(const std::string& key);
@@ -75,8 +79,7 @@ public:
     std::string ReadChoiceText(const std::string& section, const std::string& key,
                                const std::string& def = std::string()) const;
     // A colour as RGB: names and system colours resolved to the system's current colours.
-    COLORREF ReadColor(const std::string& section, const std::string& key,
-                       COLORREF def = 0) const;
+    COLORREF ReadColor(const std::string& section, const std::string& key, COLORREF def = 0) const;
     TPrefDeckFont ReadFont(const std::string& section, const std::string& key,
                            const TPrefDeckFont& def = TPrefDeckFont()) const;
     // A date (the day number, days from 30.12.1899) or a time (the fraction of a day).
@@ -123,6 +126,7 @@ public:
 
 private:
     std::string Path_;
+    bool Readable = true;
     bool FlatSet = false;
     std::unique_ptr<TSettingsStore> Store;
 };

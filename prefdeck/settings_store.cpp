@@ -7,6 +7,7 @@
 #include "rows/value_text.h"
 #include "runtime/data.h"
 #include "ui/date_time_value.h"
+#include "ui/ini_text.h"
 #include "ui/numbers.h"
 
 namespace prefdeck {
@@ -62,6 +63,12 @@ std::vector<std::string> TSettingsStore::SectionNames() const {
     return names;
 }
 
+TSettingsSection* TSettingsStore::SectionOf(std::string_view name) {
+    for (TSettingsSection& section : Sections)
+        if (SameAscii(section.Name, name)) return &section;
+    return nullptr;
+}
+
 const TSettingsSection* TSettingsStore::SectionOf(std::string_view name) const {
     for (const TSettingsSection& section : Sections)
         if (SameAscii(section.Name, name)) return &section;
@@ -72,8 +79,7 @@ int TSettingsStore::LineOf(const TSettingsSection& section, std::string_view key
     for (size_t i = 0; i < section.Lines.size(); ++i) {
         const std::string& line = section.Lines[i];
         if (ClassifyLine(line) != TLineKind::Property) continue;
-        if (SameAscii(ParsePropLine(line, Mode, ScrambleKey).Name, key))
-            return static_cast<int>(i);
+        if (SameAscii(ParsePropLine(line, Mode, ScrambleKey).Name, key)) return static_cast<int>(i);
     }
     return -1;
 }
@@ -98,14 +104,14 @@ std::optional<TPropLine> TSettingsStore::Find(std::string_view name, std::string
     return ParsePropLine(section->Lines[static_cast<size_t>(line)], Mode, ScrambleKey);
 }
 
-int32_t TSettingsStore::ReadInt(std::string_view section, std::string_view key,
-                                int32_t def) const {
+int32_t TSettingsStore::ReadInt(std::string_view section, std::string_view key, int32_t def) const {
     const std::optional<TPropLine> prop = Find(section, key);
     if (!prop) return def;
     if (prop->ValueType == vtComboEx) return prop->ChoiceIndex == 0 ? 1 : 0;
     if (prop->ValueType == vtCombo) return prop->ChoiceIndex;
     if (prop->ValueType == vtColor) return static_cast<int32_t>(DecodeColorText(prop->Value));
-    return prefdeck::ReadInt(prop->Value);
+    // A number too large for 32 bits gives the nearest one, as the panel hands it on.
+    return ReadIntSaturated(prop->Value);
 }
 
 double TSettingsStore::ReadReal(std::string_view section, std::string_view key, double def) const {
@@ -182,7 +188,7 @@ std::string TSettingsStore::ReadPassword(std::string_view section, std::string_v
 
 template <class TEdit>
 bool TSettingsStore::Edit(std::string_view name, std::string_view key, TEdit edit) {
-    TSettingsSection* section = const_cast<TSettingsSection*>(SectionOf(name));
+    TSettingsSection* section = SectionOf(name);
     if (!section) return false;
     const int line = LineOf(*section, key);
     if (line < 0) return false;
@@ -196,6 +202,10 @@ bool TSettingsStore::Edit(std::string_view name, std::string_view key, TEdit edi
     };
     // Writing the value the line holds already leaves the line as it stands.
     const std::string after = written(prop);
+    // The system's reader trims blanks off the end of a line and cuts it at a NUL byte: such a
+    // value would read back as another one.
+    if (after.find('\0') != std::string::npos || (!after.empty() && IsIniBlank(after.back())))
+        return false;
     if (after != written(before)) text = after;
     return true;
 }
@@ -264,6 +274,9 @@ bool TSettingsStore::WriteColor(std::string_view section, std::string_view key, 
 
 bool TSettingsStore::WriteFont(std::string_view section, std::string_view key,
                                const TFontRec& font) {
+    // A face with ',' or a control character would not read back as itself.
+    for (const char c : font.Name)
+        if (c == ',' || static_cast<unsigned char>(c) < 0x20) return false;
     return Edit(section, key, [&](TPropLine& prop) {
         if (prop.ValueType != vtFont) return false;
         prop.FontValue = font;
@@ -271,8 +284,7 @@ bool TSettingsStore::WriteFont(std::string_view section, std::string_view key,
     });
 }
 
-bool TSettingsStore::WriteDayNumber(std::string_view section, std::string_view key,
-                                    double days) {
+bool TSettingsStore::WriteDayNumber(std::string_view section, std::string_view key, double days) {
     return Edit(section, key, [&](TPropLine& prop) {
         if ((prop.ValueType != vtDate && prop.ValueType != vtTime) || !std::isfinite(days) ||
             days < -693593.0 || days >= 2958466.0)

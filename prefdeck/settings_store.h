@@ -68,7 +68,8 @@ public:
 
     // Writes: the setting's line becomes the line the panel writes for the new value; every
     // other line stays as it is. False, and nothing changes, when the section has no such
-    // setting or its type does not take the value.
+    // setting, its type does not take the value, or the line would not read back as the value
+    // (a text ending in a blank, which the system's reader trims; a NUL byte).
     bool WriteInt(std::string_view section, std::string_view key, int32_t value);
     bool WriteReal(std::string_view section, std::string_view key, double value);
     bool WriteFlag(std::string_view section, std::string_view key, bool value);
@@ -79,6 +80,7 @@ public:
     // Combo and ComboEx rows: the index of the item, 0 first.
     bool WriteChoice(std::string_view section, std::string_view key, int index);
     bool WriteColor(std::string_view section, std::string_view key, uint32_t color);
+    // A face holding ',' or a control character is refused.
     bool WriteFont(std::string_view section, std::string_view key, const TFontRec& font);
     // Date rows take the day, time rows the time of day of the day number.
     bool WriteDayNumber(std::string_view section, std::string_view key, double days);
@@ -89,6 +91,7 @@ public:
     const std::vector<TSettingsSection>& AllSections() const { return Sections; }
 
 private:
+    TSettingsSection* SectionOf(std::string_view name);
     const TSettingsSection* SectionOf(std::string_view name) const;
     // The index of the setting's line in its section's Lines, or -1.
     int LineOf(const TSettingsSection& section, std::string_view key) const;

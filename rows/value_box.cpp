@@ -118,8 +118,14 @@ void PaintMarker(TControl& sender, TCanvas& canvas) {
 
 TValueBox::TValueBox(TValRec rec) : Rec(std::move(rec)) {
     const TNameMode mode = NameMode(Rec.FlatMode);
-    const TPropLine prop = Rec.IsGroup ? ParseGroupLine(Rec.Line, mode)
-                                       : ParsePropLine(Rec.Line, mode, Rec.ScrambleKey);
+    Build(Rec.IsGroup ? ParseGroupLine(Rec.Line, mode)
+                      : ParsePropLine(Rec.Line, mode, Rec.ScrambleKey));
+}
+
+TValueBox::TValueBox(TValRec rec, const TPropLine& prop) : Rec(std::move(rec)) { Build(prop); }
+
+void TValueBox::Build(const TPropLine& prop) {
+    CaptionText = prop.Caption;
     Rec.Name = prop.Name;
     Rec.Description = prop.Description;
     Rec.ValueType = prop.ValueType;
@@ -316,11 +322,11 @@ void TValueBox::SetLook(const TRowLook& look) {
 
 void TValueBox::DoSelect() { Fire(Rec.OnSelect, *this); }
 
+std::string TValueBox::Caption() const { return NameCell ? NameCell->Text() : std::string(); }
+
 void TValueBox::DoGroupClick() { Fire(Rec.OnGroupClick, *this); }
 
 void TValueBox::DoGroupToggle() { Fire(Rec.OnGroupToggle, *this); }
-
-std::string TValueBox::Caption() const { return NameCell ? NameCell->Text() : std::string(); }
 
 std::string TValueBox::ValueText() const { return ValueCell ? ValueCell->Text() : std::string(); }
 
@@ -338,7 +344,7 @@ TPropLine TValueBox::PropLine() const {
     TPropLine prop;
     prop.Linked = Rec.Linked;
     prop.Name = Rec.Name;
-    prop.Caption = Caption();
+    prop.Caption = CaptionText;
     prop.Description = Rec.Description;
     prop.TypeRead = Rec.ValueType;
     prop.ValueType = Rec.ValueType;

@@ -75,6 +75,8 @@ class TValueBox {
 public:
     // Parses Rec.Line and builds the row panel in Rec.Parent with its cells.
     explicit TValueBox(TValRec rec);
+    // The same from the line as already parsed (by the section model, in the row's name mode).
+    TValueBox(TValRec rec, const TPropLine& prop);
     TValueBox(const TValueBox&) = delete;
     TValueBox& operator=(const TValueBox&) = delete;
     // Destroys Splitter, NameCell, ValueCell, MarkerCell, GlyphCell and then RowPanel, each
@@ -86,7 +88,7 @@ public:
     void DoGroupClick();
     void DoGroupToggle();
 
-    // The name cell's text, the caption the writer puts after ';'.
+    // The name cell's text: the caption as read, while the row has its cells.
     std::string Caption() const;
     // What the value cell shows; a Color row is saved by it.
     std::string ValueText() const;
@@ -99,7 +101,7 @@ public:
     // take Group and GroupText, its marker Group.
     void SetLook(const TRowLook& look);
 
-    // The row's fields as the line grammar carries them (caption from the name cell).
+    // The row's fields as the line grammar carries them.
     TPropLine PropLine() const;
     // The line the writer makes of this row, without the "##" that may close its group.
     std::string WrittenLine(TNameMode mode) const;
@@ -115,10 +117,14 @@ public:
     TControlRef<TControl> Host;     // the rows area; set by the panel when the row is current
 
 private:
+    void Build(const TPropLine& prop);
     void BuildMarker();
     void BuildPropertyCells();
     void BuildGroupCells();
     void FillByType(const TPropLine& prop);
+
+    // The caption as read; the writer puts it after ';'.
+    std::string CaptionText;
 };
 
 }  // namespace prefdeck

@@ -45,8 +45,7 @@ void EnsureCom() {
     thread_local bool initialized = false;
     if (initialized) return;
     initialized = true;
-    if (auto initialize = Libraries().InitializeCom)
-        initialize(nullptr, COINIT_APARTMENTTHREADED);
+    if (auto initialize = Libraries().InitializeCom) initialize(nullptr, COINIT_APARTMENTTHREADED);
 }
 
 // Texts are in the ANSI code page; an empty text is no text (S_FALSE).
@@ -59,8 +58,7 @@ HRESULT PutText(const std::string& text, BSTR* out) {
     const int length =
         MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                        length);
+    MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
     *out = alloc(wide.data(), static_cast<UINT>(length));
     return *out ? S_OK : E_OUTOFMEMORY;
 }
@@ -171,8 +169,8 @@ public:
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
         return E_NOTIMPL;
     }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*,
-                                     EXCEPINFO*, UINT*) override {
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                     UINT*) override {
         return E_NOTIMPL;
     }
 
@@ -337,9 +335,9 @@ public:
         if (HRESULT hr = Resolve(child, row); hr != S_OK) return hr;
         if (row < 0) return S_FALSE;
         if (!State->Source->RowIsGroup(row))
-            return PutText(State->Source->ItemKind() == TAccessibleRowKind::Cell ? L"Click"
-                                                                                : L"Select",
-                           action);
+            return PutText(
+                State->Source->ItemKind() == TAccessibleRowKind::Cell ? L"Click" : L"Select",
+                action);
         return PutText(State->Source->Row(row).Expanded ? L"Collapse" : L"Expand", action);
     }
 
@@ -442,9 +440,7 @@ public:
     }
 
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return DISP_E_MEMBERNOTFOUND; }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override {
-        return DISP_E_MEMBERNOTFOUND;
-    }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return DISP_E_MEMBERNOTFOUND; }
 
     // ---- IEnumVARIANT: the children, group titles as objects and other rows as child ids
     HRESULT STDMETHODCALLTYPE Next(ULONG wanted, VARIANT* out, ULONG* fetched) override {
@@ -601,8 +597,8 @@ public:
                                             DISPID* d) override {
         return Inner->GetIDsOfNames(r, n, c, l, d);
     }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID d, REFIID r, LCID l, WORD f, DISPPARAMS* p,
-                                     VARIANT* v, EXCEPINFO* e, UINT* a) override {
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID d, REFIID r, LCID l, WORD f, DISPPARAMS* p, VARIANT* v,
+                                     EXCEPINFO* e, UINT* a) override {
         return Inner->Invoke(d, r, l, f, p, v, e, a);
     }
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** p) override {
@@ -649,8 +645,7 @@ public:
     HRESULT STDMETHODCALLTYPE accSelect(LONG f, VARIANT v) override {
         return Inner->accSelect(f, v);
     }
-    HRESULT STDMETHODCALLTYPE accLocation(LONG* x, LONG* y, LONG* w, LONG* h,
-                                          VARIANT v) override {
+    HRESULT STDMETHODCALLTYPE accLocation(LONG* x, LONG* y, LONG* w, LONG* h, VARIANT v) override {
         return Inner->accLocation(x, y, w, h, v);
     }
     HRESULT STDMETHODCALLTYPE accNavigate(LONG d, VARIANT s, VARIANT* e) override {

@@ -17,8 +17,9 @@
 
 namespace prefdeck {
 
-// A row of a table, a group title (an outline item), an item of a list, a cell of a grid.
-enum class TAccessibleRowKind : uint8_t { Row, GroupTitle, ListItem, Cell };
+// What the rows are that are no group titles (those are outline items): rows of a table,
+// items of a list, cells of a grid.
+enum class TAccessibleRowKind : uint8_t { Row, ListItem, Cell };
 // What the window itself is to a tool: a table (of rows or cells) or a list of items.
 enum class TAccessibleAreaKind : uint8_t { Table, List };
 
@@ -27,7 +28,6 @@ struct TAccessibleRow {
     std::string Name;
     std::string Value;
     std::string Help;
-    TAccessibleRowKind Kind = TAccessibleRowKind::Row;
     bool Expanded = false;  // group titles
 };
 
@@ -42,7 +42,8 @@ public:
     virtual TAccessibleRow Row(int index) const = 0;
     // Neither folded away in a group nor hidden by a filter.
     virtual bool RowShown(int index) const = 0;
-    // The row's rectangle on the screen, also where the window does not show it.
+    // The row's rectangle on the screen, also scrolled out of view; empty for a row that has
+    // no place (folded or filtered away).
     virtual RECT RowRect(int index) const = 0;
     // -1 without a current row.
     virtual int CurrentRow() const = 0;
@@ -51,7 +52,6 @@ public:
     virtual void DefaultAction(int index) = 0;
     virtual std::string AreaName() const = 0;
     virtual TAccessibleAreaKind AreaKind() const { return TAccessibleAreaKind::Table; }
-    // The kind of every row but group titles.
     virtual TAccessibleRowKind ItemKind() const { return TAccessibleRowKind::Row; }
 };
 

@@ -34,8 +34,8 @@ public:
 
 private:
     static LRESULT CALLBACK Procedure(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
-    static LRESULT CALLBACK BorrowedProcedure(HWND wnd, UINT msg, WPARAM wp, LPARAM lp,
-                                              UINT_PTR id, DWORD_PTR data);
+    static LRESULT CALLBACK BorrowedProcedure(HWND wnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
+                                              DWORD_PTR data);
 };
 
 }  // namespace prefdeck

@@ -87,10 +87,10 @@ int main(int argc, char** argv) {
         const size_t index = std::strtoul(argv[3], nullptr, 10);
         if (index >= tree.size()) return 4;
         const TElement& e = tree[index];
-        const HRESULT hr = command == "action"
-                               ? e.DoDefaultAction()
-                               : e.Object->accSelect(SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION,
-                                                     Id(e.Child));
+        const HRESULT hr =
+            command == "action"
+                ? e.DoDefaultAction()
+                : e.Object->accSelect(SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION, Id(e.Child));
         if (FAILED(hr)) return 5;
     } else if (command == "filter") {
         if (argc < 4) return 2;

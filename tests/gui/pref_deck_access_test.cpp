@@ -300,8 +300,8 @@ namespace {
 std::vector<std::pair<DWORD, LONG>> g_events;
 HWND g_watched = nullptr;
 
-void CALLBACK RecordEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
-                          DWORD, DWORD) {
+void CALLBACK RecordEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
+                          DWORD) {
     if (window == g_watched && object == OBJID_CLIENT && child != CHILDID_SELF)
         g_events.emplace_back(event, child);
 }
@@ -345,8 +345,7 @@ class PrefDeckAccessEvents : public PrefDeckAccessTest {};
 // A keyboard walk raises focus and selection for each row it makes current, a fold a state
 // change of the group title, an edit a value change of its row.
 TEST_F(PrefDeckAccessEvents, KeyboardWalkEditAndFold) {
-    THIPrefDeck& deck =
-        MakeDeck(kSection, [](THIPrefDeck& d) { d.KeyboardNavigation = true; });
+    THIPrefDeck& deck = MakeDeck(kSection, [](THIPrefDeck& d) { d.KeyboardNavigation = true; });
     deck.RowsArea.Get()->SetFocus();
     ASSERT_EQ(GetFocus(), Area());
     TEventHook hook(Area());
@@ -375,7 +374,8 @@ TEST_F(PrefDeckAccessEvents, KeyboardWalkEditAndFold) {
     Key(edit, VK_RETURN);
     EXPECT_EQ(Row(3).ValueText(), "7");
     const TEvents edited = hook.Take();
-    EXPECT_NE(std::find(edited.begin(), edited.end(), std::pair<DWORD, LONG>{EVENT_OBJECT_VALUECHANGE, 4}),
+    EXPECT_NE(std::find(edited.begin(), edited.end(),
+                        std::pair<DWORD, LONG>{EVENT_OBJECT_VALUECHANGE, 4}),
               edited.end());
 
     Key(Area(), VK_UP);
@@ -417,7 +417,8 @@ BOOL CALLBACK CollectInput(HWND window, LPARAM data) {
     char name[64]{};
     GetClassNameA(window, name, sizeof name);
     for (const char* input : {"Edit", "ComboBox", "SysDateTimePick32"})
-        if (lstrcmpiA(name, input) == 0) reinterpret_cast<TInputs*>(data)->Windows.push_back(window);
+        if (lstrcmpiA(name, input) == 0)
+            reinterpret_cast<TInputs*>(data)->Windows.push_back(window);
     return TRUE;
 }
 
@@ -432,11 +433,11 @@ std::string NameOf(HWND window) {
 // Every box, list and picker of an editor is named by its row's caption, and follows the editor
 // to the next row; the window that takes the focus says it too.
 TEST_F(PrefDeckAccessEditors, EditorsSayWhatTheyEdit) {
-    THIPrefDeck& deck = MakeDeck(
-        {"W;Width=Width|1|10", "T;Title=A text|2|abc", "L;Level=A choice|4|1|Low,Middle,High",
-         "D;Start date=A date|38|01.02.2027", "F;Log font=A font|15|Arial,10,0,0,204",
-         "H;Height=Height|1|20"},
-        [](THIPrefDeck& d) { d.KeyboardNavigation = true; });
+    THIPrefDeck& deck =
+        MakeDeck({"W;Width=Width|1|10", "T;Title=A text|2|abc",
+                  "L;Level=A choice|4|1|Low,Middle,High", "D;Start date=A date|38|01.02.2027",
+                  "F;Log font=A font|15|Arial,10,0,0,204", "H;Height=Height|1|20"},
+                 [](THIPrefDeck& d) { d.KeyboardNavigation = true; });
     for (size_t i = 0; i < Rows().size(); ++i) {
         SCOPED_TRACE(Row(i).Caption());
         Click(*Row(i).NameCell);

@@ -21,12 +21,9 @@ using namespace pref_deck_test;
 namespace {
 
 const std::vector<std::string> kSection{
-    "W;Width=Width in pixels|1|10",
-    "H;Height=Height in pixels|1|20",
-    "C;Colour=A colour|8|$0000FF",
-    "##G;Group=A group",
-    "A;Inside=A member|1|1",
-    "##",
+    "W;Width=Width in pixels|1|10", "H;Height=Height in pixels|1|20",
+    "C;Colour=A colour|8|$0000FF",  "##G;Group=A group",
+    "A;Inside=A member|1|1",        "##",
 };
 
 struct TPainted {
@@ -174,7 +171,6 @@ TEST_F(PrefDeckContrast, SystemColoursWhileOn) {
     TData none;
     deck.doLoad.Call(none);
     EXPECT_EQ(Background(*Row(1).NameCell), Sys(COLOR_WINDOW));
-
 }
 
 TEST_F(PrefDeckContrast, OwnColoursAgainWhenOff) {

@@ -61,8 +61,8 @@ HWND MakePlainWindow() {
         RegisterClassA(&wc);
         return "PDHostTestHost";
     }();
-    HWND wnd = CreateWindowExA(0, name, "host test", WS_OVERLAPPEDWINDOW, 20, 20, 500, 320,
-                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND wnd = CreateWindowExA(0, name, "host test", WS_OVERLAPPEDWINDOW, 20, 20, 500, 320, nullptr,
+                               nullptr, GetModuleHandleA(nullptr), nullptr);
     ShowWindow(wnd, SW_SHOWNOACTIVATE);
     return wnd;
 }
@@ -217,9 +217,9 @@ TEST_F(PrefDeckHostTest, AFailedSaveReachesTheResultAndOnError) {
 
 // The reader and the panel over one file: what one writes, the other reads.
 TEST_F(PrefDeckHostTest, TheReaderAndThePanelShareTheFile) {
-    Folder.Write("Test.ini", {"[SectionList]", "Main=Main|3|Main", "[Main]",
-                              "Size;Size=Width|1|640", "Flag;Flag=Tick|14|0|Yes,No",
-                              "Face;Face=Button colour|8|clBtnFace"});
+    Folder.Write("Test.ini",
+                 {"[SectionList]", "Main=Main|3|Main", "[Main]", "Size;Size=Width|1|640",
+                  "Flag;Flag=Tick|14|0|Yes,No", "Face;Face=Button colour|8|clBtnFace"});
     {
         TPrefDeckSettings settings(Path());
         EXPECT_TRUE(settings.WriteInt("Main", "Size", 800));
@@ -254,9 +254,15 @@ TEST_F(PrefDeckHostTest, TheReaderAndThePanelShareTheFile) {
 // A save of the reader moves the changed line only; comments, blank lines and untouched lines
 // keep their bytes, and a save with nothing changed leaves the file alone.
 TEST_F(PrefDeckHostTest, TheReaderSavesOnlyTheChangedLine) {
-    const std::vector<std::string> file = {
-        "; settings of the program", "[Main]", "Size;Size=Width|1|640",
-        "", "; a comment", "Flag=Tick|14|0|Yes,No", "+Name;Name=Name|2|x", "[Other]", "A=b"};
+    const std::vector<std::string> file = {"; settings of the program",
+                                           "[Main]",
+                                           "Size;Size=Width|1|640",
+                                           "",
+                                           "; a comment",
+                                           "Flag=Tick|14|0|Yes,No",
+                                           "+Name;Name=Name|2|x",
+                                           "[Other]",
+                                           "A=b"};
     Folder.Write("Test.ini", file);
     TPrefDeckSettings settings(Path());
     settings.SetFlat(false);
@@ -286,8 +292,8 @@ TEST_F(PrefDeckHostTest, TheReaderSavesOnlyTheChangedLine) {
 // Without a "SectionList" the reader reads as a panel without navigator: the whole part before
 // '=' is the key.
 TEST_F(PrefDeckHostTest, TheReaderReadsAFileWithoutSectionListFlat) {
-    Folder.Write("Test.ini", {"[Property]", "w;x=Help|1|5", "Start=Day|38|22.12.2026",
-                              "At=Time|39|10:30:15"});
+    Folder.Write("Test.ini",
+                 {"[Property]", "w;x=Help|1|5", "Start=Day|38|22.12.2026", "At=Time|39|10:30:15"});
     TPrefDeckSettings settings(Path());
     EXPECT_EQ(settings.ReadInt("Property", "w;x", 0), 5);
     const SYSTEMTIME day = settings.ReadSystemTime("Property", "Start");
@@ -319,4 +325,31 @@ TEST_F(PrefDeckHostTest, AnUnreadableFileAtTheLoadReachesOnError) {
     EXPECT_TRUE(Script.Calls.empty());
     EXPECT_EQ(deck.Save().Status, TPrefDeckSaveStatus::NotReadable);
     EXPECT_EQ(errors.size(), 2u);
+
+    TPrefDeckSettings settings(Deck->Panel()->FileName);
+    EXPECT_FALSE(settings.IsReadable());
+    EXPECT_TRUE(settings.Sections().empty());
+    EXPECT_TRUE(TPrefDeckSettings(Folder.File("missing.ini")).IsReadable());
+}
+
+// Through the file and the system's reader, which trims blanks and takes ';' and '[' for its
+// own: what the reader writes it reads back.
+TEST_F(PrefDeckHostTest, TheReaderReadsBackWhatItWroteThroughTheFile) {
+    Folder.Write("Test.ini",
+                 {"[SectionList]", "Main=Main|3|Main", "[Main]", "T;T=|2|x", "P;P=|40|", "+;=|2|"});
+    const std::vector<std::string> texts = {" blank before", "a|b=c;d", "[x]", "line\r\nbreak"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        {
+            TPrefDeckSettings settings(Path());
+            ASSERT_TRUE(settings.WriteText("Main", "T", text));
+            ASSERT_TRUE(settings.WritePassword("Main", "P", text));
+            ASSERT_TRUE(settings.WriteText("Main", "", text));
+            ASSERT_EQ(settings.Save().Status, TPrefDeckSaveStatus::Saved);
+        }
+        const TPrefDeckSettings back(Path());
+        EXPECT_EQ(back.ReadText("Main", "T"), text);
+        EXPECT_EQ(back.ReadPassword("Main", "P"), text);
+        EXPECT_EQ(back.ReadText("Main", ""), text);
+    }
 }

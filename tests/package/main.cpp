@@ -48,9 +48,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command, int show) {
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
     wc.lpszClassName = TEXT("PrefDeckConsumer");
     RegisterClass(&wc);
-    HWND wnd = CreateWindowEx(0, wc.lpszClassName, TEXT("PrefDeck consumer"), WS_OVERLAPPEDWINDOW,
-                              CW_USEDEFAULT, CW_USEDEFAULT, 600, 360, nullptr, nullptr, instance,
-                              nullptr);
+    HWND wnd =
+        CreateWindowEx(0, wc.lpszClassName, TEXT("PrefDeck consumer"), WS_OVERLAPPEDWINDOW,
+                       CW_USEDEFAULT, CW_USEDEFAULT, 600, 360, nullptr, nullptr, instance, nullptr);
     ShowWindow(wnd, show);
     MSG msg;
     while (GetMessage(&msg, nullptr, 0, 0) > 0) {

@@ -72,8 +72,8 @@ std::vector<TDocLine> DocLines() {
         }
         const std::vector<std::string> cells = Cells(text);
         if (cells.size() != 4) continue;
-        lines.push_back(TDocLine{number, flat, cells[0], cells[1] != "(no row)", cells[2],
-                                 cells[3]});
+        lines.push_back(
+            TDocLine{number, flat, cells[0], cells[1] != "(no row)", cells[2], cells[3]});
     }
     return lines;
 }
@@ -224,7 +224,8 @@ TEST(SettingsStore, TypedReadsOfASection) {
     EXPECT_EQ(store.ReadChoiceText("Main", "Admin", ""), "No");
     EXPECT_EQ(store.ReadColor("Main", "Face", 0), 0x8000000Fu) << "resolved by the reader";
     EXPECT_EQ(store.ReadColor("Main", "Back", 0), 0xFF0000u);
-    EXPECT_EQ(store.ReadFont("Main", "Font", TFontRec{}), (TFontRec{"Courier New", 10, 1, 255, 204}));
+    EXPECT_EQ(store.ReadFont("Main", "Font", TFontRec{}),
+              (TFontRec{"Courier New", 10, 1, 255, 204}));
     EXPECT_DOUBLE_EQ(store.ReadDayNumber("Main", "Start", 0), *EncodeDate(2026, 12, 22));
     EXPECT_DOUBLE_EQ(store.ReadDayNumber("Main", "At", 0), *EncodeDayTime(10, 30, 0, 0));
     EXPECT_EQ(store.ReadText("Main", "Dir", ""), "C:\\r\\new");
@@ -234,8 +235,8 @@ TEST(SettingsStore, TypedReadsOfASection) {
     for (const TSettingsKey& key : store.Keys("Main"))
         keys.push_back(key.Key + ":" + std::to_string(key.Type));
     EXPECT_EQ(keys, (std::vector<std::string>{"Width:1", "Zoom:7", "Note:2", "Paths:5", "Level:4",
-                                              "Admin:14", "Face:8", "Back:8", "Font:15",
-                                              "Start:38", "At:39", "Dir:37", "Pass:40"}));
+                                              "Admin:14", "Face:8", "Back:8", "Font:15", "Start:38",
+                                              "At:39", "Dir:37", "Pass:40"}));
 }
 
 // Dates and times that are no calendar date or time of day read as the default.
@@ -252,8 +253,12 @@ TEST(SettingsStore, UnreadableDatesAndTimesGiveTheDefault) {
 // value the line holds leaves the line as it stands, whatever its form.
 TEST(SettingsStore, WritesChangeOnlyTheirLineAsThePanelWouldWriteIt) {
     const std::vector<std::string> lines = {
-        "#comment",       "+Width;Width=Help|1|100", "Mark;Marks=Marks|8|255",
-        "Face;Face=F|15|A,1,0,0,0,0", "Flag=Tick|14|0|Yes,No", "Pass;P=P|40|230128451424",
+        "#comment",
+        "+Width;Width=Help|1|100",
+        "Mark;Marks=Marks|8|255",
+        "Face;Face=F|15|A,1,0,0,0,0",
+        "Flag=Tick|14|0|Yes,No",
+        "Pass;P=P|40|230128451424",
         "Note;Note=N|2|x",
     };
     TSettingsStore store = StoreOf(lines);
@@ -277,7 +282,9 @@ TEST(SettingsStore, WritesChangeOnlyTheirLineAsThePanelWouldWriteIt) {
          "Mark;Marks=Marks|8|$00123456"},
         {[](TSettingsStore& s) { return s.WriteColor("Main", "Mark", 0x8000000F); }, 2,
          "Mark;Marks=Marks|8|clBtnFace"},
-        {[](TSettingsStore& s) { return s.WriteFont("Main", "Face", TFontRec{"B", 2, 0, 0, 0}); },
+        {[](TSettingsStore& s) {
+             return s.WriteFont("Main", "Face", TFontRec{"B", 2, 0, 0, 0});
+         },
          3, "Face;Face=F|15|B  ,2,0,0,0"},
         {[](TSettingsStore& s) { return s.WriteFlag("Main", "Flag", false); }, 4,
          "Flag;Flag=Tick|14|1|Yes,No"},
@@ -322,4 +329,68 @@ TEST(SettingsStore, ChangeTextOfAShortFontReadsBackAsItself) {
     EXPECT_EQ(text, "A  ,1,0,0,0");
     EXPECT_EQ(FontFromValueText(text), font);
     EXPECT_EQ(ChangeText(TData::Integer(45)), "45");
+}
+
+// What a program writes it reads back, through the written line alone, for values that meet the
+// line's separators and encodings.
+TEST(SettingsStore, WrittenValuesReadBackThroughTheirLine) {
+    const std::vector<std::string> lines = {
+        "N;N=|1|0", "R;R=|7|0", "T;T=|2|",  "L;L=|5|",  "C;C=|4|0|a,b", "K;K=|8|0",
+        "F;F=|15|", "D;D=|38|", "H;H=|39|", "P;P=|40|", "O;O=|36|",     "+;=|2|",
+    };
+    auto reread = [&](const TSettingsStore& written) {
+        std::vector<std::string> now = written.AllSections()[0].Lines;
+        return StoreOf(now);
+    };
+    const std::vector<std::string> texts = {
+        "a|b=c;d",       "=|;#[", "line one\r\nline two", "#13#10 literal", "\xC6\xE8\xE7\xED\xFC",
+        " blank before", "",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        TSettingsStore store = StoreOf(lines);
+        ASSERT_TRUE(store.WriteText("Main", "T", text));
+        ASSERT_TRUE(store.WritePassword("Main", "P", text));
+        ASSERT_TRUE(store.WriteText("Main", "O", text));
+        ASSERT_TRUE(store.WriteText("Main", "", text));
+        const TSettingsStore back = reread(store);
+        const std::string expected = text == "#13#10 literal" ? "\r\n literal" : text;
+        EXPECT_EQ(back.ReadText("Main", "T", "?"), expected);
+        EXPECT_EQ(back.ReadPassword("Main", "P", "?"), text);
+        EXPECT_EQ(back.ReadText("Main", "O", "?"), expected);
+        EXPECT_EQ(back.ReadText("Main", "", "?"), expected);
+    }
+
+    TSettingsStore store = StoreOf(lines);
+    ASSERT_TRUE(store.WriteInt("Main", "N", -2147483647 - 1));
+    ASSERT_TRUE(store.WriteReal("Main", "R", 1e-300));
+    ASSERT_TRUE(store.WriteLines("Main", "L", {"one|two", "", "three"}));
+    ASSERT_TRUE(store.WriteChoice("Main", "C", 255));
+    ASSERT_TRUE(store.WriteColor("Main", "K", 0x8000000F));
+    ASSERT_TRUE(store.WriteFont("Main", "F", TFontRec{"\xD2\xE0\xE9", 255, 15, 0xFFFFFFFF, 204}));
+    ASSERT_TRUE(store.WriteDayNumber("Main", "D", *EncodeDate(9999, 12, 31)));
+    ASSERT_TRUE(store.WriteDayNumber("Main", "H", *EncodeDayTime(23, 59, 59, 0)));
+    EXPECT_FALSE(store.WriteFont("Main", "F", TFontRec{"A,B", 8, 0, 0, 0}));
+    EXPECT_FALSE(store.WriteFont("Main", "F", TFontRec{"A\r\nB", 8, 0, 0, 0}));
+    // The system's reader would trim the blank and cut at the NUL.
+    EXPECT_FALSE(store.WriteText("Main", "T", "blank after "));
+    EXPECT_FALSE(store.WriteLines("Main", "L", {"one", "tab after\t"}));
+    EXPECT_FALSE(store.WriteText("Main", "T", std::string("nul\0byte", 8)));
+    const TSettingsStore back = reread(store);
+    EXPECT_EQ(back.ReadInt("Main", "N", 0), -2147483647 - 1);
+    EXPECT_EQ(back.ReadReal("Main", "R", 0), 1e-300);
+    EXPECT_EQ(back.ReadLines("Main", "L", {}), (std::vector<std::string>{"one|two", "", "three"}));
+    EXPECT_EQ(back.Find("Main", "C")->ChoiceIndex, 255);
+    EXPECT_EQ(back.ReadColor("Main", "K", 0), 0x8000000Fu);
+    EXPECT_EQ(back.ReadFont("Main", "F", TFontRec{}),
+              (TFontRec{"\xD2\xE0\xE9", 255, 15, 0xFFFFFFFF, 204}));
+    EXPECT_EQ(back.ReadDayNumber("Main", "D", 0), *EncodeDate(9999, 12, 31));
+    EXPECT_EQ(back.ReadDayNumber("Main", "H", 0), *EncodeDayTime(23, 59, 59, 0));
+}
+
+// A number too large for 32 bits reads as the nearest one, never wrapped.
+TEST(SettingsStore, ANumberTooLargeReadsAsTheNearest) {
+    const TSettingsStore store = StoreOf({"A;A=|1|6401234567", "B;B=|1|-99999999999"});
+    EXPECT_EQ(store.ReadInt("Main", "A", 0), 2147483647);
+    EXPECT_EQ(store.ReadInt("Main", "B", 0), -2147483647 - 1);
 }
