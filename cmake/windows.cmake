@@ -126,7 +126,7 @@ if(PREFDECK_BUILD_TESTS)
     math(EXPR last_shard "${PD_GUI_SHARDS} - 1")
     # Tests of the keyboard focus and of real input need the foreground, which a window of another
     # shard can take at any moment: they run alone, after the shards.
-    set(PD_SERIAL_GUI_TESTS "DemoKeys.*:PrefDeckAccessEvents.*:PrefDeckAccessEditors.*:PrefDeckContrast.*:PrefDeckKeysTest.*:ColorEditTest.ARealMouse*:PrefDeckEmbedKeys.*:PrefDeckFilterTest.AHiddenCurrentRowTakesNoKeys")
+    set(PD_SERIAL_GUI_TESTS "DemoKeys.*:PrefDeckAccessEvents.*:PrefDeckAccessEditors.*:PrefDeckContrast.*:PrefDeckKeysTest.*:ColorEditTest.ARealMouse*:PrefDeckEmbedKeys.*:PrefDeckFilterTest.AHiddenCurrentRowTakesNoKeys:PrefDeckExtrasTest.*")
     set(results Z:${PD_TEST_RESULTS}/${PD_TEST_TREE})
     foreach(program gui_tests panel_tests)
         pd_program_output(${program})

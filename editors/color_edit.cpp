@@ -11,6 +11,7 @@
 #include "runtime/application.h"
 #include "ui/app_utils.h"
 #include "ui/colors.h"
+#include "ui/combo_box.h"
 #include "ui/dialogs.h"
 #include "ui/named_colors.h"
 
@@ -75,6 +76,7 @@ void TColorEdit::BuildPopup() {
     popup.Hide();
     // Alt+F4 on the pop-up (it has a system menu) hides it: then it is closed.
     popup.OnClose = [this](TControl&, bool&) { PopupOpen_ = false; };
+    popup.OnKeyPreview = [this](TControl&, int key, bool& handled) { PopupKey(key, handled); };
 
     Palette_ = std::make_unique<TColorMatrix>(&popup);
     TColorMatrix& palette = *Palette_;
@@ -146,7 +148,17 @@ void TColorEdit::BuildPopup() {
     list.ListColor = RowColor();
     list.Align = TAlign::Fill;
     list.Init();
-    list.onChange.Link(TWorkPoint{[this](TData&, int) { ListPick(); }});
+    list.onChange.Link(TWorkPoint{[this](TData&, int) { ListSelChanged(); }});
+    if (TComboBox* box = list.Box()) {
+        box->OnDropDown = [this](TControl&) { ListIndexAtDrop = ColorList_->ItemIndex(); };
+        box->OnSelEndOk = [this](TControl&) {
+            if (RowAlive() && Def->Extras.ListArrowsMove) ListPick();
+        };
+        box->OnSelEndCancel = [this](TControl&) {
+            if (!RowAlive() || !Def->Extras.ListArrowsMove) return;
+            if (TComboBox* b = ColorList_->Box()) b->SetItemIndex(ListIndexAtDrop);
+        };
+    }
 
     popup.SetSize(frame.Width(), frame.Height());
 }
@@ -200,6 +212,7 @@ void TColorEdit::FocusHost() {
 
 void TColorEdit::ClosePopup() {
     PopupOpen_ = false;
+    if (KeyPart_ != TPart::None) FocusPart(TPart::None);
     Popup_->Hide();
 }
 
@@ -216,10 +229,155 @@ void TColorEdit::Toggle() {
     ColorList_->SetListColor(RowColor());
     PlacePopup();
     PopupOpen_ = true;
+    // Owned by the window the row is in: no taskbar button of its own, and it goes and comes
+    // back with that window when it is minimised.
+    const TControl* host = Host.Get();
+    const HWND owner = host && host->Handle() ? GetAncestor(host->Handle(), GA_ROOT)
+                                              : Application().MainWindow();
+    SetWindowLongPtrA(Popup_->Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
     Popup_->ShowNoActivate();
     Popup_->SetTopMost(true);
     Popup_->Show();
     FocusHost();
+}
+
+bool TColorEdit::Dismiss() {
+    if (!PopupOpen_) return false;
+    Toggle();
+    return true;
+}
+
+bool TColorEdit::TakesTab() const {
+    return PopupOpen_ && Def && Def->Extras.KeyboardEditors && KeyPart_ == TPart::None;
+}
+
+bool TColorEdit::OpenByKey(TEditorKey key) {
+    if (!RowAlive() || !Def->Extras.KeyboardEditors || key == TEditorKey::Drop) return false;
+    if (key == TEditorKey::Tab && !PopupOpen_) return false;
+    if (!PopupOpen_) Toggle();
+    FocusPart(TPart::Palette);
+    return true;
+}
+
+// The palette's focus cell starts at the row's colour where the palette has it.
+TMatrixCell TColorEdit::RowColorCell() const {
+    const uint32_t color = RowColor();
+    for (int row = 0; row < kPaletteRows; ++row)
+        for (int col = 0; col < kPaletteCols; ++col)
+            if (PaletteColor(row, col) == color) return TMatrixCell{row, col};
+    return TMatrixCell{};
+}
+
+// The keys inside the pop-up: Esc closes it (EscapeCloses); with KeyboardEditors Tab and
+// Shift+Tab go from the palette to the recent row and the list, the arrows walk the cells and
+// Enter or Space picks the focus cell.
+void TColorEdit::PopupKey(int key, bool& handled) {
+    if (!RowAlive()) return;
+    TComboBox* box = ColorList_->Box();
+    const bool dropped = box && box->DroppedDown();
+    if (key == VK_ESCAPE) {
+        if (dropped || !Def->Extras.EscapeCloses) return;
+        handled = true;
+        Dismiss();
+        return;
+    }
+    if (!Def->Extras.KeyboardEditors || dropped) return;
+    switch (key) {
+    case VK_TAB: {
+        handled = true;
+        const bool back = GetKeyState(VK_SHIFT) < 0;
+        static constexpr TPart kOrder[] = {TPart::Palette, TPart::Recent, TPart::List};
+        int at = 0;
+        for (int i = 0; i < 3; ++i)
+            if (kOrder[i] == KeyPart_) at = i;
+        FocusPart(kOrder[(at + (back ? 2 : 1)) % 3]);
+        return;
+    }
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+        if (KeyPart_ != TPart::Palette && KeyPart_ != TPart::Recent) return;
+        handled = true;
+        MoveKeyCell(key);
+        return;
+    case VK_RETURN:
+    case VK_SPACE:
+        handled = true;
+        if (KeyPart_ == TPart::Palette) {
+            PalettePick(Palette_->GetCell(KeyCell_.Row, KeyCell_.Col));
+        } else if (KeyPart_ == TPart::Recent) {
+            RecentPick(Recent_->GetCell(0, KeyCell_.Col));
+        } else if (KeyPart_ == TPart::List) {
+            ClosePopup();
+            FocusHost();
+        }
+        return;
+    default: return;
+    }
+}
+
+void TColorEdit::FocusPart(TPart part) {
+    const TPart before = KeyPart_;
+    KeyPart_ = part;
+    if (before != part) KeyCell_ = part == TPart::Palette ? RowColorCell() : TMatrixCell{};
+    for (TColorMatrix* matrix : {Palette_.get(), Recent_.get()}) {
+        const TPart own = matrix == Palette_.get() ? TPart::Palette : TPart::Recent;
+        if (own == part)
+            matrix->OnAfterPaint = [this, matrix, own](TControl&) { DrawKeyCell(*matrix, own); };
+        else
+            matrix->OnAfterPaint = nullptr;
+        if (TPanel* panel = matrix->Panel()) panel->Invalidate();
+    }
+    TControl* target = part == TPart::Palette  ? static_cast<TControl*>(Palette_->Panel())
+                       : part == TPart::Recent ? static_cast<TControl*>(Recent_->Panel())
+                       : part == TPart::List   ? static_cast<TControl*>(ColorList_->Box())
+                                               : nullptr;
+    if (target) target->SetFocus();
+}
+
+void TColorEdit::MoveKeyCell(int key) {
+    TColorMatrix& matrix = KeyPart_ == TPart::Palette ? *Palette_ : *Recent_;
+    int row = KeyCell_.Row, col = KeyCell_.Col;
+    switch (key) {
+    case VK_LEFT: --col; break;
+    case VK_RIGHT: ++col; break;
+    case VK_UP: --row; break;
+    case VK_DOWN: ++row; break;
+    default: break;
+    }
+    KeyCell_.Row = std::clamp(row, 0, matrix.Rows() - 1);
+    KeyCell_.Col = std::clamp(col, 0, matrix.Cols() - 1);
+    if (TPanel* panel = matrix.Panel()) panel->Invalidate();
+}
+
+// The focus cell: a frame in the text colour and one in the window colour around the cell.
+void TColorEdit::DrawKeyCell(TColorMatrix& matrix, TPart part) {
+    if (KeyPart_ != part) return;
+    RECT cell = matrix.CellRect(KeyCell_.Row, KeyCell_.Col);
+    TCanvas& canvas = matrix.Image().Canvas();
+    RECT outer{cell.left - 2, cell.top - 2, cell.right + 2, cell.bottom + 2};
+    canvas.FrameRect(outer, clWindowText);
+    RECT inner{cell.left - 1, cell.top - 1, cell.right + 1, cell.bottom + 1};
+    canvas.FrameRect(inner, clWindow);
+}
+
+// With ListArrowsMove the arrows of a closed list change the colour at once and leave the
+// pop-up open; a dropped list picks only at Enter or a click.
+void TColorEdit::ListSelChanged() {
+    if (!RowAlive() || !Def->Extras.ListArrowsMove) {
+        ListPick();
+        return;
+    }
+    TComboBox* box = ColorList_->Box();
+    if (!box || box->DroppedDown()) return;
+    FromRecentRow = false;
+    const uint32_t color = ColorList_->SelectedValue();
+    const std::string name = ColorList_->SelectedName();
+    if (!ApplyColor(color)) return;
+    if (TPanel* value = ValueCell.Get()) value->SetText("cl" + name);
+    // ApplyColor gives the keys back to the rows; they stay in the list.
+    if ((box = ColorList_->Box())) box->SetFocus();
 }
 
 // Below the glyph cell, or above it where the pop-up would reach the bottom of the screen;
@@ -289,9 +447,10 @@ void TColorEdit::RecentPick(uint32_t color) {
 
 void TColorEdit::ListPick() {
     FromRecentRow = false;
-    ClosePopup();
+    // Read before the pop-up hides: a dropped list that loses the focus is cancelled.
     const uint32_t color = ColorList_->SelectedValue();
     const std::string name = ColorList_->SelectedName();
+    ClosePopup();
     if (TLabel* glyph = GlyphCell.Get()) glyph->SetFontColor(color);
     if (!ApplyColor(color)) return;
     if (TPanel* value = ValueCell.Get()) value->SetText("cl" + name);

@@ -64,6 +64,17 @@ public:
 
     // What a click on the attached value cell or glyph cell does: opens or closes the pop-up.
     void Toggle();
+    // Closes an open pop-up without a pick; false when it was closed.
+    bool Dismiss();
+    // KeyboardEditors: Enter, F2 and Space open the pop-up with the keys in its palette, Tab
+    // takes the keys into an open one.
+    bool OpenByKey(TEditorKey key);
+    bool TakesTab() const;
+
+    // The part of the pop-up the keys walk (KeyboardEditors), and its focus cell.
+    enum class TPart : uint8_t { None, Palette, Recent, List };
+    TPart KeyPart() const { return KeyPart_; }
+    TMatrixCell KeyCell() const { return KeyCell_; }
 
     // The picks, as the pop-up's controls raise them.
     void PalettePick(uint32_t color);
@@ -81,6 +92,12 @@ public:
 
 private:
     void BuildPopup();
+    void PopupKey(int key, bool& handled);
+    void FocusPart(TPart part);
+    TMatrixCell RowColorCell() const;
+    void MoveKeyCell(int key);
+    void DrawKeyCell(TColorMatrix& matrix, TPart part);
+    void ListSelChanged();
     void ReleaseRow();
     void PaintCells(uint32_t color);
     void PlacePopup();
@@ -111,6 +128,9 @@ private:
     TPanel* BottomBar = nullptr;
     std::vector<uint32_t> RecentList_;
     bool FromRecentRow = false;
+    TPart KeyPart_ = TPart::None;
+    TMatrixCell KeyCell_{};
+    int ListIndexAtDrop = -1;
 };
 
 // The panel's operations for the colour kind: Create attaches, Rebind attaches another row,
@@ -127,6 +147,13 @@ inline constexpr TEditorOps ColorEditOps() {
     };
     ops.Commit = [](TRowEditor& editor, TValueBox& row) {
         static_cast<TColorEdit&>(editor).Rebind(row, false);
+    };
+    ops.Dismiss = [](TRowEditor& editor) { return static_cast<TColorEdit&>(editor).Dismiss(); };
+    ops.Key = [](TRowEditor& editor, TEditorKey key) {
+        return static_cast<TColorEdit&>(editor).OpenByKey(key);
+    };
+    ops.TakesTab = [](const TRowEditor& editor) {
+        return static_cast<const TColorEdit&>(editor).TakesTab();
     };
     ops.Life = TEditorLife::Kept;
     return ops;

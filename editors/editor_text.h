@@ -12,4 +12,16 @@ namespace prefdeck {
 // gives 'x' and 'y'; an empty list gives none.
 std::vector<std::string> ChoiceItems(std::string_view list);
 
+// Where a file dialog of a file row starts: the folder and the file name of the row's value,
+// a relative value read against Base (a folder ending in '\'). Empty parts for an empty value.
+struct TDialogStart {
+    std::string Folder;
+    std::string FileName;
+};
+TDialogStart DialogStartAt(std::string_view value, std::string_view base);
+
+// The path a dialog's pick is stored as: relative to Base when the row's value was relative
+// and the pick lies inside Base (letter case ignored), else as picked.
+std::string KeepRelative(std::string_view picked, std::string_view value, std::string_view base);
+
 }  // namespace prefdeck

@@ -22,6 +22,8 @@ namespace {
 
 // The editor panel's top margin while bound: the face list starts 2 pixels above its edge.
 constexpr int kBoundTopMargin = -2;
+// The most names the dropped face list shows at once (KeyboardEditors).
+constexpr int kFaceListRows = 12;
 
 }  // namespace
 
@@ -68,7 +70,64 @@ void TFontEdit::BuildControls(TPanel& cell) {
     TFontSpec plain = panel.FontSpec();
     plain.Rec.Style = 0;
     faces.SetFontSpec(plain);
-    faces.OnSelChange = [this](TControl&) { FacePicked(); };
+    faces.OnSelChange = [this](TControl&) { FaceSelChanged(); };
+    faces.OnDropDown = [this](TControl&) {
+        if (TComboBox* list = Faces.Get()) IndexAtDrop = list->ItemIndex();
+    };
+    faces.OnSelEndOk = [this](TControl&) {
+        if (Def && Def->Extras.ListArrowsMove) FacePicked();
+    };
+    faces.OnSelEndCancel = [this](TControl&) {
+        if (!Def || !Def->Extras.ListArrowsMove) return;
+        if (TComboBox* list = Faces.Get()) list->SetItemIndex(IndexAtDrop);
+    };
+}
+
+void TFontEdit::FaceSelChanged() {
+    TComboBox* faces = Faces.Get();
+    if (!Def || !faces) return;
+    if (!Def->Extras.ListArrowsMove) {
+        FacePicked();
+        return;
+    }
+    // A dropped list only moves its highlight; its pick comes with CBN_SELENDOK.
+    if (faces->DroppedDown()) return;
+    const int index = faces->ItemIndex();
+    ApplyFace(index >= 0 ? faces->Item(index) : std::string());
+    ReportFont();
+}
+
+void TFontEdit::ApplyFace(const std::string& name) {
+    TPanel* panel = Panel.Get();
+    if (!Def || !panel) return;
+    std::string face = name;
+    if (face.empty()) {
+        Working = TFontRec{};
+        face = Working.Name;
+    }
+    Working.Name = face;
+    panel->SetFontName(face);
+    panel->SetText(FontCaption(Working));
+    Def->FontValue = Working;
+}
+
+void TFontEdit::RemoveTypedFace() {
+    TComboBox* faces = Faces.Get();
+    if (!TypedFace || !faces) return;
+    TypedFace = false;
+    const int index = faces->ItemIndex();
+    faces->Delete(0);
+    faces->SetItemIndex(index > 0 ? index - 1 : -1);
+}
+
+// The dropped list is as wide as its widest name and shows whole items only.
+void TFontEdit::FitFaceList() {
+    TComboBox* faces = Faces.Get();
+    if (!faces) return;
+    faces->SetDroppedWidth(faces->WidestItem() + GetSystemMetrics(SM_CXVSCROLL) + 8);
+    const int itemHeight = std::max(1, faces->ItemHeight());
+    const int shown = std::max(1, std::min(faces->Count(), kFaceListRows));
+    faces->SetDropDownHeight(shown * itemHeight + 2);
 }
 
 void TFontEdit::FillFaceList() {
@@ -143,6 +202,7 @@ void TFontEdit::PlaceFaceList() {
 void TFontEdit::HideFaceList() {
     TComboBox* faces = Faces.Get();
     if (!faces) return;
+    RemoveTypedFace();
     FocusHostIfInside(faces);
     if (faces->DroppedDown()) faces->ShowDropDown(false);
     faces->Hide();
@@ -159,10 +219,37 @@ void TFontEdit::PanelClicked() {
     int found = -1;
     for (int i = 0, count = faces->Count(); i < count && found < 0; ++i)
         if (SameFaceName(faces->Item(i), Working.Name)) found = i;
+    if (found < 0 && Def->Extras.KeyboardEditors && !Working.Name.empty() && !TypedFace) {
+        faces->Insert(0, Working.Name);
+        TypedFace = true;
+        found = 0;
+    }
     faces->SetItemIndex(found);
+    if (Def->Extras.KeyboardEditors) FitFaceList();
     PlaceFaceList();
     faces->Show();
     faces->SetFocus();
+}
+
+bool TFontEdit::OpenByKey(TEditorKey key) {
+    TComboBox* faces = Faces.Get();
+    if (!Def || !faces || !Panel) return false;
+    switch (key) {
+    case TEditorKey::Open: PanelClicked(); return true;
+    case TEditorKey::Drop:
+        if (!faces->Visible()) PanelClicked();
+        if ((faces = Faces.Get())) faces->ShowDropDown(true);
+        return true;
+    case TEditorKey::Action: DotsClicked(); return true;
+    }
+    return false;
+}
+
+bool TFontEdit::Dismiss() {
+    TComboBox* faces = Faces.Get();
+    if (!faces || !faces->Visible()) return false;
+    HideFaceList();
+    return true;
 }
 
 void TFontEdit::FacePicked() {
@@ -170,14 +257,10 @@ void TFontEdit::FacePicked() {
     TPanel* panel = Panel.Get();
     if (!Def || !faces || !panel) return;
     const int index = faces->ItemIndex();
-    std::string face = index >= 0 ? faces->Item(index) : std::string();
-    if (face.empty()) {
-        Working = TFontRec{};
-        face = Working.Name;
-    }
-    Working.Name = face;
-    panel->SetFontName(face);
-    panel->SetText(FontCaption(Working));
+    const std::string picked = index >= 0 ? faces->Item(index) : std::string();
+    RemoveTypedFace();
+    ApplyFace(picked);
+    const std::string face = Working.Name;
 
     if (Recent == kMaxRecent) {
         faces->Delete(kMaxRecent - 1);

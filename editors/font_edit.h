@@ -28,6 +28,12 @@ public:
     // and caption, and hides the editor.
     void Commit(TValueBox& row);
 
+    // Enter or F2 shows the face list with the focus in it, F4 or Alt+Down drops it, Space
+    // opens the font dialog.
+    bool OpenByKey(TEditorKey key);
+    // Hides a shown face list without a pick; false when it was hidden.
+    bool Dismiss();
+
     TPanel* EditorPanel() const { return Panel.Get(); }
     TButton* DotsButton() const { return Dots.Get(); }
     TComboBox* FaceList() const { return Faces.Get(); }
@@ -47,6 +53,13 @@ private:
 
     void PanelClicked();
     void FacePicked();
+    // The face list's pick with ListArrowsMove: a closed list takes the arrows' face at once,
+    // a dropped one only at Enter or a click.
+    void FaceSelChanged();
+    void ApplyFace(const std::string& face);
+    // A face not in the list stands at its top while the list is shown.
+    void RemoveTypedFace();
+    void FitFaceList();
     void DotsClicked();
     void GlyphClicked();
 
@@ -55,6 +68,8 @@ private:
     TControlRef<TComboBox> Faces;
     TFontRec Working;
     int Recent = 0;
+    bool TypedFace = false;
+    int IndexAtDrop = -1;
     TEventGuard<TControl, TNotifyEvent> GlyphClick;
 };
 

@@ -74,6 +74,14 @@ void TListEdit::Picked() {
     Report(TData::Integer(index));
 }
 
+bool TListEdit::OpenByKey(TEditorKey key) {
+    TComboBox* list = List_.Get();
+    if (key != TEditorKey::Drop || !list || !list->Visible()) return false;
+    list->SetFocus();
+    list->ShowDropDown(true);
+    return true;
+}
+
 void TListEdit::Commit(TValueBox& row) {
     Bind(row);
     TComboBox* list = List_.Get();

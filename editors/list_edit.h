@@ -21,6 +21,9 @@ public:
     // without a selection keeps the row's index and leaves the value cell empty.
     void Commit(TValueBox& row);
 
+    // F4 or Alt+Down drops the list with the focus in it.
+    bool OpenByKey(TEditorKey key);
+
     TComboBox* List() const { return List_.Get(); }
 
 private:

@@ -45,6 +45,13 @@ void TNumberEdit::BuildControls(TValueBox& row) {
     edit.SetAlign(TAlign::Fill);
     edit.SetColor(clWindow);
     edit.OnKeyUp = [this](TControl&, int key) { KeyReleased(key); };
+    edit.OnKeyDown = [this](TControl&, int) {
+        TEdit* box = Edit.Get();
+        if (!box || !Def || !Def->Extras.CaretStays) return;
+        TextBefore = box->Text();
+        SelStartBefore = box->SelStart();
+        SelEndBefore = SelStartBefore + box->SelLength();
+    };
 }
 
 void TNumberEdit::ShowValue(TValueBox& row) {
@@ -93,12 +100,14 @@ void TNumberEdit::KeyReleased(int key) {
     if (check == TNumberCheck::Error) {
         // The box runs a message loop of its own; the editor may be gone when it returns.
         const std::weak_ptr<void> alive = Life.Watch();
-        ShowStringDebug("No");
+        ShowStringDebug(Def->Texts->NumberRefused);
         if (alive.expired() || !(edit = Edit.Get())) return;
         check = TNumberCheck::Invalid;
     }
 
-    if (check == TNumberCheck::Valid) {
+    if (Def->Extras.CaretStays) {
+        KeepOrRestore(*edit, text, number, check == TNumberCheck::Valid);
+    } else if (check == TNumberCheck::Valid) {
         if (integer) {
             const std::string written = WriteDecInt32(ReadInt(text));
             edit->SetText(written);
@@ -114,6 +123,23 @@ void TNumberEdit::KeyReleased(int key) {
     }
 
     if (key == VK_RETURN) Commit(*Row);
+}
+
+void TNumberEdit::KeepOrRestore(TEdit& edit, const std::string& text, const std::string& number,
+                                bool valid) {
+    // An empty box is where a new number starts.
+    if (!valid && !text.empty()) {
+        edit.SetText(TextBefore);
+        edit.SetSelection(SelStartBefore, SelEndBefore);
+        return;
+    }
+    if (!valid) return;
+    const std::string written =
+        Def->ValueType == vtInteger ? WriteDecInt32(ReadInt(text)) : number;
+    if (written == text) return;
+    const int caret = std::min(edit.SelStart(), static_cast<int>(written.size()));
+    edit.SetText(written);
+    edit.SetSelection(caret, caret);
 }
 
 bool TNumberEdit::HoldsEdit(const TValueBox& row) const {

@@ -38,6 +38,14 @@ private:
     void BuildControls(TValueBox& row);
     void ShowValue(TValueBox& row);
     void KeyReleased(int key);
+    // CaretStays: a refused key puts back the text and the selection it found.
+    void KeepOrRestore(TEdit& edit, const std::string& text, const std::string& number,
+                       bool valid);
+
+    // The box as a key found it (CaretStays).
+    std::string TextBefore;
+    int SelStartBefore = 0;
+    int SelEndBefore = 0;
 
     TControlRef<TEdit> Edit;
     TControlRef<TPanel> Panel;

@@ -1,8 +1,11 @@
 #include "editors/picker_edit.h"
 
+#include <windows.h>
+
 #include "rows/value_box.h"
 #include "runtime/date_picker_element.h"
 #include "ui/app_utils.h"
+#include "ui/date_time_picker.h"
 #include "ui/date_time_value.h"
 #include "ui/panel.h"
 
@@ -41,6 +44,17 @@ void TPickerEdit::BuildControls(TPanel& cell) {
     picker.Align = TAlign::Fill;
     picker.Init();
     picker.OnNotify = [this](TPickerNote) { PickerNotified(); };
+    // KeyboardEditors: the picker taken by the keys selects its first field, as a click on it
+    // does, so that the first Up or Down changes it.
+    if (TDateTimePicker* control = picker.Picker())
+        control->OnSetFocus = [this](TControl& sender) {
+            if (!Def || !Def->Extras.KeyboardEditors || (GetKeyState(VK_LBUTTON) & 0x8000)) return;
+            // The picker places its fields when it paints.
+            UpdateWindow(sender.Handle());
+            const LPARAM first = MAKELPARAM(5, static_cast<WORD>(sender.ClientRect().Height() / 2));
+            SendMessageA(sender.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, first);
+            SendMessageA(sender.Handle(), WM_LBUTTONUP, 0, first);
+        };
 }
 
 // The picker shows the row's value text; the text itself stays as it is, also when it is

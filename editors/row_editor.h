@@ -49,6 +49,10 @@ enum class TEditorLife : uint8_t {
     FreedAlways,    // freed by every commit of the panel, whatever the row's type
 };
 
+// The keys that open an editor from the rows area: Enter or F2, F4 or Alt+Down, Space, and
+// Tab while the editor has a pop-up open (the keys go into it).
+enum class TEditorKey : uint8_t { Open, Drop, Action, Tab };
+
 // How the panel drives one editor kind. Create builds a new editor bound to the row, shows its
 // value and takes the focus where it has an edit box; Rebind moves an existing one to another
 // row of its types; Commit finishes the edit of the row the panel leaves (writes and reports
@@ -60,6 +64,13 @@ struct TEditorOps {
     void (*Rebind)(TRowEditor& editor, TValueBox& row) = nullptr;
     void (*Commit)(TRowEditor& editor, TValueBox& row) = nullptr;
     TEditorLife Life = TEditorLife::Kept;
+    // Esc: closes what the editor has open (a pop-up, a window, a dropped list) without a
+    // change; false when nothing was open. Null: the editor opens nothing.
+    bool (*Dismiss)(TRowEditor& editor) = nullptr;
+    // A key of the rows area for the bound editor; false leaves the key to the panel.
+    bool (*Key)(TRowEditor& editor, TEditorKey key) = nullptr;
+    // True while the editor has a pop-up open that Tab can go into.
+    bool (*TakesTab)(const TRowEditor& editor) = nullptr;
     bool (*HoldsEdit)(const TRowEditor& editor, const TValueBox& row) = nullptr;
 };
 
@@ -100,6 +111,12 @@ constexpr TEditorOps StandardEditorOps() {
     if constexpr (kCommitFits<E>)
         ops.Commit = [](TRowEditor& editor, TValueBox& row) {
             static_cast<E&>(editor).Commit(row);
+        };
+    if constexpr (requires(E & e) { e.Dismiss(); })
+        ops.Dismiss = [](TRowEditor& editor) { return static_cast<E&>(editor).Dismiss(); };
+    if constexpr (requires(E & e, TEditorKey k) { e.OpenByKey(k); })
+        ops.Key = [](TRowEditor& editor, TEditorKey key) {
+            return static_cast<E&>(editor).OpenByKey(key);
         };
     if constexpr (requires(const E& e, const TValueBox& r) { e.HoldsEdit(r); })
         ops.HoldsEdit = [](const TRowEditor& editor, const TValueBox& row) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editors/editor_text.h"
 #include "editors/string_list_window.h"
 #include "rows/value_box.h"
 #include "rows/value_text.h"
@@ -21,8 +22,6 @@ namespace prefdeck {
 
 namespace {
 
-constexpr const char* kFileDialogTitle = "Выберите файл";
-
 // Hides what a commit or a pick leaves behind; the references may have expired.
 void HideAndRecolour(const TControlRef<TPanel>& panel, const TControlRef<TLabel>& glyph,
                      uint32_t rowColor) {
@@ -31,10 +30,10 @@ void HideAndRecolour(const TControlRef<TPanel>& panel, const TControlRef<TLabel>
 }
 
 // The settings of the save and the open dialog as they are created.
-TFileDialogOptions FileDialogOptions(bool save) {
+TFileDialogOptions FileDialogOptions(bool save, const std::string& title) {
     TFileDialogOptions o;
     o.Owner = Application().MainWindow();
-    o.Title = std::string(kFileDialogTitle);
+    o.Title = title;
     o.InitialDir = std::string(1, '.');
     // NOTE: a save dialog that insisted on an existing file would refuse every new name, the
     // main use of a "where to save" setting.
@@ -121,7 +120,7 @@ void TStringEdit::ShowRow(TValueBox& row, const std::string& editText) {
     if (password) edit->SetPasswordChar(static_cast<char>(MaskChar));
     edit->SetText(editText);
     if (!password) edit->SetPasswordChar(0);
-    panel->SetText(list ? kListMark : "");
+    panel->SetText(list ? Def->Texts->ListMark : "");
     panel->Show();
     edit->SetVisible(!list);
     button->SetVisible(!password);
@@ -156,14 +155,31 @@ void TStringEdit::Rebind(TValueBox& row) {
 }
 
 void TStringEdit::KeyReleased(int key) {
-    if (key == VK_RETURN && Row) Commit(*Row);
+    if (key != VK_RETURN || !Row) return;
+    if (TakeTypedPath()) return;
+    if (Row) Commit(*Row);
+}
+
+bool TStringEdit::TakeTypedPath() {
+    if (!Def || !Def->Extras.TypedPaths) return false;
+    const uint8_t type = Def->ValueType;
+    if (type != vtSaveFile && type != vtOpenFile && type != vtFolder) return false;
+    TEdit* edit = Edit.Get();
+    if (!edit || !Row) return false;
+    const std::string text = edit->Text();
+    if (text == Def->Value) return false;
+    TakePick(text);
+    return true;
 }
 
 // NOTE: a password's plain text never goes into the list window, a window of its own that any
 // process can read.
 void TStringEdit::TextChanged() {
     if (!List || !Def || Def->ValueType == vtPassword) return;
-    if (TEdit* edit = Edit.Get()) List->SetText(edit->Text());
+    TEdit* edit = Edit.Get();
+    if (!edit) return;
+    // ListWindowButtons: the list shows the line breaks the box writes as "#13#10".
+    List->SetText(Def->Extras.ListWindowButtons ? UnescapeLineBreaks(edit->Text()) : edit->Text());
 }
 
 void TStringEdit::ButtonClicked() {
@@ -179,12 +195,35 @@ void TStringEdit::ButtonClicked() {
 void TStringEdit::OpenListWindow() {
     TEdit* edit = Edit.Get();
     if (!edit || !Def) return;
-    if (!List) {
-        List = std::make_unique<TStringListWindow>(edit->FontSpec());
+    const TListButtons buttons =
+        Def->Extras.ListWindowButtons ? TListButtons::OkCancel : TListButtons::None;
+    if (!List || List->Buttons() != buttons) {
+        List = std::make_unique<TStringListWindow>(edit->FontSpec(), Def->Texts->ListWindowTitle,
+                                                   buttons, Def->Texts->ListWindowOk,
+                                                   Def->Texts->ListWindowCancel);
         List->OnCloseRequest = [this] { ListWindowClosed(); };
     }
+    if (Def->Extras.EscapeCloses || Def->Extras.ListWindowButtons)
+        List->OnCancelRequest = [this] { ListWindowCancelled(); };
+    else
+        List->OnCancelRequest = nullptr;
     const std::string text = Def->ValueType == vtStrList ? Def->Value : edit->Text();
-    List->Open(UnescapeLineBreaks(text));
+    TextAtOpen = UnescapeLineBreaks(text);
+    List->Open(TextAtOpen);
+}
+
+void TStringEdit::ListWindowCancelled() {
+    if (!List) return;
+    List->SetText(TextAtOpen);
+    FocusHostIfInside(List->Window());
+    List->Hide();
+    if (TEdit* edit = Edit.Get(); edit && edit->Visible()) edit->SetFocus();
+}
+
+bool TStringEdit::Dismiss() {
+    if (!List || !List->Visible()) return false;
+    ListWindowCancelled();
+    return true;
 }
 
 void TStringEdit::ListWindowClosed() {
@@ -211,14 +250,21 @@ void TStringEdit::RunFileDialog(bool save) {
     std::shared_ptr<TFileDialog>& slot = save ? Save : Open;
     if (!slot) {
         slot = std::make_shared<TFileDialog>(save ? TFileDialogKind::Save : TFileDialogKind::Open);
-        slot->Options = FileDialogOptions(save);
+        slot->Options = FileDialogOptions(save, Def->Texts->FileDialogTitle);
+    }
+    if (Def->Extras.TypedPaths) {
+        TDialogStart start = DialogStartAt(Def->Value, ProgramFolder());
+        if (!start.Folder.empty()) slot->Options.InitialDir = std::move(start.Folder);
+        slot->Options.FileName = std::move(start.FileName);
     }
     // The dialog runs a message loop of its own; the editor may be gone when it returns, so the
     // dialog object is held here for the length of its run.
     const std::shared_ptr<TFileDialog> dialog = slot;
     const std::weak_ptr<void> alive = Life.Watch();
     const std::optional<std::string> path = dialog->Execute();
-    if (path && !alive.expired()) TakePick(*path);
+    if (!path || alive.expired()) return;
+    TakePick(Def && Def->Extras.TypedPaths ? KeepRelative(*path, Def->Value, ProgramFolder())
+                                           : *path);
 }
 
 void TStringEdit::RunFolderBrowser() {
@@ -308,7 +354,14 @@ void TStringEdit::Commit(TValueBox& row) {
         }
         break;
     default:
-        // File and folder names change only through their dialogs.
+        // File and folder names change only through their dialogs, or with TypedPaths through
+        // their box too.
+        if (Def->Extras.TypedPaths && edit && edit->Text() != Def->Value) {
+            const std::string text = edit->Text();
+            row.SetValueText(text);
+            Def->Value = text;
+            alive = ReportText(text);
+        }
         break;
     }
 

@@ -43,6 +43,9 @@ public:
     // row.
     bool HoldsEdit(const TValueBox& row) const;
 
+    // Hides an open list window without taking its text; false when it was hidden.
+    bool Dismiss();
+
     TPanel* EditorPanel() const { return Panel.Get(); }
     TLabel* Strip() const { return Strip_.Get(); }
     TEdit* EditBox() const { return Edit.Get(); }
@@ -65,6 +68,9 @@ private:
     void ButtonClicked();
     void OpenListWindow();
     void ListWindowClosed();
+    void ListWindowCancelled();
+    // A file or folder row takes the path typed into its box (TypedPaths).
+    bool TakeTypedPath();
     void RunFileDialog(bool save);
     void RunFolderBrowser();
     // A dialog's pick becomes the row's value; the panel hides and the pick is reported.
@@ -75,6 +81,7 @@ private:
     bool ReportText(const std::string& text);
 
     std::unique_ptr<TStringListWindow> List;
+    std::string TextAtOpen;  // the list window's text as it opened, for Cancel
     TControlRef<TEdit> Edit;
     TControlRef<TPanel> Panel;
     TControlRef<TLabel> Strip_;

@@ -3,10 +3,12 @@
 #include <utility>
 
 #include "ui/app_utils.h"
+#include "ui/button.h"
 #include "ui/colors.h"
 #include "ui/edit.h"
 #include "ui/events.h"
 #include "ui/form.h"
+#include "ui/panel.h"
 
 namespace prefdeck {
 
@@ -14,21 +16,41 @@ namespace {
 
 constexpr int kSize = 400;
 constexpr int kInnerMargin = 10;
+constexpr int kButtonBarHeight = 32;
+constexpr int kButtonWidth = 80;
 
 }  // namespace
 
-TStringListWindow::TStringListWindow(const TFontSpec& font)
-    : Window_(std::make_unique<TForm>(nullptr, TFormBorder::Sizeable, "Редактор списка строк")) {
+TStringListWindow::TStringListWindow(const TFontSpec& font, const std::string& title,
+                                     TListButtons buttons, const std::string& okText,
+                                     const std::string& cancelText)
+    : Window_(std::make_unique<TForm>(nullptr, TFormBorder::Sizeable, title)), Buttons_(buttons) {
     TForm& form = *Window_;
     form.SetBounds((ScreenWidth() - kSize) / 2, (ScreenHeight() - kSize) / 2, kSize, kSize);
     form.SetMargins(TMargins::All(kInnerMargin));
-    // The request handler may free this object (its editor went): the flag outlives it.
-    form.OnClose = [this, closing = Closing](TControl&, bool& accept) {
+    form.OnClose = [this](TControl&, bool& accept) {
         accept = false;
-        *closing = true;
-        Fire(OnCloseRequest);
-        *closing = false;
+        Request(OnCloseRequest);
     };
+    form.OnKeyPreview = [this](TControl&, int key, bool& handled) { AreaKey(key, handled); };
+
+    if (buttons == TListButtons::OkCancel) {
+        TPanel& bar = form.Add<TPanel>(TEdge::None);
+        bar.SetAlign(TAlign::Bottom);
+        bar.SetHeight(kButtonBarHeight);
+        bar.SetMargins(TMargins{0, 8, 0, 0});
+        bar.SetExStyle(bar.ExStyle() | WS_EX_CONTROLPARENT);
+        TButton& cancel = bar.Add<TButton>(cancelText);
+        Cancel = cancel;
+        cancel.SetAlign(TAlign::Right);
+        cancel.SetWidth(kButtonWidth);
+        cancel.OnClick = [this](TControl&) { Request(OnCancelRequest); };
+        TButton& ok = bar.Add<TButton>(okText);
+        Ok = ok;
+        ok.SetAlign(TAlign::Right);
+        ok.SetWidth(kButtonWidth);
+        ok.OnClick = [this](TControl&) { Request(OnCloseRequest); };
+    }
 
     TEdit& area = form.Add<TEdit>(TEditKind::MultiLine);
     Area = area;
@@ -41,6 +63,27 @@ TStringListWindow::~TStringListWindow() {
     if (!Window_) return;
     Window_->OnClose = nullptr;
     if (*Closing) DestroyLater(std::move(Window_));
+}
+
+// The request handler may free this object (its editor went): the flag outlives it.
+void TStringListWindow::Request(const std::function<void()>& handler) {
+    const std::shared_ptr<bool> closing = Closing;
+    *closing = true;
+    const std::function<void()> copy = handler;
+    Fire(copy);
+    *closing = false;
+}
+
+// Enter in the text area is a new line; Ctrl+Enter is OK and Esc Cancel.
+void TStringListWindow::AreaKey(int key, bool& handled) {
+    if (key == VK_ESCAPE && OnCancelRequest) {
+        handled = true;
+        Request(OnCancelRequest);
+    } else if (key == VK_RETURN && Buttons_ == TListButtons::OkCancel &&
+               GetKeyState(VK_CONTROL) < 0) {
+        handled = true;
+        Request(OnCloseRequest);
+    }
 }
 
 void TStringListWindow::Open(const std::string& text) {

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "panel/pref_deck_extras.h"
 #include "panel/pref_deck_filter.h"
 #include "panel/pref_deck_keys.h"
 #include "panel/pref_deck_sections.h"
@@ -105,6 +106,49 @@ public:
     // key, caption and description do not contain its text.
     bool KeyboardNavigation = false;
     bool ShowFilter = false;
+    // More extras, each off unless the host turns it on (pref_deck_extras.cpp):
+    // OneClickEdit: the first click on a value of a row that is not current acts at once (the
+    // check mark toggles, the pop-up opens, a list drops, a box takes the caret at the click).
+    bool OneClickEdit = false;
+    // EscapeCloses: Esc closes the colour pop-up, the list window and a dropped face list
+    // without a change and gives the focus back to the rows.
+    bool EscapeCloses = false;
+    // ListArrowsMove: the arrows move the highlight of a dropped colour or face list; Enter or
+    // a click picks, Esc closes it unchanged.
+    bool ListArrowsMove = false;
+    // KeyboardEditors: the colour pop-up's parts take Tab and the arrows, the date and time
+    // pickers select their first field, the face list fits its names and shows the face.
+    bool KeyboardEditors = false;
+    // CaretStays: the number box keeps the caret and selection where the user put them.
+    bool CaretStays = false;
+    // TypedPaths: file and folder boxes take a typed path with Enter; the dialogs open at the
+    // value, and a pick beside a relative value stays relative.
+    bool TypedPaths = false;
+    // ListWindowButtons: the list window has OK and Cancel, Ctrl+Enter is OK, Esc cancels; a
+    // String row's list window shows its line breaks.
+    bool ListWindowButtons = false;
+    // FilterUnfolds: a match in a folded group unfolds it while the filter holds; the filter
+    // box shows a cue text and the "nothing matches" text stands with the rows' margins.
+    bool FilterUnfolds = false;
+    // FocusOnTab: the rows area taken with Tab makes a row current and shows the focus at once;
+    // a row scrolled into view is shown whole.
+    bool FocusOnTab = false;
+    // ModernLooks: swatches have a one-pixel frame; the navigator has no sideways scroll bar
+    // (a clipped title ends in an ellipsis).
+    bool ModernLooks = false;
+    // Turns every extra above on or off at once, KeyboardNavigation and ShowFilter included.
+    void SetExtras(bool on);
+
+    // ---- texts the panel shows, in the program's ANSI code page
+    std::string ListMark = "[Список]";
+    std::string ListWindowTitle = "Редактор списка строк";
+    std::string FileDialogTitle = "Выберите файл";
+    std::string NumberRefused = "No";
+    std::string FilterCue = "Filter";  // the filter box's cue text (FilterUnfolds); empty: none
+    std::string NothingMatches = "nothing matches";
+    std::string SectionListIncomplete = "The list of sections in the settings panel is incomplete";
+    std::string SectionTooLarge = kSectionTooLarge;
+    std::string SectionError = "Error";
 
     // ---- data points, each read with its property as fallback
     struct TDataPoints {
@@ -208,6 +252,7 @@ private:
     friend class TDeckKeys;
     friend class TDeckFilter;
     friend class TDeckTips;
+    friend class TDeckExtras;
 
     // pref_deck.cpp
     // The settings file as the path rule resolves the FileName data point.
@@ -233,9 +278,13 @@ private:
     void BuildRows(const TStrList& lines);
     // Takes away what a refused build made and says so.
     void RefuseSection();
-    // Reads the section's lines from the file; a file that cannot be read gives none, sets
-    // FileUnreadable and is reported once, until a read of it succeeds.
-    TStrList ReadSettings(const std::string& path, const std::string& section);
+    // Sets FileUnreadable for the settings file named Name, at Path after the path rule.
+    bool CheckReadable(const std::string& name, const std::string& path);
+    // The section's lines; a file that cannot be read gives none.
+    TStrList ReadSettings(const std::string& name, const std::string& path,
+                          const std::string& section);
+    // The String-Debug box for a file that cannot be read, once for each file until a read
+    // succeeds.
     void ReportUnreadable(const std::string& path);
 
     // pref_deck_save.cpp
@@ -318,7 +367,7 @@ private:
     TSavedForms SavedForms;
     TSaveResult LastSaveResult;
     bool FileUnreadable = false;
-    // The file last reported as unreadable, so that one failure gives one box.
+    // The file last reported as unreadable; empty after a read that was not refused.
     std::string UnreadableReported;
 
     // The rows area's accessible object, made when a tool first asks, with the rows it reads.
@@ -339,6 +388,7 @@ private:
     TDeckKeys Keyboard{*this};
     TDeckFilter Filter{*this};
     TDeckTips Tooltips{*this};
+    TDeckExtras Extras{*this};
 };
 
 }  // namespace prefdeck

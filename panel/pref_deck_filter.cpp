@@ -5,18 +5,13 @@
 #include <string>
 
 #include "panel/pref_deck.h"
+#include "ui/canvas.h"
 #include "ui/edit.h"
 #include "ui/label.h"
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
 
 namespace prefdeck {
-
-namespace {
-
-constexpr const char* kNothingMatches = "nothing matches";
-
-}  // namespace
 
 void TDeckFilter::Build() {
     TPanel* pane = Deck.RightPane.Get();
@@ -26,6 +21,7 @@ void TDeckFilter::Build() {
     box.SetAlign(TAlign::Top);
     box.SetHeight(Deck.RowHeight + 2);
     box.OnChange = [this](TControl&) { Apply(); };
+    if (Deck.FilterUnfolds) box.SetCue(Deck.FilterCue);
 }
 
 void TDeckFilter::Apply() {
@@ -33,15 +29,26 @@ void TDeckFilter::Apply() {
     if (!area) return;
     const TEdit* box = Deck.FilterBox.Get();
     Deck.RowModel.SetFilter(box ? box->Text() : std::string(), RowMatchesText);
+    if (Deck.FilterUnfolds) Deck.Extras.UnfoldMatches(box && !box->Text().empty());
 
     const int position = Deck.ScrollPos();
     Deck.SyncGroups();
     const bool nothing = !Deck.RowModel.AnyShown();
     if (nothing && !Deck.NoMatchLabel) {
-        TLabel& label = area->Add<TLabel>(kNothingMatches);
+        TLabel& label = area->Add<TLabel>(Deck.NothingMatches);
         label.SetAlign(TAlign::Top);
         label.SetHeight(Deck.RowHeight);
         Deck.NoMatchLabel = label;
+        // The text stands where the rows' names stand, after the marker column.
+        if (Deck.FilterUnfolds)
+            label.OnPaint = [indent = Deck.RowHeight + 4](TControl& sender, TCanvas& canvas) {
+                const TRect client = sender.ClientRect();
+                RECT all{0, 0, client.Width(), client.Height()};
+                canvas.FillRect(all, sender.Color());
+                canvas.SetFont(sender.FontSpec());
+                RECT text{indent, 0, client.Width(), client.Height()};
+                canvas.DrawText(sender.Text(), text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+            };
     } else if (!nothing && Deck.NoMatchLabel) {
         DestroyThroughParent(Deck.NoMatchLabel);
     }

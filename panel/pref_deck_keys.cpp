@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "editors/row_editor.h"
 #include "panel/pref_deck.h"
 #include "rows/value_box.h"
 #include "ui/colors.h"
@@ -58,24 +59,30 @@ void TDeckKeys::AreaCreated(TScrollBox& area) {
         AreaKey(target, key, handled);
     };
     area.OnSetFocus = [this](TControl&) {
+        Deck.Extras.AreaFocused();
         UpdateFocusCue(true);
         // The focus coming back from an editor, or from outside, lands on the current row.
         ++Deck.AreaFocusGains;
         if (Deck.CurrentRow) Deck.NotifyAccess(EVENT_OBJECT_FOCUS, Deck.CurrentRow);
     };
     area.OnKillFocus = [this](TControl&) { UpdateFocusCue(false); };
+    area.OnWantsTab = [this] { return Deck.Extras.EditorTakesTab(); };
     area.OnMessage = [this](TControl&, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
         return Deck.RowsAreaMessage(msg, wp, lp, result);
     };
     area.OnKeyUp = [this](TControl&, int key) {
         if (key != VK_RETURN || !std::exchange(EnterOpensOnRelease, false)) return;
-        if (Deck.KeyboardNavigation) OpenEditor();
+        if (Deck.KeyboardNavigation && !Deck.Extras.EditorOpenKey(TEditorKey::Open)) OpenEditor();
     };
 }
 
 void TDeckKeys::AreaKey(TControl& target, int key, bool& handled) {
-    if (!Deck.KeyboardNavigation) return;
     TScrollBox* area = Deck.RowsArea.Get();
+    if (Deck.Extras.EditorKeyFirst(&target == area, key)) {
+        handled = true;
+        return;
+    }
+    if (!Deck.KeyboardNavigation) return;
     if (&target != area) {
         EditorKey(key, handled);
         return;
@@ -99,8 +106,13 @@ void TDeckKeys::AreaKey(TControl& target, int key, bool& handled) {
         }
         break;
     case VK_RETURN: EnterOpensOnRelease = true; break;
-    case VK_F2: OpenEditor(); break;
+    case VK_F2:
+        if (!Deck.Extras.EditorOpenKey(TEditorKey::Open)) OpenEditor();
+        break;
+    case VK_F4:
+    case VK_DOWN | kKeyWithAlt: handled = Deck.Extras.EditorOpenKey(TEditorKey::Drop); break;
     case VK_SPACE:
+        if (Deck.Extras.EditorOpenKey(TEditorKey::Action)) break;
         if (TValueBox* row = Deck.CurrentRow; row && Deck.RowReachable(*row))
             if (TPanel* value = row->ValueCell.Get()) Fire(value->OnClick, *value);
         break;
@@ -186,7 +198,7 @@ void TDeckKeys::OpenEditor() {
 // The focus cue of the rows area: the current row's marker cell in the highlight colour while
 // the rows area has the focus and takes keys.
 void TDeckKeys::UpdateFocusCue(bool areaFocused) {
-    TLabel* wanted = areaFocused && Deck.KeyboardNavigation && Deck.CurrentRow
+    TLabel* wanted = areaFocused && (Deck.KeyboardNavigation || Deck.FocusOnTab) && Deck.CurrentRow
                          ? Deck.CurrentRow->MarkerCell.Get()
                          : nullptr;
     TLabel* shown = CueMarker.Get();

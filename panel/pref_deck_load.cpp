@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "panel/editor_slots.h"
+#include "panel/path_rule.h"
 #include "panel/pref_deck.h"
 #include "panel/row_plan.h"
 #include "panel/update_lock.h"
@@ -32,36 +33,47 @@ constexpr size_t kWaitCursorRows = 40;
 // PropertyList text.
 void THIPrefDeck::StartupRead() {
     TData none;
-    const std::string path = SettingsPath(none);
+    const std::string name = ReadFileName(none);
+    const std::string path = ResolveSettingsPath(name, ProgramFolder());
     TData noSectionData;
     LoadedSection = ReadSection(noSectionData);
     if (FileExists(path)) {
         LoadedPath = path;
-        Lines = ReadSettings(path, LoadedSection);
+        Lines = ReadSettings(name, path, LoadedSection);
     } else {
         // The rows are the file's to be: a save writes them all.
         LoadedPath.clear();
         Lines.SetText(PropertyList);
         // A network path that fails is not even seen: its rows are the PropertyList, and the
         // file is never saved over all the same.
-        FileUnreadable = TIniFile(path).Readable() == TIniReadable::Unreadable;
+        CheckReadable(name, path);
     }
     if (FileUnreadable) ReportUnreadable(path);
 }
 
-TStrList THIPrefDeck::ReadSettings(const std::string& path, const std::string& section) {
-    const TIniFile file(path);
-    FileUnreadable = file.Readable() == TIniReadable::Unreadable;
-    if (!FileUnreadable) {
-        UnreadableReported.clear();
-        return file.ReadSection(section);
-    }
-    return TStrList();
+bool THIPrefDeck::CheckReadable(const std::string& name, const std::string& path) {
+    TIniReadable readable = TIniFile(path).Readable();
+    // The path rule puts the program folder before a network name: missing there, the file
+    // cannot be read as it was named.
+    if (readable == TIniReadable::Missing && name.starts_with("\\\\"))
+        readable = TIniReadable::Unreadable;
+    FileUnreadable = readable == TIniReadable::Unreadable;
+    if (!FileUnreadable) UnreadableReported.clear();
+    return !FileUnreadable;
 }
 
+TStrList THIPrefDeck::ReadSettings(const std::string& name, const std::string& path,
+                                   const std::string& section) {
+    return CheckReadable(name, path) ? TIniFile(path).ReadSection(section) : TStrList();
+}
+
+// A name being typed passes through many that cannot be read (a network name, a long path, a
+// device): they get one box, not one per key.
 void THIPrefDeck::ReportUnreadable(const std::string& path) {
-    if (path == UnreadableReported) return;
+    const std::string& last = UnreadableReported;
+    const bool typedOn = !last.empty() && (path.starts_with(last) || last.starts_with(path));
     UnreadableReported = path;
+    if (typedOn) return;
     if (OnSaveError) {
         const std::function<void(const TSaveResult&)> handler = OnSaveError;
         handler(TSaveResult{TSaveStatus::NotReadable, false, kFileUnreadable + path});
@@ -79,9 +91,10 @@ void THIPrefDeck::Load(TData& data) {
     if (!pane || !oldArea) return;
 
     Lines = TStrList();
-    const std::string path = SettingsPath(data);
+    const std::string name = ReadFileName(data);
+    const std::string path = ResolveSettingsPath(name, ProgramFolder());
     const std::string section = FlatMode ? std::string(kFlatSection) : ReadSection(data);
-    Lines = ReadSettings(path, section);
+    Lines = ReadSettings(name, path, section);
     LoadedPath = path;
     LoadedSection = section;
     const bool focusOurs = FocusIsOurs();
@@ -152,12 +165,14 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     rec.GroupColor = ColorToRGB(GroupColor);
     rec.RowColor = ColorToRGB(RowColor);
     rec.RowHeight = RowHeight;
-    rec.OnSelect = [this](TValueBox& row) { MakeCurrent(row); };
+    rec.OnSelect = [this](TValueBox& row) { Extras.SelectByClick(row); };
     rec.OnGroupToggle = [this](TValueBox& row) { ToggleGroup(row); };
     rec.FlatMode = FlatMode;
     rec.Resizable = Resizable;
     rec.IsGroup = false;
     rec.ScrambleKey = ScrambleKey;
+    rec.Extras = Extras.RowExtras();
+    rec.Texts = Extras.RowTexts();
     const int nameWidth = NameCaption ? NameCaption->Width() - RowHeight : -1;
 
     TControl::TWindowBatch windows(*area);
@@ -233,7 +248,7 @@ void THIPrefDeck::RefuseSection() {
         while (area->ChildCount() > 0)
             area->DestroyChild(*area->Child(area->ChildCount() - 1));
     }
-    ShowStringDebug(kSectionTooLarge);
+    ShowStringDebug(SectionTooLarge);
 }
 
 }  // namespace prefdeck

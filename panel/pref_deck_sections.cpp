@@ -71,7 +71,7 @@ bool TDeckNavigator::Build() {
     SectionKeys.SetText(Deck.SectionList);
     if (SectionKeys.Empty()) ReadSectionList();
     if (SectionKeys.Empty()) {
-        ShowStringDebug("The list of sections in the settings panel is incomplete");
+        ShowStringDebug(Deck.SectionListIncomplete);
         return false;
     }
 
@@ -97,8 +97,17 @@ bool TDeckNavigator::Build() {
     navigator.SetRedraw(false);
     std::vector<int> icons;
     if (!FillNavigator(navigator, SectionKeys, SectionHelps, icons, Deck.SectionsWidth))
-        ShowStringDebug("Error");
+        ShowStringDebug(Deck.SectionError);
     navigator.SetHeaderVisible(false);
+    // ModernLooks: the one column fits the list, so it never scrolls sideways; a title that
+    // does not fit ends in an ellipsis and shows its tooltip.
+    if (Deck.ModernLooks) {
+        auto fit = [](TControl& list) {
+            static_cast<TListView&>(list).SetColumnWidth(0, list.ClientRect().Width());
+        };
+        fit(navigator);
+        navigator.OnResize = fit;
+    }
     navigator.SetRedraw(true);
     // The icons are extracted into the image list on a worker thread while the rest of the
     // panel is built; the navigator gets the list before it is first painted.
@@ -121,7 +130,7 @@ void TDeckNavigator::AddIcons() {
     if (appended < navigator->Count()) {
         while (navigator->Count() > appended)
             navigator->DeleteItem(navigator->Count() - 1);
-        ShowStringDebug("Error");
+        ShowStringDebug(Deck.SectionError);
     }
     navigator->SetSmallImages(std::move(Images));
     navigator->SettleMetrics();

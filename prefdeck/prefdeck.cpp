@@ -14,10 +14,19 @@
 namespace prefdeck {
 
 // Defaults a program without a scheme can start from: both header captions, a save question,
-// the rest as the panel defines it.
+// every extra on, the panel's texts in English, the rest as the panel defines it.
 TPrefDeck::TPrefDeck() {
     Set("Captions", std::string("Name;Value"));
     Set("SaveQuestion", std::string("Settings,The settings have changed. Save them?"));
+    for (const char* extra : {"KeyboardNavigation", "ShowFilter", "OneClickEdit", "EscapeCloses",
+                              "ListArrowsMove", "KeyboardEditors", "CaretStays", "TypedPaths",
+                              "ListWindowButtons", "FilterUnfolds", "FocusOnTab",
+                              "ModernLooks"})
+        Set(extra, true);
+    Set("ListMark", std::string("[List]"));
+    Set("ListWindowTitle", std::string("String list"));
+    Set("FileDialogTitle", std::string("Choose a file"));
+    Set("NumberRefused", std::string("The number is too large"));
 }
 
 TPrefDeck::~TPrefDeck() {

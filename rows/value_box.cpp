@@ -40,7 +40,7 @@ void FrameSwatch(TCanvas& canvas, const RECT& r) {
 // drawing functions, which read them in the font's own character set; the static control
 // would first turn its text into Unicode through the ANSI code page (0xFE becomes a Cyrillic
 // letter under code page 1251) and draw a missing glyph.
-void PaintGlyph(TControl& sender, TCanvas& canvas) {
+void PaintGlyph(TControl& sender, TCanvas& canvas, bool framed) {
     auto& cell = static_cast<TLabel&>(sender);
     const TRect client = cell.ClientRect();
     RECT area{0, 0, client.Width(), client.Height()};
@@ -60,6 +60,13 @@ void PaintGlyph(TControl& sender, TCanvas& canvas) {
     // A "Webdings" without the swatch character (Wine's has none) would draw a hollow box: the
     // swatch is then the filled square the character stands for.
     WORD glyph = 0;
+    if (swatch && framed) {
+        const int width = client.Width(), height = client.Height();
+        const int side = std::max(0, std::min(width, height) - 6);
+        const int left = (width - side) / 2, top = (height - side) / 2;
+        DrawSwatch(canvas, RECT{left, top, left + side, top + side}, cell.Font().Color, 0x808080);
+        return;
+    }
     if (swatch &&
         GetGlyphIndicesA(canvas.Handle(), text.c_str(), 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) !=
             GDI_ERROR &&
@@ -244,7 +251,9 @@ void TValueBox::BuildPropertyCells() {
     glyph.SetFontSpec(CellFont(glyph, "Webdings", SYMBOL_CHARSET, 0));
     glyph.SetTextAlign(THorzAlign::Center);
     glyph.SetDoubleBuffered(true);
-    glyph.OnPaint = PaintGlyph;
+    glyph.OnPaint = [this](TControl& sender, TCanvas& canvas) {
+        PaintGlyph(sender, canvas, Rec.Extras.FramedSwatches);
+    };
 }
 
 void TValueBox::BuildGroupCells() {
@@ -268,9 +277,10 @@ void TValueBox::BuildGroupCells() {
 void TValueBox::FillByType(const TPropLine& prop) {
     TPanel& value = *ValueCell;
     TLabel& glyph = *GlyphCell;
-    value.SetText(ValueCellText(prop));
-    // The caption of a font value is drawn in its face and style; size and colour stay.
     const TValueTypeInfo* type = FindValueType(prop.TypeRead);
+    const bool listMark = type && type->Cell == TCellText::ListMark && Rec.Texts;
+    value.SetText(listMark ? Rec.Texts->ListMark : ValueCellText(prop));
+    // The caption of a font value is drawn in its face and style; size and colour stay.
     if (type && type->Cell == TCellText::FontCaption && prop.FontValue != TFontRec{}) {
         TFontSpec font = value.FontSpec();
         font.Rec.Name = prop.FontValue.Name;

@@ -14,6 +14,7 @@
 
 #include "ui/font_rec.h"
 #include "rows/prop_line.h"
+#include "rows/row_extras.h"
 #include "rows/row_look.h"
 #include "rows/scramble.h"
 #include "runtime/data.h"
@@ -69,6 +70,9 @@ struct TValRec {
     TRowChangeEvent OnChange;  // editors report a new value
     // The panel's ScrambleKey setting: Password values are descrambled with it.
     std::string ScrambleKey = std::string(kDefaultScrambleKey);
+    // The panel's extras its editors follow, and the texts its rows and editors show.
+    TRowExtras Extras;
+    TRowTextsRef Texts = DefaultRowTexts();
 };
 
 class TValueBox {

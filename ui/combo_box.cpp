@@ -1,5 +1,7 @@
 #include "ui/combo_box.h"
 
+#include <algorithm>
+
 #include "ui/canvas.h"
 #include "ui/contract.h"
 #include "ui/events.h"
@@ -99,6 +101,24 @@ void TComboBox::ShowDropDown(bool show) {
     if (Handle()) SendMessageA(Handle(), CB_SHOWDROPDOWN, show ? TRUE : FALSE, 0);
 }
 
+void TComboBox::SetDroppedWidth(int pixels) {
+    if (Handle()) SendMessageA(Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(pixels), 0);
+}
+
+int TComboBox::WidestItem() const {
+    if (!Handle()) return 0;
+    const HDC dc = GetDC(Handle());
+    int widest = 0;
+    {
+        TCanvas canvas(dc);
+        canvas.SetFont(FontSpec());
+        for (int i = 0, count = Count(); i < count; ++i)
+            widest = std::max(widest, static_cast<int>(canvas.TextExtent(Item(i)).cx));
+    }
+    ReleaseDC(Handle(), dc);
+    return widest;
+}
+
 bool TComboBox::DroppedDown() const {
     return Handle() && SendMessageA(Handle(), CB_GETDROPPEDSTATE, 0, 0) != 0;
 }
@@ -111,6 +131,8 @@ bool TComboBox::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& resu
         case CBN_EDITCHANGE: Fire(OnChange, *this); return true;
         case CBN_DROPDOWN: Fire(OnDropDown, *this); return true;
         case CBN_CLOSEUP: Fire(OnCloseUp, *this); return true;
+        case CBN_SELENDOK: Fire(OnSelEndOk, *this); return true;
+        case CBN_SELENDCANCEL: Fire(OnSelEndCancel, *this); return true;
         default: break;
         }
         break;

@@ -39,11 +39,18 @@ public:
     void SetDropDownHeight(int pixels);
     void ShowDropDown(bool show);
     bool DroppedDown() const;
+    // The least width of the dropped list (CB_SETDROPPEDWIDTH).
+    void SetDroppedWidth(int pixels);
+    // The width of the widest item in the list's font.
+    int WidestItem() const;
 
     TDrawItemEvent OnDrawItem;
     TMeasureItemEvent OnMeasureItem;
     TNotifyEvent OnDropDown;
     TNotifyEvent OnCloseUp;
+    // The dropped list closes with a pick (Enter, a click) or without one (Esc, elsewhere).
+    TNotifyEvent OnSelEndOk;
+    TNotifyEvent OnSelEndCancel;
 
 protected:
     bool HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;

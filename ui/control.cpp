@@ -964,7 +964,19 @@ bool TControl::RouteToPart(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     return true;
 }
 
+namespace {
+
+POINT g_LastMouseDown{};
+
+}  // namespace
+
+POINT TControl::LastMouseDown() { return g_LastMouseDown; }
+
 bool TControl::DispatchMouse(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_LBUTTONDOWN && Wnd) {
+        g_LastMouseDown = POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+        ClientToScreen(Wnd, &g_LastMouseDown);
+    }
     auto fire = [&](const TMouseEvent& event, TMouseButton button) {
         Fire(event, *this, MouseArgs(button, wp, lp));
     };
@@ -1035,7 +1047,13 @@ bool TControl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     case WM_SIZE: return HandleSize(wp, lp, result);
     case WM_SETCURSOR: return HandleSetCursor(wp, lp, result);
     case WM_KEYDOWN: return HandleKeyDown(wp, lp, result);
+    case WM_SYSKEYDOWN:
+        return (lp & (1 << 29)) && HandleKeyDown(wp | kKeyWithAlt, lp, result, TKeyDown::PreviewOnly);
     case WM_KEYUP: return HandleKeyUp(wp, lp, result);
+    case WM_GETDLGCODE:
+        if (!OnWantsTab || !OnWantsTab()) return false;
+        result = CallPrevious(WM_GETDLGCODE, wp, lp) | DLGC_WANTTAB;
+        return true;
     case WM_CHAR: return HandleChar(wp, lp, result);
     case WM_SETFOCUS: Fire(OnSetFocus, *this); return false;
     case WM_KILLFOCUS: Fire(OnKillFocus, *this); return false;
@@ -1116,7 +1134,7 @@ bool TControl::HandleSetCursor(WPARAM wp, LPARAM lp, LRESULT& result) {
 }
 
 // The control and then each of its ancestors may take a pressed key before the control does.
-bool TControl::HandleKeyDown(WPARAM wp, LPARAM lp, LRESULT& result) {
+bool TControl::HandleKeyDown(WPARAM wp, LPARAM lp, LRESULT& result, TKeyDown kind) {
     (void)lp;
     const int key = static_cast<int>(wp);
     TControlRef<TControl> self(this);
@@ -1129,7 +1147,7 @@ bool TControl::HandleKeyDown(WPARAM wp, LPARAM lp, LRESULT& result) {
             return true;
         }
     }
-    Fire(OnKeyDown, *this, key);
+    if (kind == TKeyDown::Full) Fire(OnKeyDown, *this, key);
     return false;
 }
 

@@ -63,6 +63,8 @@ using TKeyEvent = std::function<void(TControl& sender, int key)>;
 // A key pressed in a control or in any control inside it (WM_KEYDOWN), seen by the control
 // and then by its ancestors before the control handles it; set Handled to keep the key from it.
 using TKeyPreviewEvent = std::function<void(TControl& target, int key, bool& handled)>;
+// Added to the key code of a previewed key pressed with Alt held (WM_SYSKEYDOWN).
+inline constexpr int kKeyWithAlt = 0x10000;
 // A typed character (WM_CHAR); set it to 0 to swallow it.
 using TKeyCharEvent = std::function<void(TControl& sender, char& ch)>;
 // Replaced painting: the handler paints the whole client area instead of the control.
@@ -287,6 +289,8 @@ public:
     bool Showing() const;
     // True when no window of this thread has the keyboard focus.
     static bool FocusNowhere();
+    // Where the left button last went down on a window of the library, in screen coordinates.
+    static POINT LastMouseDown();
     void Invalidate();
     // Invalidates this window and all its child windows.
     void InvalidateAll();
@@ -336,6 +340,8 @@ public:
     TKeyEvent OnKeyUp;
     TKeyCharEvent OnKeyChar;
     TKeyPreviewEvent OnKeyPreview;
+    // Asked when the dialog navigation wants Tab: true keeps Tab for the control's keys.
+    std::function<bool()> OnWantsTab;
     TNotifyEvent OnChange;     // text change (edit boxes)
     TNotifyEvent OnSelChange;  // selection change (lists)
     TPaintEvent OnPaint;
@@ -416,7 +422,9 @@ private:
     bool HandleWindowPosChanged(WPARAM wp, LPARAM lp, LRESULT& result);
     bool HandleSize(WPARAM wp, LPARAM lp, LRESULT& result);
     bool HandleSetCursor(WPARAM wp, LPARAM lp, LRESULT& result);
-    bool HandleKeyDown(WPARAM wp, LPARAM lp, LRESULT& result);
+    // Alt+key: only the previews see it; the window's own handling follows when none takes it.
+    enum class TKeyDown : uint8_t { Full, PreviewOnly };
+    bool HandleKeyDown(WPARAM wp, LPARAM lp, LRESULT& result, TKeyDown kind = TKeyDown::Full);
     bool HandleKeyUp(WPARAM wp, LPARAM lp, LRESULT& result);
     bool HandleChar(WPARAM wp, LPARAM lp, LRESULT& result);
     bool DispatchPaint(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);

@@ -18,6 +18,14 @@ HWND TabItemOf(HWND root, HWND focus) {
     return item;
 }
 
+namespace {
+
+bool TabMoving = false;
+
+}  // namespace
+
+bool FocusMovingByTab() { return TabMoving; }
+
 bool HandleDialogTab(HWND root, const MSG& msg) {
     if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB || !root || !IsWindowVisible(root))
         return false;
@@ -33,7 +41,13 @@ bool HandleDialogTab(HWND root, const MSG& msg) {
     HWND next = GetNextDlgTabItem(root, from, back ? TRUE : FALSE);
     if (!next || next == root) return false;
     SendMessageA(root, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-    SetFocus(next);
+    {
+        TabMoving = true;
+        struct TReset {
+            ~TReset() { TabMoving = false; }
+        } reset;
+        SetFocus(next);
+    }
     // An edit box reached by Tab has its text selected, so that typing replaces it.
     if (SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
         SendMessageA(next, EM_SETSEL, 0, -1);

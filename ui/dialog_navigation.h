@@ -23,4 +23,7 @@ HWND TabItemOf(HWND root, HWND focus);
 // drop-down list.
 bool FocusedControlTakesKey(int key);
 
+// True while HandleDialogTab moves the focus: a control that gains it knows it came by Tab.
+bool FocusMovingByTab();
+
 }  // namespace prefdeck

@@ -1,4 +1,6 @@
 #include "ui/edit.h"
+
+#include "ui/canvas.h"
 #include "ui/events.h"
 
 namespace prefdeck {
@@ -57,6 +59,35 @@ void TEdit::SelectAll() { SetSelection(0, -1); }
 void TEdit::CaretToEnd() {
     int length = Handle() ? GetWindowTextLengthA(Handle()) : 0;
     SetSelection(length, length);
+}
+
+void TEdit::SetCue(const std::string& text) {
+    Cue_ = text;
+    Invalidate();
+}
+
+// The cue is drawn over the box's own paint, in the grey of disabled text.
+bool TEdit::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (msg == WM_SETFOCUS || msg == WM_KILLFOCUS) {
+        if (!Cue_.empty()) Invalidate();
+        return TControl::HandleMessage(msg, wp, lp, result);
+    }
+    if (msg != WM_PAINT || Cue_.empty() || Focused() || GetWindowTextLengthA(Handle()) > 0)
+        return TControl::HandleMessage(msg, wp, lp, result);
+    result = CallPrevious(msg, wp, lp);
+    const HDC dc = GetDC(Handle());
+    {
+        TCanvas canvas(dc);
+        canvas.SetFont(FontSpec());
+        canvas.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
+        RECT r{};
+        GetClientRect(Handle(), &r);
+        const LRESULT margins = SendMessageA(Handle(), EM_GETMARGINS, 0, 0);
+        r.left += LOWORD(margins) + 1;
+        canvas.DrawText(Cue_, r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    }
+    ReleaseDC(Handle(), dc);
+    return true;
 }
 
 bool TEdit::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {

@@ -27,13 +27,18 @@ public:
     void SelectAll();
     // Caret after the last character, nothing selected.
     void CaretToEnd();
+    // A grey hint drawn in the empty box while it does not have the focus; empty: none.
+    void SetCue(const std::string& text);
+    const std::string& Cue() const { return Cue_; }
 
 protected:
+    bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
     bool HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
 
 private:
     TEditKind Kind_;
     char Password = 0;
+    std::string Cue_;
 };
 
 }  // namespace prefdeck

@@ -68,8 +68,7 @@ TClassMainForm_5661CF0::TClassMainForm_5661CF0() {
     Panel->GroupColor = 0xF0F0F0;
     Panel->GroupFontColor = 0x000080;
     Panel->SaveQuestion = kSchemeSaveQuestion;
-    Panel->KeyboardNavigation = DemoExtras();
-    Panel->ShowFilter = DemoExtras();
+    Panel->SetExtras(DemoExtras());
     Panel->Init();
 
     WidthVar = std::make_unique<THIGlobalVar>();

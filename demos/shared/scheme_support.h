@@ -33,7 +33,7 @@ void ConfigureOpenDialog(THIODialog& dialog);
 // ends with exit code 0); any other command line answers false.
 bool ShowInfoIfAsked(const char* commandLine);
 
-// "/extras" as an argument of its own turns on the panel's opt-in extras (KeyboardNavigation,
-// ShowFilter) in the schemes made after it; without it both programs are as designed.
+// "/extras" as an argument of its own turns on the panel's opt-in extras (THIPrefDeck::SetExtras)
+// in the schemes made after it; without it both programs are as designed.
 void ReadExtrasSwitch(const char* commandLine);
 bool DemoExtras();

@@ -52,8 +52,7 @@ TClassMainForm_5832300::TClassMainForm_5832300() {
     Panel->GroupColor = kSchemeBtnFace;
     Panel->GroupFontColor = 0x000080;
     Panel->SaveQuestion = kSchemeSaveQuestion;
-    Panel->KeyboardNavigation = DemoExtras();
-    Panel->ShowFilter = DemoExtras();
+    Panel->SetExtras(DemoExtras());
     Panel->Init();
 
     LoadButton = std::make_unique<THIButton>(form);

@@ -51,9 +51,6 @@ TSettingsEditor::TSettingsEditor(std::string path) : Path_(std::move(path)) {
     Deck_.SetFile(Path_);
     Deck_.SetFlat(!HasSectionList(Path_));
     Deck_.Set("SectionsWidth", 280);
-    // The opt-in extras: keys that move through the rows and edit them, and the filter box.
-    Deck_.Set("KeyboardNavigation", true);
-    Deck_.Set("ShowFilter", true);
     Deck_.OnChange = [this](const TPrefDeckChange&) { RefreshTitle(); };
 }
 

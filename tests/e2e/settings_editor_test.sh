@@ -65,11 +65,11 @@ wait_exit $PID; check YesClosesWithZero $RC "exit code $RC"
 grep -q 'Flag=Tick|14|0|Yes,No' "$work/Flat.ini"; check YesSavesFirst $? "$(tr -d '\r' < "$work/Flat.ini" | tr '\n' ' ')"
 
 # The extras are on: the keyboard alone reaches a row and ticks it (Tab through the filter box
-# into the rows, Down to the first row, Space on its check box).
+# into the rows, which makes the first row current, Space on its check box).
 printf '[Property]\r\nFlag=Tick|14|0|Yes,No\r\nWidth=Window width|1|100\r\n' > "$work/Keys.ini"
 run_edit Keys.ini
 form=$(wait_window "Keys.ini - PrefDeck settings editor")
-keys_to "$form" Tab Tab Down space
+keys_to "$form" Tab Tab space
 wait_window "\\*Keys\\.ini - PrefDeck settings editor" >/dev/null; check KeyboardAloneEdits $? "no '*' in the title"
 keys_to "$form" ctrl+s
 wait_window "Keys.ini - PrefDeck settings editor" >/dev/null

@@ -368,3 +368,29 @@ TEST_F(PrefDeckEmbedTest, AWindowOfTheLibraryIsUsedAsItIs) {
     EXPECT_EQ(TControl::FromHandle(form->Handle()), form.get());
     EXPECT_EQ(form->ChildCount(), 0u);
 }
+
+// The library turns the whole extras profile on and shows its texts in English; a host turns
+// each part off by its name.
+TEST_F(PrefDeckEmbedTest, TheExtrasAreOnByDefaultAndEachCanBeTurnedOff) {
+    TPrefDeck& deck = MakeDeck({"L;Lines=A list|5|a", "N;Number=A number|1|1"});
+    EXPECT_TRUE(deck.Set("OneClickEdit", false));
+    ASSERT_TRUE(deck.Create(Wnd));
+    THIPrefDeck& panel = Panel();
+    for (bool on : {panel.KeyboardNavigation, panel.ShowFilter, panel.EscapeCloses,
+                    panel.ListArrowsMove, panel.KeyboardEditors, panel.CaretStays,
+                    panel.TypedPaths, panel.ListWindowButtons, panel.FilterUnfolds,
+                    panel.FocusOnTab, panel.ModernLooks})
+        EXPECT_TRUE(on);
+    EXPECT_FALSE(panel.OneClickEdit);
+    EXPECT_EQ(Row(0).ValueText(), "[List]");
+    EXPECT_EQ(panel.FileDialogTitle, "Choose a file");
+    EXPECT_EQ(panel.FilterCue, "Filter");
+
+    // OneClickEdit off: the first click on the number only makes the row current.
+    TPanel& value = *Row(1).ValueCell;
+    SendMessageA(value.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 5));
+    SendMessageA(value.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(2, 5));
+    TNumberEdit* editor = EditorSlots().As<TNumberEdit>(TEditorKind::Number);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->EditBox()->SelStart(), 1);
+}

@@ -273,7 +273,8 @@ TEST_F(PrefDeckLoadTest, StartupReadOfAFolderUsesPropertyList) {
 }
 
 // A settings file that cannot be read is said so at the start-up read, once for as long as it
-// stays unreadable, and a save never writes over it.
+// stays unreadable, and a save never writes over it. A network name goes through the path
+// rule, which puts the program folder before it.
 TEST_F(PrefDeckLoadTest, UnreadableFileIsReportedAtTheLoadAndNeverSavedOver) {
     const std::string deep = Folder.File(std::string(150, 'd'));
     ASSERT_TRUE(CreateDirectoryA(deep.c_str(), nullptr));
@@ -281,7 +282,8 @@ TEST_F(PrefDeckLoadTest, UnreadableFileIsReportedAtTheLoadAndNeverSavedOver) {
     const std::string bytes = "[Main]\r\nA;A=a|1|1\r\n";
     ASSERT_TRUE(WriteFileBytes(longPath, bytes));
 
-    for (const std::string& name : {longPath, std::string("NUL")}) {
+    const std::string network = "\\\\no-such-server.invalid\\share\\Test.ini";
+    for (const std::string& name : {longPath, std::string("NUL"), network}) {
         Deck.reset();
         Script.Calls.clear();
         THIPrefDeck& deck = MakeDeckWithoutFile([&](THIPrefDeck& d) { d.FileName = name; });
@@ -311,14 +313,33 @@ TEST_F(PrefDeckLoadTest, UnreadableFileIsReportedAtTheLoadAndNeverSavedOver) {
     }
     EXPECT_EQ(kept, bytes);
 
-    // The file readable again: the next load reads it and says nothing.
-    Deck.reset();
-    Script.Calls.clear();
+    DeleteFileA(longPath.c_str());
+    RemoveDirectoryA(deep.c_str());
+}
+
+// A name being typed into a box that loads at every change: the names on the way that cannot
+// be read give one box; after a good read the next one that cannot gives its own.
+TEST_F(PrefDeckLoadTest, UnreadableNamesTypedOnGiveOneBox) {
     THIPrefDeck& deck = MakeDeck({"A;A=a|1|1"});
     EXPECT_TRUE(deck.IsFileReadable());
     EXPECT_TRUE(Script.Calls.empty());
-    DeleteFileA(longPath.c_str());
-    RemoveDirectoryA(deep.c_str());
+    deck.FileName.clear();
+    auto load = [&](const std::string& name) {
+        TData data = TData::String(name);
+        deck.doLoad.Call(data);
+    };
+    for (const char* typed : {"\\\\srv", "\\\\srv\\sh", "\\\\srv\\share\\x.ini"})
+        load(typed);
+    ASSERT_EQ(Script.Calls.size(), 1u);
+    EXPECT_EQ(Script.Calls[0].Text, kFileUnreadable + ProgramFolder() + "\\\\srv");
+    EXPECT_FALSE(deck.IsFileReadable());
+
+    load(SettingsFile());
+    EXPECT_TRUE(deck.IsFileReadable());
+    EXPECT_EQ(Rows().size(), 1u);
+    load("NUL");
+    ASSERT_EQ(Script.Calls.size(), 2u);
+    EXPECT_EQ(Script.Calls[1].Text, kFileUnreadable + ProgramFolder() + "NUL");
 }
 
 TEST_F(PrefDeckLoadTest, StartupReadOfAFileWithoutTheSectionGivesNoRows) {
