@@ -241,6 +241,7 @@ bool TFontEdit::OpenByKey(TEditorKey key) {
         if ((faces = Faces.Get())) faces->ShowDropDown(true);
         return true;
     case TEditorKey::Action: DotsClicked(); return true;
+    case TEditorKey::Tab: break;
     }
     return false;
 }

@@ -334,7 +334,8 @@ TEST_F(ValueBoxTest, RelaysClicksOfItsCells) {
     EXPECT_EQ(selected, prop.get());
 
     // Without callbacks the clicks go nowhere.
-    Rec = TValRec{};
+    const TValRec fresh;
+    Rec = fresh;
     Rec.Parent = *Area;
     auto bare = MakeGroup("##B=Bare");
     Click(*bare->MarkerCell);
