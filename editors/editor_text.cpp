@@ -47,7 +47,8 @@ TDialogStart DialogStartAt(std::string_view value, std::string_view base) {
 }
 
 std::string KeepRelative(std::string_view picked, std::string_view value, std::string_view base) {
-    if (value.empty() || IsAbsolutePath(value) || base.empty() || !StartsWithFolded(picked, base))
+    if (value.empty() || IsAbsolutePath(value) || base.empty() || picked.size() <= base.size() ||
+        !StartsWithFolded(picked, base))
         return std::string(picked);
     return std::string(picked.substr(base.size()));
 }

@@ -270,10 +270,17 @@ void TStringEdit::RunFileDialog(bool save) {
 void TStringEdit::RunFolderBrowser() {
     if (!Browser) Browser = std::make_shared<THIBrowse>();
     const std::shared_ptr<THIBrowse> browser = Browser;
+    const bool typed = Def && Def->Extras.TypedPaths;
+    const std::string value = Def ? Def->Value : std::string();
+    if (typed) {
+        const TDialogStart start = DialogStartAt(value, ProgramFolder());
+        browser->StartFolder = start.Folder + start.FileName;
+    }
     const std::weak_ptr<void> alive = Life.Watch();
     std::string folder = browser->Browse();
     if (alive.expired() || !FolderExists(folder)) return;
     if (folder.back() != '\\') folder += '\\';
+    if (typed) folder = KeepRelative(folder, value, ProgramFolder());
     TakePick(folder);
 }
 

@@ -59,6 +59,7 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
             if (TPanel* name = previous->NameCell.Get()) name->SetColor(previous->Rec.RowColor);
         }
         CurrentRow = &row;
+        RowModel.SetCurrent(RowIndex(row));
         row.Host = TControlRef<TControl>(area);
         if (TPanel* panel = row.RowPanel.Get()) {
             panel->SetStyle(kCurrentRowStyle);
@@ -121,6 +122,8 @@ void TDeckEditing::Bind(TValueBox& row) {
     if (!kind.Ops) return;
     Opened = std::make_unique<TRowSnapshot>(row);
     ChangedWhenOpened = Deck.Changed;
+    const int index = Deck.RowIndex(row);
+    RowChangedWhenOpened = index != TSectionModel::kNoRow && Deck.RowModel.Row(index).Changed;
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
     const TControlRef<TLabel> glyph = row.GlyphCell;
     if (slot && kind.Ops->Rebind)
@@ -186,7 +189,9 @@ void TDeckEditing::Cancel() {
     const TRowEditorKind kind = EditorKindOf(*row);
     if (!kind.Ops) return;
     Opened->Restore(*row);
-    Deck.TakeRowValue(Deck.RowIndex(*row));
+    const int index = Deck.RowIndex(*row);
+    Deck.TakeRowValue(index);
+    if (index != TSectionModel::kNoRow) Deck.RowModel.SetChanged(index, RowChangedWhenOpened);
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
     if (slot && kind.Ops->Rebind) kind.Ops->Rebind(*slot, *row);
     Commit();

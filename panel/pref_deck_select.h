@@ -33,6 +33,8 @@ private:
     // The row's value fields as they were when its editor was bound (for Esc).
     std::unique_ptr<TRowSnapshot> Opened;
     bool ChangedWhenOpened = false;
+    // The row's own change mark in the section model then.
+    bool RowChangedWhenOpened = false;
 };
 
 }  // namespace prefdeck

@@ -9,7 +9,9 @@ namespace prefdeck {
 
 std::string THIBrowse::Browse() {
     const std::optional<std::string> folder =
-        Dialogs().BrowseFolder(Application().MainWindow(), Title);
+        StartFolder.empty()
+            ? Dialogs().BrowseFolder(Application().MainWindow(), Title)
+            : Dialogs().BrowseFolderAt(Application().MainWindow(), Title, StartFolder);
     std::string result = folder.value_or(std::string());
     onBrowse.FireStr(result);
     return result;

@@ -14,6 +14,7 @@ class THIBrowse : public THIElement {
 public:
     // Properties.
     std::string Title;  // the text above the folder tree
+    std::string StartFolder;  // the folder the browser opens at; empty: where the shell opens
 
     // Work points.
     TWorkPoint doBrowse{[this](TData&, int) { Browse(); }};

@@ -144,7 +144,7 @@ have_editor date_edit "the date picker" &&
     shot editor_date "$demo" 140,0 prefdeck_demo -- title "key:Down Down Down" click:"Дата начала" click:01.02.2027:-8:8
 # The extras: the colour pop-up walked by the keys (its focus cell), and the filter with a match
 # inside a folded group, which the filter unfolds.
-shot extras_color_keys "$demo" 0,240 prefdeck_demo /extras -- title key:Down click:"Цвет фона" \
+shot extras_color_keys "$demo" 0,240 prefdeck_demo /extras -- title key:Down click:"Цвет ошибок" \
     "key:space Right Right Down"
 shot extras_filter "$demo" 0,0 prefdeck_demo /extras -- title key:Tab "key:j o b s"
 true

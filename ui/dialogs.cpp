@@ -72,6 +72,11 @@ public:
     }
 
     std::optional<std::string> BrowseFolder(HWND owner, const std::string& title) override {
+        return BrowseFolderAt(owner, title, std::string());
+    }
+
+    std::optional<std::string> BrowseFolderAt(HWND owner, const std::string& title,
+                                              const std::string& start) override {
         auto initialize = SystemFunction<decltype(&CoInitializeEx)>("ole32.dll", "CoInitializeEx");
         auto uninitialize =
             SystemFunction<decltype(&CoUninitialize)>("ole32.dll", "CoUninitialize");
@@ -89,6 +94,14 @@ public:
         bi.pszDisplayName = display;
         bi.lpszTitle = title.c_str();
         bi.ulFlags = BIF_RETURNONLYFSDIRS;
+        // The browser selects the start folder once it is shown.
+        if (!start.empty()) {
+            bi.lParam = reinterpret_cast<LPARAM>(start.c_str());
+            bi.lpfn = [](HWND wnd, UINT msg, LPARAM, LPARAM data) -> int {
+                if (msg == BFFM_INITIALIZED) SendMessageA(wnd, BFFM_SETSELECTIONA, TRUE, data);
+                return 0;
+            };
+        }
         std::optional<std::string> result;
         if (LPITEMIDLIST item = browse(&bi)) {
             char path[MAX_PATH]{};

@@ -75,6 +75,12 @@ public:
     // The shell's folder browser: the chosen folder's path as the shell gives it (no '\'
     // added), or nothing when cancelled or when the pick has no file-system path.
     virtual std::optional<std::string> BrowseFolder(HWND owner, const std::string& title) = 0;
+    // The same, opened at the folder Start (empty: where the shell opens it).
+    virtual std::optional<std::string> BrowseFolderAt(HWND owner, const std::string& title,
+                                                      const std::string& start) {
+        (void)start;
+        return BrowseFolder(owner, title);
+    }
 };
 
 // The dialogs in use: the installed override, or the real Win32 ones.

@@ -1,6 +1,6 @@
 // The section model under any section text and any sequence of folds and filters: the heights
-// and tops agree with each other, and a row is reachable exactly when the filter shows it, its
-// group is shown and, for a member, unfolded.
+// and tops agree with each other, a row is reachable exactly when the filter shows it, its group
+// is shown and, for a member, unfolded, and every change reports what it changed.
 #include <string>
 #include <vector>
 
@@ -65,6 +65,23 @@ void CheckConsistent(const TSectionModel& model) {
     }
 }
 
+// The rows whose reachability a change reports are exactly those that changed, and a group
+// that changed its height or visibility is among the groups it reports.
+void CheckChange(const TSectionModel& model, const std::vector<bool>& reachable,
+                 const std::vector<int>& heights, const TModelChange& change) {
+    std::vector<int> flipped;
+    for (int i = 0; i < model.RowCount(); ++i)
+        if (reachable[static_cast<size_t>(i)] != model.Reachable(i)) flipped.push_back(i);
+    Require(change.Rows == flipped, "the rows a change reports");
+    for (int g = 0; g < model.GroupCount(); ++g) {
+        if (heights[static_cast<size_t>(g)] == model.GroupHeight(g)) continue;
+        bool reported = false;
+        for (int group : change.Groups)
+            reported = reported || group == g;
+        Require(reported, "a group whose height changed is reported");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -85,15 +102,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                         kDefaultScrambleKey);
     CheckConsistent(model);
     for (size_t i = 0; i < steps; ++i) {
+        std::vector<bool> reachable;
+        for (int row = 0; row < model.RowCount(); ++row)
+            reachable.push_back(model.Reachable(row));
+        std::vector<int> heights;
+        for (int g = 0; g < model.GroupCount(); ++g)
+            heights.push_back(model.GroupHeight(g));
         // Odd bytes toggle a group, even ones set a filter.
+        TModelChange change;
         if (toggles[i] % 2 == 1 && model.GroupCount() > 0) {
-            const TModelChange change = model.Toggle(toggles[i] / 2 % model.GroupCount());
+            change = model.Toggle(toggles[i] / 2 % model.GroupCount());
             for (int row : change.Rows)
                 Require(model.Row(row).Group >= 0, "a fold reaches only grouped rows");
         } else {
-            model.SetFilter(filters[i], RowMatchesText);
+            change = model.SetFilter(filters[i], RowMatchesText);
         }
         CheckConsistent(model);
+        CheckChange(model, reachable, heights, change);
     }
     return 0;
 }

@@ -489,6 +489,23 @@ TEST_F(PrefDeckExtrasTest, TypedPathsCount) {
     EXPECT_EQ(Script.Calls[0].File.InitialDir, ProgramFolder());
     EXPECT_EQ(Script.Calls[0].File.FileName, "out.log");
     EXPECT_EQ(row.Rec.Value, "new.log");
+
+    // The folder browser opens at the folder a folder row names, and a pick inside the
+    // program folder stays relative.
+    const TProgramFolderOverride programFolder(Folder.File(""));
+    CreateDirectoryA(Folder.File("other").c_str(), nullptr);
+    Deck.reset();
+    EditorSlots().EmptyAll();
+    Make(true, {"P;Place=A folder|37|data\\"});
+    ClickValue(0);
+    Script.Calls.clear();
+    Script.Queue(TDialogAnswer::Choose(TDialogKind::Folder, Folder.File("other")));
+    Click(*Editor<TStringEdit>(TEditorKind::String)->Button());
+    ASSERT_EQ(Script.Calls.size(), 1u);
+    EXPECT_EQ(Script.Calls[0].Text, ProgramFolder() + "data\\");
+    EXPECT_EQ(Row(0).Rec.Value, "other\\");
+    Deck.reset();
+    RemoveDirectoryA(Folder.File("other").c_str());
 }
 
 // The list window has OK and Cancel: Enter in the text is a new line, Cancel throws the text

@@ -118,12 +118,18 @@ TEST_F(PrefDeckModelTest, WindowsFollowFoldsFiltersAndScrolling) {
     ExpectWindowsFollowModel("folded after the filter");
 }
 
-// An edit reaches the model before it is reported: its value text and its change mark.
-TEST_F(PrefDeckModelTest, AnEditReachesTheModel) {
-    THIPrefDeck& deck = MakeDeck({"Flag;Флаг=Tick|14|0|Yes,No", "Width;Ширина=Width|1|640"});
+// An edit reaches the model before it is reported: its value text and its change mark; Esc
+// puts both back.
+TEST_F(PrefDeckModelTest, AnEditReachesTheModelAndEscTakesItBack) {
+    THIPrefDeck& deck = MakeDeck({"Flag;Флаг=Tick|14|0|Yes,No", "Width;Ширина=Width|1|640"},
+                                 [](THIPrefDeck& d) { d.KeyboardNavigation = true; });
     std::string seenByHandler;
     deck.onChange.Link({[&](TData&, int) { seenByHandler = deck.Model().Row(0).ValueText; }});
+    EXPECT_EQ(deck.Model().Current(), TSectionModel::kNoRow);
+    Click(*Row(1).NameCell);
+    EXPECT_EQ(deck.Model().Current(), 1);
     Click(*Row(0).NameCell);
+    EXPECT_EQ(deck.Model().Current(), 0);
     Click(*Row(0).GlyphCell);
     EXPECT_EQ(Row(0).Rec.ChoiceIndex, 1);
     EXPECT_EQ(deck.Model().Row(0).Prop.ChoiceIndex, 1);
@@ -131,4 +137,16 @@ TEST_F(PrefDeckModelTest, AnEditReachesTheModel) {
     EXPECT_EQ(seenByHandler, "No");
     EXPECT_TRUE(deck.Model().Row(0).Changed);
     EXPECT_FALSE(deck.Model().Row(1).Changed);
+
+    HWND area = deck.RowsArea.Get()->Handle();
+    SetFocus(area);
+    SendMessageA(area, WM_KEYDOWN, VK_ESCAPE, 1);
+    EXPECT_EQ(Row(0).Rec.ChoiceIndex, 0);
+    EXPECT_EQ(deck.Model().Row(0).Prop.ChoiceIndex, 0);
+    EXPECT_EQ(deck.Model().Row(0).ValueText, "Yes");
+    EXPECT_FALSE(deck.Model().Row(0).Changed);
+
+    TData none;
+    deck.doLoad.Call(none);
+    EXPECT_EQ(deck.Model().Current(), TSectionModel::kNoRow);
 }

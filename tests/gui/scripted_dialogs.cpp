@@ -116,3 +116,10 @@ std::optional<std::string> TScriptedDialogs::BrowseFolder(HWND owner, const std:
     std::optional<TDialogAnswer> answer = Take(TDialogKind::Folder);
     return answer ? answer->Path : std::nullopt;
 }
+
+std::optional<std::string> TScriptedDialogs::BrowseFolderAt(HWND owner, const std::string& title,
+                                                            const std::string& start) {
+    std::optional<std::string> result = BrowseFolder(owner, title);
+    Calls.back().Text = start;
+    return result;
+}

@@ -57,6 +57,9 @@ public:
     std::optional<uint32_t> PickColor(TColorDialogOptions& options) override;
     bool PickFont(HWND owner, TFontRec& font) override;
     std::optional<std::string> BrowseFolder(HWND owner, const std::string& title) override;
+    // Recorded as BrowseFolder, with the start folder as the call's Text.
+    std::optional<std::string> BrowseFolderAt(HWND owner, const std::string& title,
+                                              const std::string& start) override;
 
     std::deque<TDialogAnswer> Answers;
     std::vector<TDialogCall> Calls;

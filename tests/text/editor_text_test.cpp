@@ -59,7 +59,9 @@ TEST(EditorText, FileDialogsStartAtTheValueAndKeepItRelative) {
                            TPick{"C:\\Other\\new.log", "out.log", "C:\\Other\\new.log"},
                            TPick{"C:\\App\\new.log", "C:\\App\\out.log", "C:\\App\\new.log"},
                            TPick{"C:\\App\\new.log", "", "C:\\App\\new.log"},
-                           TPick{"C:\\Apple\\new.log", "out.log", "C:\\Apple\\new.log"}}) {
+                           TPick{"C:\\Apple\\new.log", "out.log", "C:\\Apple\\new.log"},
+                           // The base itself is no relative name: it stays whole.
+                           TPick{"C:\\App\\", "data\\", "C:\\App\\"}}) {
         EXPECT_EQ(KeepRelative(c.Picked, c.Value, base), c.Stored) << c.Picked << " " << c.Value;
     }
 }
