@@ -13,6 +13,7 @@ set(PD_PORTABLE_SOURCES
     panel/section_list.cpp
     panel/filter_text.cpp
     panel/save_lines.cpp
+    panel/edit_history.cpp
     ui/dock_layout.cpp
     prefdeck/settings_store.cpp
     prefdeck/prefdeck_convert.cpp

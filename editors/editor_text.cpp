@@ -24,7 +24,8 @@ namespace {
 
 // 'C:\x', 'C:x', '\\server\x' and '\x' name their place themselves.
 bool IsAbsolutePath(std::string_view path) {
-    return (path.size() >= 2 && path[1] == ':') || (!path.empty() && (path[0] == '\\' || path[0] == '/'));
+    return (path.size() >= 2 && path[1] == ':') ||
+           (!path.empty() && (path[0] == '\\' || path[0] == '/'));
 }
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -40,7 +41,8 @@ bool StartsWithFolded(std::string_view text, std::string_view prefix) {
 
 TDialogStart DialogStartAt(std::string_view value, std::string_view base) {
     if (value.empty()) return {};
-    std::string full = IsAbsolutePath(value) ? std::string(value) : std::string(base) + std::string(value);
+    const std::string full =
+        IsAbsolutePath(value) ? std::string(value) : std::string(base) + std::string(value);
     const size_t slash = full.find_last_of("\\/");
     if (slash == std::string::npos) return {std::string(), full};
     return {full.substr(0, slash + 1), full.substr(slash + 1)};

@@ -85,6 +85,7 @@ void THIPrefDeck::RowsBuilt() {
     Editing.Forget();
     Tooltips.RowsBuilt();
     Filter.RowsBuilt();
+    Changes.RowsBuilt();
     Extras.RowsBuilt();
     if (Contrast) PaintRowsInLook();
     NotifyAccess(EVENT_OBJECT_REORDER, nullptr);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "panel/pref_deck_extras.h"
+#include "panel/pref_deck_changes.h"
 #include "panel/pref_deck_filter.h"
 #include "panel/pref_deck_keys.h"
 #include "panel/pref_deck_sections.h"
@@ -136,6 +137,13 @@ public:
     // ModernLooks: swatches have a one-pixel frame; the navigator has no sideways scroll bar
     // (a clipped title ends in an ellipsis).
     bool ModernLooks = false;
+    // MarkChanges: a row changed since the last load or save has its name in bold; its context
+    // menu (right click, the Menu key, Shift+F10) offers "Revert", "Copy value" and "Copy
+    // line"; the save prompt lists the changed rows. UndoEdits: Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z)
+    // in the rows area step through the committed edits of the section until it is saved or
+    // another section is built (pref_deck_changes.h).
+    bool MarkChanges = false;
+    bool UndoEdits = false;
     // Turns every extra above on or off at once, KeyboardNavigation and ShowFilter included.
     void SetExtras(bool on);
 
@@ -197,6 +205,15 @@ public:
     const TStrList& Keys() const { return Sections.Keys(); }
     const TStrList& Helps() const { return Sections.Helps(); }
 
+    // ---- changes (MarkChanges, UndoEdits); row indices as in Model()
+    // The row's written form differs from the one the file holds.
+    bool RowUnsaved(int index) const { return Changes.Unsaved(index); }
+    // Sets the row back to what the file holds, as an edit: false when it holds that already.
+    bool RevertRow(int index) { return Changes.Revert(index); }
+    bool UndoEdit() { return Changes.Undo(); }
+    bool RedoEdit() { return Changes.Redo(); }
+    const TEditHistory& EditHistory() const { return Changes.History(); }
+
     // ---- the panel's windows; the host and tests read them, only the panel sets them
     TControlRef<TListView> Navigator;
     TControlRef<TPanel> RightPane;
@@ -252,6 +269,7 @@ private:
     friend class TDeckKeys;
     friend class TDeckFilter;
     friend class TDeckTips;
+    friend class TDeckChanges;
     friend class TDeckExtras;
 
     // pref_deck.cpp
@@ -308,6 +326,14 @@ private:
     std::vector<TValueBox*> ReachableRows() const;
     void TakeRowValue(int index);
     void RowValueReported(int index);
+
+    // pref_deck_rows_in_view.cpp
+    // Gives the member rows of a group their windows, the first time it unfolds; false when
+    // they would take the program over its window budget (they then stay without).
+    bool RealiseGroup(int group);
+    // Gives a row its windows (a member row with its whole group) wherever it stands; false
+    // when the window budget does not allow them.
+    bool RealiseRow(TValueBox& row);
 
     // After every build of the rows: tooltips and the filter.
     void RowsBuilt();
@@ -389,6 +415,7 @@ private:
     TDeckFilter Filter{*this};
     TDeckTips Tooltips{*this};
     TDeckExtras Extras{*this};
+    TDeckChanges Changes{*this};
 };
 
 }  // namespace prefdeck

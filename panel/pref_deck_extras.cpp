@@ -87,8 +87,8 @@ bool CellsTakeClicks(TEditorKind kind) {
 
 void THIPrefDeck::SetExtras(bool on) {
     KeyboardNavigation = ShowFilter = OneClickEdit = EscapeCloses = ListArrowsMove =
-        KeyboardEditors = CaretStays = TypedPaths = ListWindowButtons = FilterUnfolds =
-            FocusOnTab = ModernLooks = on;
+        KeyboardEditors = CaretStays = TypedPaths = ListWindowButtons = FilterUnfolds = FocusOnTab =
+            ModernLooks = MarkChanges = UndoEdits = on;
 }
 
 TRowExtras TDeckExtras::RowExtras() const {
@@ -175,7 +175,8 @@ void TDeckExtras::AttachGlyphClicks() {
 
 bool TDeckExtras::DismissEditor() {
     TValueBox* row = Deck.CurrentRow;
-    const TValueTypeInfo* type = row && !row->IsGroup() ? FindValueType(row->Rec.ValueType) : nullptr;
+    const TValueTypeInfo* type =
+        row && !row->IsGroup() ? FindValueType(row->Rec.ValueType) : nullptr;
     const TEditorOps* ops = type ? FindEditorOps(type->Editor) : nullptr;
     if (!ops || !ops->Dismiss) return false;
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[type->Editor];
@@ -191,7 +192,8 @@ bool TDeckExtras::EditorKeyFirst(bool onArea, int key) {
 
 bool TDeckExtras::EditorOpenKey(TEditorKey key) {
     TValueBox* row = Deck.CurrentRow;
-    const TValueTypeInfo* type = row && !row->IsGroup() ? FindValueType(row->Rec.ValueType) : nullptr;
+    const TValueTypeInfo* type =
+        row && !row->IsGroup() ? FindValueType(row->Rec.ValueType) : nullptr;
     const TEditorOps* ops = type ? FindEditorOps(type->Editor) : nullptr;
     if (!ops || !ops->Key || !Deck.RowReachable(*row)) return false;
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[type->Editor];
@@ -205,7 +207,8 @@ bool TDeckExtras::EditorOpenKey(TEditorKey key) {
 
 bool TDeckExtras::EditorTakesTab() const {
     TValueBox* row = Deck.CurrentRow;
-    const TValueTypeInfo* type = row && !row->IsGroup() ? FindValueType(row->Rec.ValueType) : nullptr;
+    const TValueTypeInfo* type =
+        row && !row->IsGroup() ? FindValueType(row->Rec.ValueType) : nullptr;
     const TEditorOps* ops = type ? FindEditorOps(type->Editor) : nullptr;
     if (!ops || !ops->TakesTab) return false;
     const std::unique_ptr<TRowEditor>& slot = EditorSlots()[type->Editor];
@@ -226,7 +229,8 @@ void TDeckExtras::AreaFocused() {
     if (!Deck.HasRow(*first)) return;
     Deck.Keyboard.ScrollIntoView(*first);
     // The keys stay with the rows: Enter or F2 opens the editor the row now has.
-    if (TScrollBox* area = Deck.RowsArea.Get(); area && !area->Focused()) Deck.FocusWhenShown(*area);
+    if (TScrollBox* area = Deck.RowsArea.Get(); area && !area->Focused())
+        Deck.FocusWhenShown(*area);
 }
 
 // A folded group with a match unfolds while the filter holds, and folds back when the filter no

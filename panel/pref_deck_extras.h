@@ -43,10 +43,11 @@ public:
     void AreaFocused();
     // FilterUnfolds: folded groups with a match unfold while the filter holds.
     void UnfoldMatches(bool filtering);
+    // OneClickEdit: a click on a glyph selects its row; for rows that have their windows.
+    void AttachGlyphClicks();
 
 private:
     void ActAtClick(TValueBox& row, POINT at);
-    void AttachGlyphClicks();
     bool DismissEditor();
 
     THIPrefDeck& Deck;

@@ -56,7 +56,8 @@ void THIPrefDeck::FocusWhenShown(TControl& control) {
 void TDeckKeys::AreaCreated(TScrollBox& area) {
     area.SetTabStop(true);
     area.OnKeyPreview = [this](TControl& target, int key, bool& handled) {
-        AreaKey(target, key, handled);
+        Deck.Changes.AreaKey(target, key, handled);
+        if (!handled) AreaKey(target, key, handled);
     };
     area.OnSetFocus = [this](TControl&) {
         Deck.Extras.AreaFocused();
@@ -68,7 +69,8 @@ void TDeckKeys::AreaCreated(TScrollBox& area) {
     area.OnKillFocus = [this](TControl&) { UpdateFocusCue(false); };
     area.OnWantsTab = [this] { return Deck.Extras.EditorTakesTab(); };
     area.OnMessage = [this](TControl&, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-        return Deck.RowsAreaMessage(msg, wp, lp, result);
+        return Deck.Changes.AreaMessage(msg, wp, lp, result) ||
+               Deck.RowsAreaMessage(msg, wp, lp, result);
     };
     area.OnKeyUp = [this](TControl&, int key) {
         if (key != VK_RETURN || !std::exchange(EnterOpensOnRelease, false)) return;

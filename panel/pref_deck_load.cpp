@@ -154,7 +154,7 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     RowModel = TSectionModel(lines.Lines(), plan, RowHeight,
                              FlatMode ? TNameMode::Flat : TNameMode::Split, ScrambleKey);
     GroupContainers.assign(static_cast<size_t>(plan.GroupCount), TControlRef<TPanel>());
-    if (!area->HasWindow() || CountThreadWindows() + PlanWindowCount(plan) > WindowBudget) {
+    if (!area->HasWindow() || CountThreadWindows() + FoldedPlanWindowCount(plan) > WindowBudget) {
         RefuseSection();
         return;
     }
@@ -212,7 +212,10 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
                     rec.Parent = TControlRef<TControl>(RowsArea.Get());
                 }
                 rec.RowColor = rec.CurrentColor = ColorToRGB(RowColor);
-                row = std::make_unique<TValueBox>(rec, RowModel.Row(index).Prop);
+                // Groups start folded: their members make their windows when they unfold.
+                row = std::make_unique<TValueBox>(
+                    rec, RowModel.Row(index).Prop,
+                    planned.Group >= 0 ? TRowWindows::Later : TRowWindows::Now);
             }
 
             const std::string marker = RowModel.Marker(index);

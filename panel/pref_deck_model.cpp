@@ -10,6 +10,7 @@
 #include "panel/pref_deck.h"
 #include "panel/update_lock.h"
 #include "rows/value_box.h"
+#include "runtime/string_debug.h"
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
 
@@ -58,7 +59,13 @@ void THIPrefDeck::TakeRowValue(int index) {
 // An editor wrote the row's value fields and its value cell, and is about to report them.
 void THIPrefDeck::RowValueReported(int index) {
     TakeRowValue(index);
-    if (index >= 0 && index < RowModel.RowCount()) RowModel.SetChanged(index, true);
+    if (index < 0 || index >= RowModel.RowCount()) return;
+    const bool first = !RowModel.Row(index).Changed;
+    RowModel.SetChanged(index, true);
+    // Assistive tools hear of a row that becomes changed, as of a fold.
+    if (first && static_cast<size_t>(index) < Rows.size())
+        NotifyAccess(EVENT_OBJECT_STATECHANGE, Rows[static_cast<size_t>(index)].get());
+    Changes.Reported(index);
 }
 
 void THIPrefDeck::SyncGroups(TSyncRows rows) {
@@ -66,6 +73,13 @@ void THIPrefDeck::SyncGroups(TSyncRows rows) {
     if (!area) return;
     const int position = ScrollPos();
     TUpdateLock lock(area->Handle());
+    bool refused = false;
+    for (int g = 0; g < RowModel.GroupCount(); ++g) {
+        if (RowModel.GroupHeight(g) <= RowHeight || RealiseGroup(g)) continue;
+        // Members the program cannot give windows stay folded away.
+        RowModel.SetExpanded(g, false);
+        refused = true;
+    }
     {
         TControl::TLayoutSuspension oneLayout(*area);
         const size_t count = std::min(Rows.size(), static_cast<size_t>(RowModel.RowCount()));
@@ -89,6 +103,7 @@ void THIPrefDeck::SyncGroups(TSyncRows rows) {
         }
     }
     ScrollTo(position);
+    if (refused) ShowStringDebug(kSectionTooLarge);
 }
 
 }  // namespace prefdeck

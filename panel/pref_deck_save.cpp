@@ -104,6 +104,7 @@ TSaveResult THIPrefDeck::SaveSection(TData& data) {
     }
     Lines = TStrList(std::move(lines));
     LoadedPath = path;
+    Changes.Saved();
     if (!saved.Conflicts.empty()) {
         result.ConflictNoted = true;
         result.Text = "Changed in the file since the load, saved with the panel's value:";
@@ -143,6 +144,9 @@ bool THIPrefDeck::SavePrompt() {
     TData data = TData::String("");
     std::string question = ReadSaveQuestion(data);
     const std::string caption = Cut(question, ',');
+    if (MarkChanges)
+        if (const std::string list = Changes.ChangeList(); !list.empty())
+            question += "\r\n\r\n" + list;
     const int answer = Dialogs().Message(Application().MainWindow(), question, caption,
                                          MB_ICONINFORMATION | MB_YESNO);
     if (answer == IDYES && !SaveSection(data).Ok()) return false;

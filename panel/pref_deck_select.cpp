@@ -14,6 +14,7 @@
 #include "rows/row_glyph.h"
 #include "rows/value_box.h"
 #include "rows/value_types.h"
+#include "runtime/string_debug.h"
 #include "ui/colors.h"
 #include "ui/contract.h"
 #include "ui/label.h"
@@ -45,6 +46,11 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
     CommitCurrent();
     // The change the commit reported may have made a receiver reload the rows.
     if (!HasRow(row)) return;
+    // The current row has its windows, wherever it stands: its editor lives in them.
+    if (!RealiseRow(row)) {
+        ShowStringDebug(kSectionTooLarge);
+        return;
+    }
 
     const int position = ScrollPos();
     {
@@ -124,6 +130,7 @@ void TDeckEditing::Bind(TValueBox& row) {
     ChangedWhenOpened = Deck.Changed;
     const int index = Deck.RowIndex(row);
     RowChangedWhenOpened = index != TSectionModel::kNoRow && Deck.RowModel.Row(index).Changed;
+    Deck.Changes.EditorBound();
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
     const TControlRef<TLabel> glyph = row.GlyphCell;
     if (slot && kind.Ops->Rebind)
@@ -192,12 +199,28 @@ void TDeckEditing::Cancel() {
     const int index = Deck.RowIndex(*row);
     Deck.TakeRowValue(index);
     if (index != TSectionModel::kNoRow) Deck.RowModel.SetChanged(index, RowChangedWhenOpened);
+    Deck.Changes.Cancelled(index);
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
     if (slot && kind.Ops->Rebind) kind.Ops->Rebind(*slot, *row);
     Commit();
     Deck.Changed = ChangedWhenOpened;
     Deck.NotifyAccess(EVENT_OBJECT_VALUECHANGE, row);
     if (TScrollBox* area = Deck.RowsArea.Get()) Deck.FocusWhenShown(*area);
+}
+
+// As Esc does: the editor is shown the row's value and let go, so its commit reports nothing.
+void TDeckEditing::Refresh() {
+    TValueBox* row = Deck.CurrentRow;
+    if (!row) return;
+    const TRowEditorKind kind = EditorKindOf(*row);
+    if (!kind.Ops) return;
+    std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
+    if (slot && kind.Ops->Rebind) {
+        kind.Ops->Rebind(*slot, *row);
+        Commit();
+    }
+    Opened = std::make_unique<TRowSnapshot>(*row);
+    ChangedWhenOpened = Deck.Changed;
 }
 
 bool THIPrefDeck::HasRow(const TValueBox& row) const {

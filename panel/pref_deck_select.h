@@ -25,6 +25,9 @@ public:
     void Commit();
     // Esc: the row's fields and cells go back to what they were when its editor was bound.
     void Cancel();
+    // The current row's value was set without its editor: the editor takes it and lets it go,
+    // and Esc comes back to it.
+    void Refresh();
     // The rows were built anew: no edit is open.
     void Forget();
 

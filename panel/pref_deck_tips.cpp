@@ -34,20 +34,23 @@ void TDeckTips::Create(TControl& frame) { Tips = std::make_unique<TToolTip>(fram
 
 void TDeckTips::RowsBuilt() {
     if (Tips) Tips->Clear();
-    for (const auto& each : Deck.Rows) {
-        TValueBox* row = each.get();
-        if (TPanel* name = row->NameCell.Get())
-            name->OnMouseEnter = [this](TControl& cell) { TipFor(cell, cell.Text()); };
-        if (TPanel* value = row->ValueCell.Get()) {
-            value->OnMouseEnter = [this, row](TControl& cell) {
-                bool always = false;
-                const std::string text = ValueTip(*row, cell, always);
-                if (always && Tips)
-                    Tips->Track(cell, text);
-                else
-                    TipFor(cell, text);
-            };
-        }
+    for (const auto& each : Deck.Rows)
+        RowRealised(*each);
+}
+
+void TDeckTips::RowRealised(TValueBox& row) {
+    if (TPanel* name = row.NameCell.Get())
+        name->OnMouseEnter = [this](TControl& cell) { TipFor(cell, cell.Text()); };
+    if (TPanel* value = row.ValueCell.Get()) {
+        TValueBox* owner = &row;
+        value->OnMouseEnter = [this, owner](TControl& cell) {
+            bool always = false;
+            const std::string text = ValueTip(*owner, cell, always);
+            if (always && Tips)
+                Tips->Track(cell, text);
+            else
+                TipFor(cell, text);
+        };
     }
 }
 

@@ -10,6 +10,7 @@ namespace prefdeck {
 class TControl;
 class THIPrefDeck;
 class TToolTip;
+class TValueBox;
 
 class TDeckTips {
 public:
@@ -26,6 +27,8 @@ public:
     void AttachNavigator();
     // After every build of the rows: the old rows' tips go, the new rows get theirs.
     void RowsBuilt();
+    // A row that made its windows after the build.
+    void RowRealised(TValueBox& row);
 
 private:
     void TipFor(TControl& control, const std::string& text);

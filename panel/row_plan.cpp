@@ -73,4 +73,15 @@ int PlanWindowCount(const TSectionPlan& plan) {
     return windows;
 }
 
+int FoldedPlanWindowCount(const TSectionPlan& plan) {
+    int windows = plan.GroupCount * kGroupContainerWindows;
+    for (const TRowPlan& row : plan.Rows) {
+        if (row.IsGroup)
+            windows += kGroupTitleRowWindows;
+        else if (row.Group < 0)
+            windows += kPropertyRowWindows;
+    }
+    return windows;
+}
+
 }  // namespace prefdeck

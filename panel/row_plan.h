@@ -28,6 +28,9 @@ TSectionPlan PlanRows(const std::vector<std::string>& lines);
 
 // The native windows the rows and group containers of a plan need together.
 int PlanWindowCount(const TSectionPlan& plan);
+// The same while every group is folded, as a load leaves them: the member rows of a group make
+// their windows when it first unfolds.
+int FoldedPlanWindowCount(const TSectionPlan& plan);
 
 // The most windows a program with the panel holds once a section is built, by default: well
 // under the 10,000 window handles Windows gives a process, with room for editors and dialogs.

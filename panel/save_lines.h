@@ -26,6 +26,11 @@ public:
     bool Changed(size_t row, const std::string& form) const {
         return row >= Forms.size() || Forms[row] != form;
     }
+    // The row's written form as the file holds it; empty past the last row.
+    const std::string& Form(size_t row) const {
+        static const std::string none;
+        return row < Forms.size() ? Forms[row] : none;
+    }
     void Saved(size_t row, std::string form) {
         if (row < Forms.size()) Forms[row] = std::move(form);
     }

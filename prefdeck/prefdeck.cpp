@@ -21,7 +21,7 @@ TPrefDeck::TPrefDeck() {
     for (const char* extra : {"KeyboardNavigation", "ShowFilter", "OneClickEdit", "EscapeCloses",
                               "ListArrowsMove", "KeyboardEditors", "CaretStays", "TypedPaths",
                               "ListWindowButtons", "FilterUnfolds", "FocusOnTab",
-                              "ModernLooks"})
+                              "ModernLooks", "MarkChanges", "UndoEdits"})
         Set(extra, true);
     Set("ListMark", std::string("[List]"));
     Set("ListWindowTitle", std::string("String list"));

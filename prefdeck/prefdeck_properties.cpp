@@ -66,6 +66,8 @@ const TProperty kProperties[] = {
     {"SectionListIncomplete", &THIPrefDeck::SectionListIncomplete},
     {"SectionTooLarge", &THIPrefDeck::SectionTooLarge},
     {"SectionError", &THIPrefDeck::SectionError},
+    {"MarkChanges", &THIPrefDeck::MarkChanges},
+    {"UndoEdits", &THIPrefDeck::UndoEdits},
     {"Color", static_cast<uint32_t THIPrefDeck::*>(&THIPrefDeck::Color)},
 };
 

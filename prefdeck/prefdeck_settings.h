@@ -8,8 +8,10 @@
 //     const int width = settings.ReadInt("General", "Width", 640);
 //     const COLORREF back = settings.ReadColor("Colours", "Back", RGB(255, 255, 255));
 //
-// Only settings the file defines are written: a key the section lacks, or a value its type does
-// not take, is refused with false (the file's lines hold type, caption and description).
+// Only settings the file defines are written: a key the section lacks, a value its type does
+// not take, or one its line cannot hold as itself (a text ending in a blank, which the system's
+// reader trims; a NUL byte; a font face with ',') is refused with false. The file's lines hold
+// type, caption and description.
 
 #include <windows.h>
 
@@ -100,6 +102,7 @@ public:
     bool WriteInt(const std::string& section, const std::string& key, int32_t value);
     bool WriteReal(const std::string& section, const std::string& key, double value);
     bool WriteFlag(const std::string& section, const std::string& key, bool value);
+    // A line break of any form (CR LF, LF, CR) is written "#13#10" and reads back as CR LF.
     bool WriteText(const std::string& section, const std::string& key, const std::string& value);
     bool WriteLines(const std::string& section, const std::string& key,
                     const std::vector<std::string>& lines);

@@ -46,6 +46,21 @@ std::vector<std::string> SplitLines(const std::string& text) {
     }
 }
 
+// Every line break, CR LF, a lone LF or a lone CR, as CR LF: the one form the line holds.
+std::string CrLfBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            out += "\r\n";
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 constexpr const char* kDatePicture = "dd.MM.yyyy";
 constexpr const char* kTimePicture = "HH:mm:ss";
 
@@ -202,9 +217,14 @@ bool TSettingsStore::Edit(std::string_view name, std::string_view key, TEdit edi
     };
     // Writing the value the line holds already leaves the line as it stands.
     const std::string after = written(prop);
-    // The system's reader trims blanks off the end of a line and cuts it at a NUL byte: such a
-    // value would read back as another one.
-    if (after.find('\0') != std::string::npos || (!after.empty() && IsIniBlank(after.back())))
+    // The line as the system's reader will show it (trimmed of blanks, cut at a NUL byte) must
+    // still be this setting with this value.
+    const std::optional<std::string> shown = ProfileLine(after);
+    if (!shown) return false;
+    const TPropLine reread = ParsePropLine(*shown, Mode, ScrambleKey);
+    if (reread.Name != prop.Name || reread.ValueType != prop.ValueType ||
+        reread.ChoiceIndex != prop.ChoiceIndex || reread.Value != prop.Value ||
+        !(reread.FontValue == prop.FontValue))
         return false;
     if (after != written(before)) text = after;
     return true;
@@ -238,7 +258,7 @@ bool TSettingsStore::WriteText(std::string_view section, std::string_view key,
                                const std::string& value) {
     return Edit(section, key, [&](TPropLine& prop) {
         if (prop.ValueType != vtString && !IsPath(prop)) return false;
-        prop.Value = EscapeCrLf(value);
+        prop.Value = EscapeCrLf(CrLfBreaks(value));
         return true;
     });
 }
@@ -250,7 +270,7 @@ bool TSettingsStore::WriteLines(std::string_view section, std::string_view key,
         std::string joined;
         for (size_t i = 0; i < lines.size(); ++i)
             joined += (i ? "\r\n" : "") + lines[i];
-        prop.Value = joined;
+        prop.Value = CrLfBreaks(joined);
         return true;
     });
 }
@@ -274,9 +294,11 @@ bool TSettingsStore::WriteColor(std::string_view section, std::string_view key, 
 
 bool TSettingsStore::WriteFont(std::string_view section, std::string_view key,
                                const TFontRec& font) {
-    // A face with ',' or a control character would not read back as itself.
+    // A face with ',' or a control character, or with blanks around it, would not read back as
+    // itself.
     for (const char c : font.Name)
         if (c == ',' || static_cast<unsigned char>(c) < 0x20) return false;
+    if (!font.Name.empty() && (font.Name.front() == ' ' || font.Name.back() == ' ')) return false;
     return Edit(section, key, [&](TPropLine& prop) {
         if (prop.ValueType != vtFont) return false;
         prop.FontValue = font;

@@ -73,14 +73,15 @@ public:
     bool WriteInt(std::string_view section, std::string_view key, int32_t value);
     bool WriteReal(std::string_view section, std::string_view key, double value);
     bool WriteFlag(std::string_view section, std::string_view key, bool value);
-    // String rows, and file and folder names; CR LF is written "#13#10".
+    // String rows, and file and folder names. A line break of any form (CR LF, LF, CR) is
+    // written "#13#10" and reads back as CR LF; so does a "#13#10" the text holds.
     bool WriteText(std::string_view section, std::string_view key, const std::string& value);
     bool WriteLines(std::string_view section, std::string_view key,
                     const std::vector<std::string>& lines);
     // Combo and ComboEx rows: the index of the item, 0 first.
     bool WriteChoice(std::string_view section, std::string_view key, int index);
     bool WriteColor(std::string_view section, std::string_view key, uint32_t color);
-    // A face holding ',' or a control character is refused.
+    // A face holding ',' or a control character, or with blanks around it, is refused.
     bool WriteFont(std::string_view section, std::string_view key, const TFontRec& font);
     // Date rows take the day, time rows the time of day of the day number.
     bool WriteDayNumber(std::string_view section, std::string_view key, double days);

@@ -123,15 +123,22 @@ void PaintMarker(TControl& sender, TCanvas& canvas) {
 
 }  // namespace
 
-TValueBox::TValueBox(TValRec rec) : Rec(std::move(rec)) {
-    const TNameMode mode = NameMode(Rec.FlatMode);
-    Build(Rec.IsGroup ? ParseGroupLine(Rec.Line, mode)
-                      : ParsePropLine(Rec.Line, mode, Rec.ScrambleKey));
+TValueBox::TValueBox(TValRec rec, TRowWindows windows) : Rec(std::move(rec)) {
+    Build(ParsedLine(), windows);
 }
 
-TValueBox::TValueBox(TValRec rec, const TPropLine& prop) : Rec(std::move(rec)) { Build(prop); }
+TValueBox::TValueBox(TValRec rec, const TPropLine& prop, TRowWindows windows)
+    : Rec(std::move(rec)) {
+    Build(prop, windows);
+}
 
-void TValueBox::Build(const TPropLine& prop) {
+TPropLine TValueBox::ParsedLine() const {
+    const TNameMode mode = NameMode(Rec.FlatMode);
+    return Rec.IsGroup ? ParseGroupLine(Rec.Line, mode)
+                       : ParsePropLine(Rec.Line, mode, Rec.ScrambleKey);
+}
+
+void TValueBox::Build(const TPropLine& prop, TRowWindows windows) {
     CaptionText = prop.Caption;
     Rec.Name = prop.Name;
     Rec.Description = prop.Description;
@@ -141,7 +148,18 @@ void TValueBox::Build(const TPropLine& prop) {
     Rec.FontValue = prop.FontValue;
     Rec.Linked = prop.Linked;
     Rec.KeptPart = prop.KeptPart;
+    if (windows == TRowWindows::Now) BuildWindows(prop);
+}
 
+// A row that waited for its windows has its fields as read: its line says what its cells show.
+void TValueBox::Realise() {
+    if (Built) return;
+    BuildWindows(ParsedLine());
+    if (!PendingMarker.empty()) SetMarker(std::exchange(PendingMarker, std::string()));
+}
+
+void TValueBox::BuildWindows(const TPropLine& prop) {
+    Built = true;
     TControl* parent = Rec.Parent.Get();
     if (!parent) return;
 
@@ -274,6 +292,24 @@ void TValueBox::BuildGroupCells() {
     value.SetColor(Rec.GroupColor);
 }
 
+void TValueBox::ShowValue(const TPropLine& prop) {
+    if (Rec.IsGroup) return;
+    Rec.Value = prop.Value;
+    Rec.ChoiceIndex = prop.ChoiceIndex;
+    Rec.FontValue = prop.FontValue;
+    Rec.Data = TData();
+    if (!ValueCell || !GlyphCell) return;
+    const TValueTypeInfo* type = FindValueType(prop.TypeRead);
+    // A font value of its own draws the caption in its face; none goes back to the name's.
+    if (type && type->Cell == TCellText::FontCaption && prop.FontValue == TFontRec{} && NameCell) {
+        TFontSpec font = ValueCell->FontSpec();
+        font.Rec.Name = NameCell->FontSpec().Rec.Name;
+        font.Rec.Style = 0;
+        ValueCell->SetFontSpec(font);
+    }
+    FillByType(prop);
+}
+
 void TValueBox::FillByType(const TPropLine& prop) {
     TPanel& value = *ValueCell;
     TLabel& glyph = *GlyphCell;
@@ -332,23 +368,33 @@ void TValueBox::SetLook(const TRowLook& look) {
 
 void TValueBox::DoSelect() { Fire(Rec.OnSelect, *this); }
 
-std::string TValueBox::Caption() const { return NameCell ? NameCell->Text() : std::string(); }
+std::string TValueBox::Caption() const {
+    if (!Built) return CaptionText;
+    return NameCell ? NameCell->Text() : std::string();
+}
 
 void TValueBox::DoGroupClick() { Fire(Rec.OnGroupClick, *this); }
 
 void TValueBox::DoGroupToggle() { Fire(Rec.OnGroupToggle, *this); }
 
-std::string TValueBox::ValueText() const { return ValueCell ? ValueCell->Text() : std::string(); }
+std::string TValueBox::ValueText() const {
+    if (!Built) return Rec.IsGroup ? std::string() : ValueCellText(ParsedLine());
+    return ValueCell ? ValueCell->Text() : std::string();
+}
 
 void TValueBox::SetValueText(const std::string& text) {
     if (ValueCell) ValueCell->SetText(text);
 }
 
 void TValueBox::SetMarker(const std::string& text) {
+    if (!Built) PendingMarker = text;
     if (MarkerCell) MarkerCell->SetText(text);
 }
 
-std::string TValueBox::Marker() const { return MarkerCell ? MarkerCell->Text() : std::string(); }
+std::string TValueBox::Marker() const {
+    if (!Built) return PendingMarker;
+    return MarkerCell ? MarkerCell->Text() : std::string();
+}
 
 TPropLine TValueBox::PropLine() const {
     TPropLine prop;

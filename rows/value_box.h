@@ -75,17 +75,25 @@ struct TValRec {
     TRowTextsRef Texts = DefaultRowTexts();
 };
 
+// Whether a row makes its windows when it is made, or only when Realise asks for them.
+enum class TRowWindows : uint8_t { Now, Later };
+
 class TValueBox {
 public:
-    // Parses Rec.Line and builds the row panel in Rec.Parent with its cells.
-    explicit TValueBox(TValRec rec);
+    // Parses Rec.Line and builds the row panel in Rec.Parent with its cells, at once or, with
+    // Later, when Realise is called; until then the row answers from its line.
+    explicit TValueBox(TValRec rec, TRowWindows windows = TRowWindows::Now);
     // The same from the line as already parsed (by the section model, in the row's name mode).
-    TValueBox(TValRec rec, const TPropLine& prop);
+    TValueBox(TValRec rec, const TPropLine& prop, TRowWindows windows = TRowWindows::Now);
     TValueBox(const TValueBox&) = delete;
     TValueBox& operator=(const TValueBox&) = delete;
     // Destroys Splitter, NameCell, ValueCell, MarkerCell, GlyphCell and then RowPanel, each
     // only while it still exists. Never from a handler of one of the row's own cells.
     virtual ~TValueBox();
+
+    // Builds the row panel and its cells, once; the marker set meanwhile goes into its cell.
+    void Realise();
+    bool Realised() const { return Built; }
 
     // The relays bound to the cells' clicks; each calls the panel's callback when it is set.
     void DoSelect();
@@ -105,6 +113,10 @@ public:
     // take Group and GroupText, its marker Group.
     void SetLook(const TRowLook& look);
 
+    // Takes the value fields of Prop (value, choice, font) and shows them in the value and
+    // glyph cells as a load would: what an editor's commit leaves, without an editor.
+    void ShowValue(const TPropLine& prop);
+
     // The row's fields as the line grammar carries them.
     TPropLine PropLine() const;
     // The line the writer makes of this row, without the "##" that may close its group.
@@ -121,7 +133,9 @@ public:
     TControlRef<TControl> Host;     // the rows area; set by the panel when the row is current
 
 private:
-    void Build(const TPropLine& prop);
+    void Build(const TPropLine& prop, TRowWindows windows);
+    void BuildWindows(const TPropLine& prop);
+    TPropLine ParsedLine() const;
     void BuildMarker();
     void BuildPropertyCells();
     void BuildGroupCells();
@@ -129,6 +143,9 @@ private:
 
     // The caption as read; the writer puts it after ';'.
     std::string CaptionText;
+    bool Built = false;
+    // A row without windows yet: the marker its cell will show.
+    std::string PendingMarker;
 };
 
 }  // namespace prefdeck

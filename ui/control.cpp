@@ -1048,7 +1048,8 @@ bool TControl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     case WM_SETCURSOR: return HandleSetCursor(wp, lp, result);
     case WM_KEYDOWN: return HandleKeyDown(wp, lp, result);
     case WM_SYSKEYDOWN:
-        return (lp & (1 << 29)) && HandleKeyDown(wp | kKeyWithAlt, lp, result, TKeyDown::PreviewOnly);
+        return (lp & (1 << 29)) &&
+               HandleKeyDown(wp | kKeyWithAlt, lp, result, TKeyDown::PreviewOnly);
     case WM_KEYUP: return HandleKeyUp(wp, lp, result);
     case WM_GETDLGCODE:
         if (!OnWantsTab || !OnWantsTab()) return false;

@@ -29,6 +29,20 @@ public:
         return MessageBoxA(owner, text.c_str(), caption.c_str(), flags);
     }
 
+    // Item i has the command i + 1: TrackPopupMenu returns 0 for no choice.
+    int PopupMenu(HWND owner, POINT screen, const std::vector<TMenuItem>& items) override {
+        HMENU menu = CreatePopupMenu();
+        if (!menu) return -1;
+        for (size_t i = 0; i < items.size(); ++i)
+            AppendMenuA(menu, MF_STRING | (items[i].Enabled ? MF_ENABLED : MF_GRAYED),
+                        static_cast<UINT_PTR>(i + 1), items[i].Text.c_str());
+        const int chosen =
+            static_cast<int>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
+                                            screen.x, screen.y, 0, owner, nullptr));
+        DestroyMenu(menu);
+        return chosen - 1;
+    }
+
     std::optional<std::string> OpenFile(TFileDialogOptions& options) override {
         return RunFileDialog(options,
                              SystemFunction<TFileFunction>("comdlg32.dll", "GetOpenFileNameA"));

@@ -53,6 +53,13 @@ enum class TDialogKind : uint8_t {
     Color,
     Font,
     Folder,
+    Menu,
+};
+
+// One item of a pop-up menu; a disabled item is shown greyed and cannot be chosen.
+struct TMenuItem {
+    std::string Text;
+    bool Enabled = true;
 };
 
 class TDialogs {
@@ -80,6 +87,12 @@ public:
                                                       const std::string& start) {
         (void)start;
         return BrowseFolder(owner, title);
+    }
+    // A pop-up menu at a screen point: the index of the chosen item, or -1 when it was closed
+    // without a choice. A seam without menus chooses nothing.
+    virtual int PopupMenu(HWND owner, POINT screen, const std::vector<TMenuItem>& items) {
+        (void)owner, (void)screen, (void)items;
+        return -1;
     }
 };
 

@@ -366,17 +366,26 @@ TEST_F(PrefDeckAccessEvents, KeyboardWalkEditAndFold) {
                                     {EVENT_OBJECT_SELECTION, 4},
                                     {EVENT_OBJECT_FOCUS, 4}}));
 
-    Key(Area(), VK_F2);
-    HWND edit = GetFocus();
-    ASSERT_NE(edit, Area());
-    SendMessageA(edit, EM_SETSEL, 0, -1);
-    SendMessageA(edit, WM_CHAR, '7', 1);
-    Key(edit, VK_RETURN);
-    EXPECT_EQ(Row(3).ValueText(), "7");
-    const TEvents edited = hook.Take();
-    EXPECT_NE(std::find(edited.begin(), edited.end(),
-                        std::pair<DWORD, LONG>{EVENT_OBJECT_VALUECHANGE, 4}),
-              edited.end());
+    // The first edit of a row changes its state (changed) and its value; the next one its value.
+    auto changes = [](const TEvents& events) {
+        TEvents kept;
+        for (const auto& event : events)
+            if (event.first == EVENT_OBJECT_STATECHANGE || event.first == EVENT_OBJECT_VALUECHANGE)
+                kept.push_back(event);
+        return kept;
+    };
+    for (const auto& [typed, events] : std::vector<std::pair<char, TEvents>>{
+             {'7', {{EVENT_OBJECT_STATECHANGE, 4}, {EVENT_OBJECT_VALUECHANGE, 4}}},
+             {'8', {{EVENT_OBJECT_VALUECHANGE, 4}}}}) {
+        Key(Area(), VK_F2);
+        HWND edit = GetFocus();
+        ASSERT_NE(edit, Area());
+        SendMessageA(edit, EM_SETSEL, 0, -1);
+        SendMessageA(edit, WM_CHAR, static_cast<WPARAM>(typed), 1);
+        Key(edit, VK_RETURN);
+        EXPECT_EQ(Row(3).ValueText(), std::string(1, typed));
+        EXPECT_EQ(changes(hook.Take()), events) << typed;
+    }
 
     Key(Area(), VK_UP);
     Key(Area(), VK_LEFT);

@@ -98,7 +98,8 @@ TEST_F(PrefDeckBudgetTest, LoadMakesEachWindowOnceAndDestroysTheOldAreaInOneCall
     THIPrefDeck& deck = MakeDeck(SectionWithGroup(12));
     const HWND oldArea = deck.RowsArea.Get()->Handle();
     const std::set<HWND> old = WindowsIn(oldArea);
-    ASSERT_EQ(old.size(), 1u + 12 * 4 + 1 + 3 + 2 * 4);
+    // The members of the folded group have no windows yet.
+    ASSERT_EQ(old.size(), 1u + 12 * 4 + 1 + 3);
 
     std::vector<TMessageLog::TEntry> entries;
     {
@@ -125,7 +126,10 @@ TEST_F(PrefDeckBudgetTest, LoadMakesEachWindowOnceAndDestroysTheOldAreaInOneCall
     for (HWND w : old)
         EXPECT_FALSE(IsWindow(w));
 
-    // Made where the layout put them: the group's members follow the caption's column too.
+    // Made where the layout put them; the group's members, made when it unfolds, follow the
+    // caption's column too.
+    DoubleClick(*Row(12).NameCell);
+    EXPECT_EQ(WindowsIn(newArea).size(), old.size() + 2 * 4);
     EXPECT_EQ(Row(13).NameCell->Width(), deck.NameCaption.Get()->Width() - deck.RowHeight);
     RECT r{};
     GetWindowRect(Row(5).RowPanel->Handle(), &r);
@@ -140,7 +144,7 @@ TEST_F(PrefDeckBudgetTest, SectionOverTheBudgetIsRefusedAndNotSaved) {
     THIPrefDeck& deck = MakeDeck(SectionWithGroup(20));
     ASSERT_EQ(Rows().size(), 23u);
     const std::string before = Folder.Read("Test.ini");
-    // The section needs 20 * 4 + 1 + 3 + 2 * 4 = 92 windows.
+    // The section needs 20 * 4 + 1 + 3 = 84 windows (the folded group's members none yet).
     Script.Queue(TDialogAnswer::Press(IDOK));
     deck.WindowBudget = CountThreadWindows() - 1;
     Reload();

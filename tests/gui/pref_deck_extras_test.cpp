@@ -88,7 +88,7 @@ T* Editor(TEditorKind kind) {
 }
 
 const std::vector<std::string> kRows{
-    "B;Flag=Tick it|14|0|Yes,No",          // 0
+    "B;Flag=Tick it|14|0|Yes,No",           // 0
     "C;Colour=A colour|8|clRed",            // 1
     "L;Choice=A choice|4|1|one,two,three",  // 2
     "N;Number=A number|1|12345",            // 3
@@ -414,7 +414,8 @@ TEST_F(PrefDeckExtrasTest, TheFaceListFitsAndShowsTheFace) {
         const int index = faces.ItemIndex();
         EXPECT_EQ(index >= 0 && faces.Item(index) == "No Such Face", extras);
         if (extras) {
-            const int dropped = static_cast<int>(SendMessageA(faces.Handle(), CB_GETDROPPEDWIDTH, 0, 0));
+            const int dropped =
+                static_cast<int>(SendMessageA(faces.Handle(), CB_GETDROPPEDWIDTH, 0, 0));
             EXPECT_GE(dropped, faces.WidestItem());
             faces.ShowDropDown(true);
             COMBOBOXINFO info{};
@@ -422,7 +423,8 @@ TEST_F(PrefDeckExtrasTest, TheFaceListFitsAndShowsTheFace) {
             ASSERT_TRUE(GetComboBoxInfo(faces.Handle(), &info));
             RECT client{};
             GetClientRect(info.hwndList, &client);
-            const int itemHeight = static_cast<int>(SendMessageA(info.hwndList, LB_GETITEMHEIGHT, 0, 0));
+            const int itemHeight =
+                static_cast<int>(SendMessageA(info.hwndList, LB_GETITEMHEIGHT, 0, 0));
             EXPECT_EQ(client.bottom % itemHeight, 0) << client.bottom << " " << itemHeight;
             faces.ShowDropDown(false);
             // Leaving the list takes the typed face out of it again.
@@ -579,6 +581,23 @@ TEST_F(PrefDeckExtrasTest, TheFilterUnfoldsAMatch) {
         EXPECT_FALSE(Deck->RowReachable(Row(2)));
 
         EXPECT_EQ(filter.Cue() == "Filter", extras);
+
+        // "nothing matches" stands where the rows' names stand, after the marker column.
+        filter.SetText("zzz");
+        ASSERT_TRUE(Deck->NoMatchLabel);
+        TLabel& none = *Deck->NoMatchLabel;
+        TBitmap image(none.Width(), none.Height());
+        SendMessageA(none.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(image.Dc()),
+                     PRF_CLIENT | PRF_ERASEBKGND);
+        const uint32_t background = image.Pixel(none.Width() - 1, 0);
+        int first = none.Width();
+        for (int x = 0; x < none.Width() && first == none.Width(); ++x)
+            for (int y = 0; y < none.Height(); ++y)
+                if (image.Pixel(x, y) != background) {
+                    first = x;
+                    break;
+                }
+        EXPECT_EQ(first >= 20, extras) << first;
         Deck.reset();
         EditorSlots().EmptyAll();
     }
@@ -622,7 +641,8 @@ TEST_F(PrefDeckExtrasTest, AClickedRowIsShownWhole) {
         }
         ASSERT_GT(cut, 0u);
         Click(*Row(cut).NameCell);
-        const int bottom = Row(cut).RowPanel->ScreenRect().Bottom - area.ClientToScreenPoint(POINT{0, 0}).y;
+        const int bottom =
+            Row(cut).RowPanel->ScreenRect().Bottom - area.ClientToScreenPoint(POINT{0, 0}).y;
         EXPECT_EQ(bottom <= height, extras) << bottom << " " << height;
         Deck.reset();
         EditorSlots().EmptyAll();
@@ -716,7 +736,8 @@ TEST_F(PrefDeckExtrasTest, FontRowsByKeyboard) {
             TComboBox& faces = *editor->FaceList();
             const bool shown = faces.Visible() && GetFocus() == faces.Handle();
             const bool dropped = shown && Dropped(faces.Handle());
-            const bool dialog = Script.Calls.size() == 1 && Script.Calls[0].Kind == TDialogKind::Font;
+            const bool dialog =
+                Script.Calls.size() == 1 && Script.Calls[0].Kind == TDialogKind::Font;
             EXPECT_EQ(shown, extras && c.Opens != TCase::Dialog) << c.Name;
             EXPECT_EQ(dropped, extras && c.Opens == TCase::Dropped) << c.Name;
             EXPECT_EQ(dialog, extras && c.Opens == TCase::Dialog) << c.Name;

@@ -31,8 +31,13 @@ const std::vector<std::string> kGroupSection{
 
 std::string Byte(char c) { return std::string(1, c); }
 
-// Every row's name cell is the name column width less the marker cell.
-void ExpectNameCellsFollow(const THIPrefDeck& deck, int columnWidth) {
+// Every row's name cell is the name column width less the marker cell; the members of a folded
+// group are unfolded first, which gives them their windows.
+void ExpectNameCellsFollow(THIPrefDeck& deck, int columnWidth) {
+    for (const auto& row : deck.RowList())
+        if (row->IsGroup() && deck.Model().GroupHeight(deck.Model().Row(deck.RowIndex(*row)).Group) <=
+                                  deck.RowHeight)
+            DoubleClick(*row->NameCell);
     for (const auto& row : deck.RowList())
         EXPECT_EQ(row->NameCell->Width(), columnWidth - deck.RowHeight) << row->Rec.Name;
 }

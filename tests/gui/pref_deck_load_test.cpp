@@ -79,6 +79,14 @@ TEST_F(PrefDeckLoadTest, GroupWithTwoMembersAndARowBelow) {
     EXPECT_EQ(container->Align(), TAlign::Top);
     EXPECT_EQ(container->Height(), 20);
     EXPECT_EQ(dynamic_cast<TPanel*>(container)->Edge(), TEdge::None);
+    // The members of the folded group make their windows when it first unfolds.
+    ASSERT_EQ(container->ChildCount(), 1u);
+    EXPECT_FALSE(fore.Realised());
+    EXPECT_EQ(fore.Marker(), kMember);
+    EXPECT_EQ(back.Marker(), kLast);
+    DoubleClick(*title.NameCell);
+    DoubleClick(*title.NameCell);
+    EXPECT_EQ(container->Height(), 20);
     ASSERT_EQ(container->ChildCount(), 3u);
     EXPECT_EQ(container->Child(0), title.RowPanel.Get());
     EXPECT_EQ(container->Child(1), fore.RowPanel.Get());
@@ -400,6 +408,8 @@ TEST_F(PrefDeckLoadTest, LoadRebuildsEverything) {
     EXPECT_EQ(ContainerOf(Row(0))->Parent(), area);
     EXPECT_EQ(ContainerOf(Row(0))->Height(), 20);
     EXPECT_EQ(Row(1).Marker(), kLast);
+    EXPECT_FALSE(Row(1).Realised());
+    DoubleClick(*Row(0).NameCell);
     for (const auto& row : Rows())
         EXPECT_EQ(row->NameCell->Width(), 160) << row->Rec.Name;
     EXPECT_EQ(deck.NameCaption.Get()->Width(), 180);

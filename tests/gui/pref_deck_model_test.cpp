@@ -36,6 +36,14 @@ std::vector<std::string> Settings() {
     return lines;
 }
 
+// A key press as the system delivers it: the release goes to whatever has the focus by then.
+void Key(HWND target, int vk) {
+    SendMessageA(target, WM_KEYDOWN, static_cast<WPARAM>(vk), 1);
+    HWND focus = GetFocus();
+    if (!IsWindow(focus)) focus = target;
+    SendMessageA(focus, WM_KEYUP, static_cast<WPARAM>(vk), static_cast<LPARAM>(0xC0000001));
+}
+
 class PrefDeckModelTest : public PrefDeckTest {
 protected:
     void TypeFilter(const std::string& text) {
@@ -54,6 +62,13 @@ protected:
         const int scrolled = Deck->ScrollPos();
         for (int i = 0; i < model.RowCount(); ++i) {
             const TValueBox& row = Row(static_cast<size_t>(i));
+            // A row without windows yet is a member of a group that never unfolded.
+            if (!row.RowPanel) {
+                EXPECT_FALSE(row.Realised()) << when << ": row " << row.Rec.Name;
+                EXPECT_FALSE(model.Reachable(i)) << when << ": row " << row.Rec.Name;
+                EXPECT_EQ(row.Marker(), model.Marker(i)) << when << ": row " << row.Rec.Name;
+                continue;
+            }
             TPanel& panel = *row.RowPanel.Get();
             TControl& container = *ContainerOf(row);
             const int top = panel.ScreenRect().Top - area.ScreenRect().Top;
@@ -149,4 +164,35 @@ TEST_F(PrefDeckModelTest, AnEditReachesTheModelAndEscTakesItBack) {
     TData none;
     deck.doLoad.Call(none);
     EXPECT_EQ(deck.Model().Current(), TSectionModel::kNoRow);
+}
+
+// Typed edits of every kind of text box end in the model as the row and its value cell hold
+// them; a password's value text is its stars.
+TEST_F(PrefDeckModelTest, TypedValuesEndInTheModel) {
+    THIPrefDeck& deck = MakeDeck({"I;Integer=i|1|1", "R;Real=r|7|1.5", "S;String=s|2|abc",
+                                  "P;Password=p|40|"},
+                                 [](THIPrefDeck& d) { d.KeyboardNavigation = true; });
+    const char* typed[] = {"25", "2.75", "xyz", "secret"};
+    HWND area = deck.RowsArea.Get()->Handle();
+    SetFocus(area);
+    Key(area, VK_HOME);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(deck.Current(), &Row(static_cast<size_t>(i)));
+        Key(area, VK_RETURN);
+        HWND edit = GetFocus();
+        ASSERT_TRUE(Row(static_cast<size_t>(i)).RowPanel->HasFocusWithin()) << typed[i];
+        SendMessageA(edit, EM_SETSEL, 0, -1);
+        for (const char* c = typed[i]; *c; ++c)
+            SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(*c), 1);
+        Key(edit, VK_RETURN);
+        Key(area, VK_DOWN);
+
+        const TValueBox& row = Row(static_cast<size_t>(i));
+        const TModelRow& modelled = deck.Model().Row(i);
+        EXPECT_EQ(row.Rec.Value, typed[i]);
+        EXPECT_EQ(modelled.Prop.Value, row.Rec.Value) << typed[i];
+        EXPECT_EQ(modelled.ValueText, row.ValueText()) << typed[i];
+        EXPECT_TRUE(modelled.Changed) << typed[i];
+    }
+    EXPECT_EQ(deck.Model().Row(3).ValueText, "******");
 }

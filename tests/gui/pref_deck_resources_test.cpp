@@ -58,6 +58,8 @@ TEST_F(PrefDeckTest, ManySectionSwitchesLeaveResourcesFlat) {
         navigator.SetSelected(switches % 2);
         const auto& rows = deck.RowList();
         TValueBox& row = *rows[1 + (switches / 2) % (rows.size() - 1)];
+        // A member of the folded group has its windows once the group unfolds.
+        if (!row.IsGroup() && !row.Realised()) DoubleClick(*rows[0]->NameCell);
         if (!row.IsGroup()) Click(*row.ValueCell);
         ++switches;
     };

@@ -581,6 +581,8 @@ TEST_F(PrefDeckSaveTest, OnlyTheChangedRowIsWrittenAndTheNextSaveComparesWithIt)
 
     TValueBox& flag = Row(4);
     ASSERT_EQ(flag.Rec.Name, "F");
+    // Its group unfolds, which gives the row its windows; the fold is nothing to save.
+    DoubleClick(*Row(3).NameCell);
     Toggle(flag);
     Save(deck);
     const std::string once = Folder.Read("Test.ini");

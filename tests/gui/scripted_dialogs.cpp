@@ -37,6 +37,13 @@ TDialogAnswer TDialogAnswer::Cancel(TDialogKind kind) {
     return answer;
 }
 
+TDialogAnswer TDialogAnswer::ChooseItem(std::string text) {
+    TDialogAnswer answer;
+    answer.Kind = TDialogKind::Menu;
+    answer.Path = std::move(text);
+    return answer;
+}
+
 std::optional<TDialogAnswer> TScriptedDialogs::Take(TDialogKind kind) {
     if (Answers.empty() || Answers.front().Kind != kind) {
         ++Unexpected;
@@ -122,4 +129,22 @@ std::optional<std::string> TScriptedDialogs::BrowseFolderAt(HWND owner, const st
     std::optional<std::string> result = BrowseFolder(owner, title);
     Calls.back().Text = start;
     return result;
+}
+
+int TScriptedDialogs::PopupMenu(HWND owner, POINT screen, const std::vector<TMenuItem>& items) {
+    TDialogCall call;
+    call.Kind = TDialogKind::Menu;
+    call.Owner = owner;
+    call.Items = items;
+    call.At = screen;
+    Calls.push_back(std::move(call));
+    std::optional<TDialogAnswer> answer = Take(TDialogKind::Menu);
+    if (!answer || !answer->Path) return -1;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].Text == *answer->Path) {
+            if (items[i].Enabled) return static_cast<int>(i);
+            break;
+        }
+    ++Unexpected;
+    return -1;
 }

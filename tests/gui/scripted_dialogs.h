@@ -28,6 +28,8 @@ struct TDialogAnswer {
     static TDialogAnswer PickColor(uint32_t color);
     static TDialogAnswer PickFont(TFontRec font);
     static TDialogAnswer Cancel(TDialogKind kind);
+    // A pop-up menu: the item with this text is chosen (Path holds it; nothing = closed).
+    static TDialogAnswer ChooseItem(std::string text);
 };
 
 // A call as TScriptedDialogs saw it. Caption is the message box caption or the dialog title;
@@ -41,6 +43,8 @@ struct TDialogCall {
     TFileDialogOptions File;    // file dialogs: the options as passed in
     TColorDialogOptions Color;  // colour dialog: the options as passed in
     TFontRec Font;              // font dialog: the preset font
+    std::vector<TMenuItem> Items;  // pop-up menu: its items
+    POINT At{};                    // pop-up menu: where it opens, in screen coordinates
 };
 
 // Answers queued in order. A call with no answer left, or with an answer of another kind,
@@ -60,6 +64,8 @@ public:
     // Recorded as BrowseFolder, with the start folder as the call's Text.
     std::optional<std::string> BrowseFolderAt(HWND owner, const std::string& title,
                                               const std::string& start) override;
+    // An item that is not there or is disabled counts as unexpected and chooses nothing.
+    int PopupMenu(HWND owner, POINT screen, const std::vector<TMenuItem>& items) override;
 
     std::deque<TDialogAnswer> Answers;
     std::vector<TDialogCall> Calls;

@@ -1,0 +1,316 @@
+// What changed in THIPrefDeck's section and taking it back: the marks of unsaved rows, the
+// row's context menu, revert, copy, the list of the save prompt, undo and redo.
+#include "panel/pref_deck_changes.h"
+
+#include <windows.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "panel/pref_deck.h"
+#include "rows/prop_line.h"
+#include "rows/published_value.h"
+#include "rows/value_box.h"
+#include "rows/value_text.h"
+#include "rows/value_types.h"
+#include "runtime/application.h"
+#include "ui/clipboard.h"
+#include "ui/dialogs.h"
+#include "ui/panel.h"
+#include "ui/scroll_box.h"
+
+namespace prefdeck {
+
+namespace {
+
+// The prompt names this many rows and counts the rest.
+constexpr size_t kListedRows = 12;
+constexpr size_t kListedValue = 40;
+
+bool KeyDown(int vk) { return GetKeyState(vk) < 0; }
+
+std::string Shortened(std::string text) {
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    if (text.size() > kListedValue) text = text.substr(0, kListedValue - 3) + "...";
+    return text;
+}
+
+// What an editor of the row's kind reports for the value.
+TData ReportedValue(const TPropLine& prop) {
+    const TValueTypeInfo* type = FindValueType(prop.TypeRead);
+    if (type && type->Editor == TEditorKind::Font) return TData::Font(prop.FontValue);
+    return PublishedValue(prop);
+}
+
+// The value as a user would paste it: the text itself, a list with its line breaks; a password
+// is never copied.
+std::optional<std::string> CopiedValue(const TPropLine& prop) {
+    const TValueTypeInfo* type = FindValueType(prop.TypeRead);
+    if (!type || type->Cell == TCellText::Stars || type->Cell == TCellText::Empty)
+        return std::nullopt;
+    const TData published = PublishedValue(prop);
+    if (published.Type() == TDataType::Str) return published.AsStr();
+    return ValueCellText(prop);
+}
+
+}  // namespace
+
+std::string TDeckChanges::WrittenForm(int index) const {
+    const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
+    return Deck.Rows[static_cast<size_t>(index)]->WrittenLine(mode);
+}
+
+void TDeckChanges::RowsBuilt() {
+    ++Builds;
+    Edits.Clear();
+    Forms.clear();
+    Forms.reserve(Deck.Rows.size());
+    for (size_t i = 0; i < Deck.Rows.size(); ++i)
+        Forms.push_back(Deck.SavedForms.Form(i));
+}
+
+bool TDeckChanges::Unsaved(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= Forms.size()) return false;
+    return Deck.SavedForms.Changed(static_cast<size_t>(index), Forms[static_cast<size_t>(index)]);
+}
+
+bool TDeckChanges::AnyUnsaved() const {
+    for (size_t i = 0; i < Forms.size(); ++i)
+        if (Unsaved(static_cast<int>(i))) return true;
+    return false;
+}
+
+void TDeckChanges::Reported(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= Forms.size() ||
+        static_cast<size_t>(index) >= Deck.Rows.size())
+        return;
+    std::string now = WrittenForm(index);
+    std::string& before = Forms[static_cast<size_t>(index)];
+    if (Deck.UndoEdits) {
+        // A check mark takes every click as an edit of its own.
+        const TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
+        const TValueTypeInfo* type = FindValueType(row.Rec.ValueType);
+        const bool eachReport = type && type->Editor == TEditorKind::Boolean;
+        Edits.Record(index, before, now, eachReport ? ++EditNumber : EditNumber);
+    }
+    before = std::move(now);
+    Mark(index);
+}
+
+void TDeckChanges::Cancelled(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= Forms.size()) return;
+    Edits.Cancelled(index, EditNumber);
+    Forms[static_cast<size_t>(index)] = WrittenForm(index);
+    Mark(index);
+}
+
+void TDeckChanges::Saved() {
+    Edits.Clear();
+    for (size_t i = 0; i < Forms.size() && i < Deck.Rows.size(); ++i)
+        Forms[i] = WrittenForm(static_cast<int>(i));
+    MarkAll();
+}
+
+void TDeckChanges::Mark(int index) {
+    if (!Deck.MarkChanges || index < 0 || static_cast<size_t>(index) >= Deck.Rows.size()) return;
+    TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
+    TPanel* name = row.NameCell.Get();
+    if (!name || row.IsGroup()) return;
+    TFontSpec font = name->FontSpec();
+    const uint8_t style = Unsaved(index) ? fsBold : 0;
+    if (font.Rec.Style == style) return;
+    font.Rec.Style = style;
+    name->SetFontSpec(font);
+}
+
+void TDeckChanges::MarkAll() {
+    for (size_t i = 0; i < Deck.Rows.size(); ++i)
+        Mark(static_cast<int>(i));
+}
+
+std::string TDeckChanges::ChangeList() const {
+    const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
+    std::string list;
+    size_t listed = 0, more = 0;
+    for (size_t i = 0; i < Forms.size() && i < static_cast<size_t>(Deck.RowModel.RowCount());
+         ++i) {
+        const TModelRow& row = Deck.RowModel.Row(static_cast<int>(i));
+        if (row.IsGroup || !Unsaved(static_cast<int>(i))) continue;
+        if (listed == kListedRows) {
+            ++more;
+            continue;
+        }
+        const TPropLine old = ParsePropLine(Deck.SavedForms.Form(i), mode, Deck.ScrambleKey);
+        const TPropLine now = ParsePropLine(Forms[i], mode, Deck.ScrambleKey);
+        if (!list.empty()) list += "\r\n";
+        list += row.Prop.Caption + ": " + Shortened(ValueCellText(old)) + " -> " +
+                Shortened(ValueCellText(now));
+        ++listed;
+    }
+    if (more) list += "\r\n... " + std::to_string(more) + " more";
+    return list;
+}
+
+// The same path as an editor's commit: the row's fields and cells, the model, the editor that
+// may be bound to the row, and then the report.
+bool TDeckChanges::Apply(int index, const std::string& form, TRecord record) {
+    if (index < 0 || static_cast<size_t>(index) >= Deck.Rows.size() ||
+        index >= Deck.RowModel.RowCount() || static_cast<size_t>(index) >= Forms.size())
+        return false;
+    TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
+    if (row.IsGroup()) return false;
+    const std::string before = Forms[static_cast<size_t>(index)];
+    if (before == form) return false;
+    const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
+    const TPropLine prop = ParsePropLine(form, mode, Deck.ScrambleKey);
+
+    row.ShowValue(prop);
+    Deck.TakeRowValue(index);
+    Forms[static_cast<size_t>(index)] = WrittenForm(index);
+    if (Deck.RowModel.Row(index).Changed != Unsaved(index)) {
+        Deck.RowModel.SetChanged(index, Unsaved(index));
+        Deck.NotifyAccess(EVENT_OBJECT_STATECHANGE, &row);
+    }
+    if (record == TRecord::Step && Deck.UndoEdits)
+        Edits.Record(index, before, Forms[static_cast<size_t>(index)], ++EditNumber);
+    ++EditNumber;
+    Mark(index);
+    if (Deck.CurrentRow == &row) Deck.Editing.Refresh();
+    if (Deck.RowReachable(row)) Deck.Keyboard.ScrollIntoView(row);
+
+    const std::string name = row.Rec.Name;
+    TData value = ReportedValue(prop);
+    const uint64_t builds = Builds;
+    Deck.ValueChanged(name, value);
+    // A receiver may have built the rows anew.
+    if (builds == Builds) Deck.Changed = AnyUnsaved();
+    return true;
+}
+
+bool TDeckChanges::Revert(int index) {
+    if (!Unsaved(index)) return false;
+    Deck.CommitCurrent();
+    // The commit reported an edit, whose receiver may have built the rows anew.
+    if (!Unsaved(index)) return false;
+    return Apply(index, Deck.SavedForms.Form(static_cast<size_t>(index)), TRecord::Step);
+}
+
+bool TDeckChanges::Undo() {
+    if (!Deck.UndoEdits) return false;
+    Deck.CommitCurrent();
+    const std::optional<TEditStep> step = Edits.Undo();
+    return step && Apply(step->Row, step->Before, TRecord::NoStep);
+}
+
+bool TDeckChanges::Redo() {
+    if (!Deck.UndoEdits) return false;
+    Deck.CommitCurrent();
+    const std::optional<TEditStep> step = Edits.Redo();
+    return step && Apply(step->Row, step->After, TRecord::NoStep);
+}
+
+int TDeckChanges::RowOfWindow(HWND window) const {
+    for (size_t i = 0; i < Deck.Rows.size(); ++i) {
+        const TPanel* panel = Deck.Rows[i]->RowPanel.Get();
+        const HWND own = panel ? panel->Handle() : nullptr;
+        if (own && (own == window || IsChild(own, window))) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+POINT TDeckChanges::MenuPointOf(int index) const {
+    const TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
+    if (const TPanel* value = row.ValueCell.Get())
+        return value->ClientToScreenPoint(POINT{0, Deck.RowHeight});
+    if (const TScrollBox* area = Deck.RowsArea.Get()) return area->ClientToScreenPoint(POINT{0, 0});
+    return POINT{0, 0};
+}
+
+void TDeckChanges::OpenMenu(int index, POINT screen) {
+    if (index < 0 || static_cast<size_t>(index) >= Deck.Rows.size()) return;
+    if (Deck.Rows[static_cast<size_t>(index)]->IsGroup()) return;
+    // The menu acts on committed values: an edit in progress is reported first.
+    const uint64_t built = Builds;
+    Deck.CommitCurrent();
+    if (built != Builds) return;
+    const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
+    const std::string line = WrittenForm(index);
+    const std::optional<std::string> value =
+        CopiedValue(ParsePropLine(line, mode, Deck.ScrambleKey));
+    const std::vector<TMenuItem> items{
+        {kMenuRevert, Unsaved(index)},
+        {kMenuCopyValue, value.has_value()},
+        {kMenuCopyLine, true},
+    };
+    const TScrollBox* area = Deck.RowsArea.Get();
+    const HWND owner = area ? area->Handle() : Application().MainWindow();
+    const uint64_t builds = Builds;
+    const int chosen = Dialogs().PopupMenu(owner, screen, items);
+    if (builds != Builds || chosen < 0) return;
+    switch (chosen) {
+    case 0: Revert(index); break;
+    case 1: SetClipboardText(owner, *value); break;
+    case 2: SetClipboardText(owner, line); break;
+    default: break;
+    }
+}
+
+bool TDeckChanges::AreaMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
+    if (!Deck.MarkChanges) return false;
+    switch (msg) {
+    case WM_CONTEXTMENU: {
+        const bool byKey = lp == -1;
+        if (byKey && !Deck.CurrentRow) return false;
+        const int index = byKey ? Deck.RowIndex(*Deck.CurrentRow)
+                                : RowOfWindow(reinterpret_cast<HWND>(wp));
+        if (index < 0) return false;
+        TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
+        if (row.IsGroup()) return false;
+        const uint64_t builds = Builds;
+        // As in the property grids: the row clicked becomes current first.
+        if (!byKey && Deck.CurrentRow != &row) Deck.MakeCurrent(row);
+        if (builds != Builds) return true;
+        const POINT at = byKey ? MenuPointOf(index) : POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+        OpenMenu(index, at);
+        result = 0;
+        return true;
+    }
+    case WM_SYSKEYDOWN:
+        if (wp != VK_F10 || !KeyDown(VK_SHIFT) || !Deck.CurrentRow) return false;
+        if (const int index = Deck.RowIndex(*Deck.CurrentRow); index >= 0)
+            OpenMenu(index, MenuPointOf(index));
+        result = 0;
+        return true;
+    case WM_KEYUP:
+        if (wp != VK_APPS || !MenuKeyDown) return false;
+        MenuKeyDown = false;
+        result = 0;
+        return true;
+    default: return false;
+    }
+}
+
+void TDeckChanges::AreaKey(TControl& target, int key, bool& handled) {
+    if (&target != Deck.RowsArea.Get()) return;
+    const bool control = KeyDown(VK_CONTROL);
+    if (Deck.UndoEdits && control && (key == 'Z' || key == 'Y')) {
+        handled = true;
+        if (key == 'Y' || KeyDown(VK_SHIFT))
+            Redo();
+        else
+            Undo();
+        return;
+    }
+    if (Deck.MarkChanges && key == VK_APPS && Deck.CurrentRow) {
+        handled = true;
+        MenuKeyDown = true;
+        const int index = Deck.RowIndex(*Deck.CurrentRow);
+        if (index >= 0) OpenMenu(index, MenuPointOf(index));
+    }
+}
+
+}  // namespace prefdeck
