@@ -66,6 +66,23 @@ TColorEdit::~TColorEdit() {
     RecentList_.clear();
 }
 
+// The recent colours go to the program-wide list first, and the parts go in the order the
+// editor's own end takes them.
+void TColorEdit::RebuildPopup() {
+    TRecentColors& recent = RecentColors();
+    for (int i = 0; i < kRecentColorCount; ++i)
+        recent.Codes[static_cast<size_t>(i)] = Recent_->GetCell(0, i);
+    KeyPart_ = TPart::None;
+    Link_.reset();
+    Recent_.reset();
+    Palette_.reset();
+    ColorList_.reset();
+    Popup_.reset();
+    BottomBar = nullptr;
+    RecentHolder = nullptr;
+    BuildPopup();
+}
+
 // Built once per instance; afterwards the pop-up is only shown, hidden and moved.
 void TColorEdit::BuildPopup() {
     Popup_ = std::make_unique<TForm>(nullptr, TFormBorder::None);
@@ -218,6 +235,12 @@ void TColorEdit::ClosePopup() {
 
 void TColorEdit::Toggle() {
     TControl* list = ColorList_->Control();
+    // The window that owned the pop-up took it along when it went: a new one is built.
+    if (!Popup_->Handle()) {
+        PopupOpen_ = false;
+        RebuildPopup();
+        list = ColorList_->Control();
+    }
     if (PopupOpen_) {
         ClosePopup();
         ColorList_->SetListColor(RowColor());
@@ -242,13 +265,14 @@ void TColorEdit::Toggle() {
 }
 
 bool TColorEdit::Dismiss() {
-    if (!PopupOpen_) return false;
+    if (!PopupOpen_ || !Popup_->Handle()) return false;
     Toggle();
     return true;
 }
 
 bool TColorEdit::TakesTab() const {
-    return PopupOpen_ && Def && Def->Extras.KeyboardEditors && KeyPart_ == TPart::None;
+    return PopupOpen_ && Popup_->Handle() && Def && Def->Extras.KeyboardEditors &&
+           KeyPart_ == TPart::None;
 }
 
 bool TColorEdit::OpenByKey(TEditorKey key) {

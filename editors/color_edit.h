@@ -92,6 +92,7 @@ public:
 
 private:
     void BuildPopup();
+    void RebuildPopup();
     void PopupKey(int key, bool& handled);
     void FocusPart(TPart part);
     TMatrixCell RowColorCell() const;

@@ -746,3 +746,37 @@ TEST_F(PrefDeckExtrasTest, FontRowsByKeyboard) {
         }
     }
 }
+
+// A pop-up whose owner window went (a second panel's window closed) is built anew when a
+// colour row of another window opens it.
+TEST_F(PrefDeckExtrasTest, TheColourPopupOutlivesTheWindowThatOwnedIt) {
+    Make(false);
+    std::unique_ptr<TForm> other = MakeHost(380, 260);
+    other->ShowNoActivate();
+    Folder.Write("Other.ini", IniWith({"C;Colour=A colour|8|clRed"}));
+    auto second = std::make_unique<THIPrefDeck>(other.get());
+    second->Width = 380;
+    second->Height = 260;
+    second->ShowSections = false;
+    second->FileName = Folder.File("Other.ini");
+    second->Section = "Main";
+    second->Init();
+    TValueBox& remote = *second->RowList().at(0);
+    Click(*remote.ValueCell);
+    Click(*remote.ValueCell);
+    TColorEdit* editor = Editor<TColorEdit>(TEditorKind::Colour);
+    ASSERT_TRUE(editor && editor->PopupOpen());
+    EXPECT_EQ(GetWindow(editor->Popup()->Handle(), GW_OWNER), other->Handle());
+    second.reset();
+    other.reset();
+    ASSERT_EQ(Editor<TColorEdit>(TEditorKind::Colour), editor);
+    EXPECT_EQ(editor->Popup()->Handle(), nullptr);
+
+    Click(*Row(1).ValueCell);
+    Click(*Row(1).ValueCell);
+    ASSERT_EQ(Editor<TColorEdit>(TEditorKind::Colour), editor);
+    EXPECT_TRUE(editor->PopupOpen());
+    ASSERT_NE(editor->Popup()->Handle(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(editor->Popup()->Handle()));
+    EXPECT_EQ(GetWindow(editor->Popup()->Handle(), GW_OWNER), GetAncestor(Area(), GA_ROOT));
+}
