@@ -11,6 +11,7 @@
 #include "ui/button.h"
 #include "ui/colors.h"
 #include "ui/combo_box.h"
+#include "ui/common_controls.h"
 #include "ui/dialogs.h"
 #include "ui/font_faces.h"
 #include "ui/label.h"
@@ -127,7 +128,10 @@ void TFontEdit::FitFaceList() {
     faces->SetDroppedWidth(faces->WidestItem() + GetSystemMetrics(SM_CXVSCROLL) + 8);
     const int itemHeight = std::max(1, faces->ItemHeight());
     const int shown = std::max(1, std::min(faces->Count(), kFaceListRows));
-    faces->SetDropDownHeight(shown * itemHeight + 2);
+    // The list's frame, and with common controls 6 one pixel more: their list stands one pixel
+    // lower than the dropped rectangle the box's height gives.
+    const int frame = 2 + (CommonControlsVersion() >= 6 ? 1 : 0);
+    faces->SetDropDownHeight(shown * itemHeight + frame);
 }
 
 void TFontEdit::FillFaceList() {
@@ -241,6 +245,7 @@ bool TFontEdit::OpenByKey(TEditorKey key) {
         if ((faces = Faces.Get())) faces->ShowDropDown(true);
         return true;
     case TEditorKey::Action: DotsClicked(); return true;
+    case TEditorKey::Tab: break;
     }
     return false;
 }

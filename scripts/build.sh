@@ -7,8 +7,9 @@ source "$root/scripts/bootstrap.sh"
 
 # PD_JOBS caps the parallel jobs where several trees build on one machine.
 jobs=${PD_JOBS:-$(nproc)}
-cmake -S "$root" -B "$root/build/native" -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake -S "$root" -B "$root/build/win" -DCMAKE_BUILD_TYPE=Release \
+# A warning in the project's own code fails the build.
+cmake -S "$root" -B "$root/build/native" -DCMAKE_BUILD_TYPE=Debug -DPREFDECK_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake -S "$root" -B "$root/build/win" -DCMAKE_BUILD_TYPE=Release -DPREFDECK_WARNINGS_AS_ERRORS=ON \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" >/dev/null
 cmake --build "$root/build/native" -j "$jobs"
 cmake --build "$root/build/win" -j "$jobs"

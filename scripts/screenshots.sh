@@ -12,6 +12,8 @@
 # then click what opens its editor"; shots whose editor this build lacks are skipped and named.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# The packages and the locale first: Wine's locale must exist before it is set.
+source "$root/scripts/bootstrap.sh"
 [ -f "$root/build/win/pd_click.exe" ] || "$root/scripts/build.sh" >/dev/null
 source "$root/scripts/wine_env.sh"
 unset DISPLAY  # always a private screen: nothing of the user's desktop gets into a picture

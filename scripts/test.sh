@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test: the native tests of the portable code (with sanitizers), then the GUI tests
-# under Wine. Ends with one summary line; fails when a test fails or when no test ran.
+# under Wine; the clang and 32-bit trees are built beside them. Ends with one summary line;
+# fails when a test fails or when no test ran.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/build.sh" || { echo "tests: build failed"; exit 1; }
@@ -11,6 +12,10 @@ rm -rf "$results"
 mkdir -p "$results/native" "$results/win" "$results/e2e"
 status=0
 
+# The clang and i686 trees build while the native tests and the fuzz targets run.
+"$root/scripts/build_cross.sh" > "$root/build/cross.out" 2>&1 &
+cross_pid=$!
+
 echo "== include direction"
 "$root/scripts/check_layers.sh" || status=1
 
@@ -19,6 +24,12 @@ ctest --test-dir "$root/build/native" --output-on-failure -j "${PD_JOBS:-$(nproc
 
 echo "== fuzz targets: the committed corpus, then a few seconds each"
 "$root/scripts/fuzz.sh" 3 || status=1
+
+echo "== the clang and i686 builds"
+wait $cross_pid
+cross_status=$?
+cat "$root/build/cross.out"
+[ $cross_status -eq 0 ] || status=1
 
 echo "== Windows tests under Wine"
 pd_wine_start "$root"

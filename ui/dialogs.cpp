@@ -13,6 +13,13 @@ namespace prefdeck {
 
 namespace {
 
+// The folder browser's callback, in the system's calling convention (a lambda converts to the C
+// one, which 32-bit Windows does not take): selects the start folder once the browser is shown.
+int CALLBACK SelectStartFolder(HWND wnd, UINT msg, LPARAM, LPARAM data) {
+    if (msg == BFFM_INITIALIZED) SendMessageA(wnd, BFFM_SETSELECTIONA, TRUE, data);
+    return 0;
+}
+
 TDialogs* g_installed = nullptr;
 
 class TWin32Dialogs : public TDialogs {
@@ -111,10 +118,7 @@ public:
         // The browser selects the start folder once it is shown.
         if (!start.empty()) {
             bi.lParam = reinterpret_cast<LPARAM>(start.c_str());
-            bi.lpfn = [](HWND wnd, UINT msg, LPARAM, LPARAM data) -> int {
-                if (msg == BFFM_INITIALIZED) SendMessageA(wnd, BFFM_SETSELECTIONA, TRUE, data);
-                return 0;
-            };
+            bi.lpfn = &SelectStartFolder;
         }
         std::optional<std::string> result;
         if (LPITEMIDLIST item = browse(&bi)) {

@@ -14,6 +14,8 @@ TEdit::TEdit(TControl* parent, TEditKind kind) : TControl(parent), Kind_(kind) {
     CreateHandle("EDIT", style, WS_EX_CLIENTEDGE);
 }
 
+// Sent as ANSI: the edit box of common controls 6 converts the character to the UTF-16 it keeps,
+// version 5's keeps the byte; both show the code page's character.
 void TEdit::SetPasswordChar(char ch) {
     Password = ch;
     if (!Handle()) return;

@@ -228,7 +228,9 @@ void TListView::SetTextColor(uint32_t color) {
 }
 
 // Without the focus the selection is drawn in a light tint of the highlight colour: the system's
-// own colour for it, the button face, is all but invisible on a white list.
+// own colour for it, the button face, is all but invisible on a white list. Only the fields that
+// every version's structure has are used: common controls 6 pass a longer one than 5 do, and
+// the themed list of version 6 draws its own selection unless the item's state drops it.
 LRESULT TListView::CustomDraw(NMLVCUSTOMDRAW& draw) {
     if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
     if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT || GetFocus() == Handle()) return CDRF_DODEFAULT;

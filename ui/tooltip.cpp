@@ -12,6 +12,8 @@ namespace {
 constexpr UINT_PTR kToolId = 1;
 constexpr int kMaxTipWidth = 400;
 
+// The size of the first version of the structure: common controls 5 refuse the larger sizes
+// that version 6 adds fields for, and version 6 takes this one too.
 TOOLINFOA ToolInfo(HWND window) {
     TOOLINFOA info{};
     info.cbSize = TTTOOLINFOA_V1_SIZE;

@@ -43,10 +43,9 @@ TEST(Edit, PasswordCharacterAndExactStyles) {
     auto host = MakeHost();
     TEdit& edit = host->Add<TEdit>();
     edit.SetPasswordChar(static_cast<char>(149));
-    EXPECT_EQ(static_cast<unsigned char>(SendMessageA(edit.Handle(), EM_GETPASSWORDCHAR, 0, 0)),
-              149);
+    EXPECT_EQ(static_cast<unsigned char>(PasswordCharOf(edit.Handle())), 149);
     edit.SetPasswordChar(0);
-    EXPECT_EQ(SendMessageA(edit.Handle(), EM_GETPASSWORDCHAR, 0, 0), 0);
+    EXPECT_EQ(PasswordCharOf(edit.Handle()), 0);
 
     const DWORD exact = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP |
                         ES_AUTOHSCROLL | ES_AUTOVSCROLL;

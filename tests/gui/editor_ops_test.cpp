@@ -16,7 +16,9 @@ TEST(EditorOps, EveryKindOfTheTypeTableHasItsOperations) {
         ASSERT_NE(ops, nullptr) << type->Name;
         EXPECT_NE(ops->Create, nullptr) << type->Name;
         // A kept editor moves from row to row.
-        if (ops->Life == TEditorLife::Kept) EXPECT_NE(ops->Rebind, nullptr) << type->Name;
+        if (ops->Life == TEditorLife::Kept) {
+            EXPECT_NE(ops->Rebind, nullptr) << type->Name;
+        }
     }
 }
 

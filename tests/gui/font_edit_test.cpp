@@ -170,7 +170,8 @@ TEST_F(FontEditTest, MousePickInTheDroppedList) {
     Click(EditorPanel());
     Click(faces);
     ASSERT_TRUE(faces.DroppedDown());
-    COMBOBOXINFO info{sizeof(COMBOBOXINFO)};
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(COMBOBOXINFO);
     ASSERT_TRUE(GetComboBoxInfo(faces.Handle(), &info));
     const int index = IndexOf(faces, "Tahoma");
     RECT item{};

@@ -75,6 +75,17 @@ void PumpFor(DWORD ms);
 // The process's private bytes (which Wine reports, unlike GetGuiResources).
 size_t PrivateBytes();
 // The lParam of a mouse message at client point (X, Y).
+// The mask character of an edit box as the box itself answers, in the ANSI code page. Asked
+// in UTF-16: the edit box of common controls 6 keeps the character so and answers even an ANSI
+// request with its UTF-16 code unit; version 5's converts either way.
+inline char PasswordCharOf(HWND edit) {
+    const auto wide = static_cast<wchar_t>(SendMessageW(edit, EM_GETPASSWORDCHAR, 0, 0));
+    if (wide == 0) return 0;
+    char ansi = 0;
+    WideCharToMultiByte(CP_ACP, 0, &wide, 1, &ansi, 1, nullptr, nullptr);
+    return ansi;
+}
+
 inline LPARAM Point(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
 
 // A left click as the system delivers it to a window: button down, button up.

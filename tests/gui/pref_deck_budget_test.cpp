@@ -117,8 +117,9 @@ TEST_F(PrefDeckBudgetTest, LoadMakesEachWindowOnceAndDestroysTheOldAreaInOneCall
         if (e.Msg == WM_DESTROY && old.count(e.Wnd)) destroyed.push_back(e.Wnd);
         if (!made.count(e.Wnd)) continue;
         EXPECT_NE(e.Msg, WM_STYLECHANGED) << e.Wnd;
-        if (e.Msg == WM_WINDOWPOSCHANGED && e.Wnd != newArea)
+        if (e.Msg == WM_WINDOWPOSCHANGED && e.Wnd != newArea) {
             EXPECT_NE(e.PosFlags & (SWP_NOMOVE | SWP_NOSIZE), 0u) << "moved after it was made";
+        }
     }
     ASSERT_EQ(destroyed.size(), old.size());
     EXPECT_EQ(destroyed.front(), oldArea);
@@ -197,7 +198,9 @@ TEST_F(PrefDeckBudgetTest, RefusedWindowCreationRemovesWhatTheLoadBuilt) {
         EXPECT_EQ(Boxes(), std::vector<std::string>{kSectionTooLarge});
         if (TScrollBox* area = deck.RowsArea.Get()) {
             EXPECT_EQ(area->ChildCount(), 0u);
-            if (area->Handle()) EXPECT_EQ(WindowsIn(area->Handle()).size(), 1u);
+            if (area->Handle()) {
+                EXPECT_EQ(WindowsIn(area->Handle()).size(), 1u);
+            }
         }
         TData none;
         deck.doSave.Call(none);

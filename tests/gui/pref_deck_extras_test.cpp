@@ -248,7 +248,9 @@ TEST_F(PrefDeckExtrasTest, EscClosesWhatAnEditorOpened) {
             EXPECT_EQ(row.Rec.Value, value) << c.Name;
             EXPECT_EQ(row.Rec.FontValue.Name, font) << c.Name;
         }
-        if (extras) EXPECT_TRUE(Reported.empty());
+        if (extras) {
+            EXPECT_TRUE(Reported.empty());
+        }
         Deck.reset();
         EditorSlots().EmptyAll();
     }

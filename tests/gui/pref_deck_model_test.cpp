@@ -80,8 +80,9 @@ protected:
             EXPECT_EQ(Deck->RowReachable(row), model.Reachable(i)) << when;
             EXPECT_EQ(row.Marker(), model.Marker(i)) << when << ": row " << row.Rec.Name;
             EXPECT_EQ(&container == &area, model.Row(i).Group < 0) << when;
-            if (model.Reachable(i))
+            if (model.Reachable(i)) {
                 EXPECT_EQ(top, model.RowY(i) - scrolled) << when << ": row " << row.Rec.Name;
+            }
         }
         for (int g = 0; g < model.GroupCount(); ++g) {
             const TValueBox& title = Row(static_cast<size_t>(model.Group(g).Title));

@@ -69,7 +69,10 @@ TEST_F(PrefDeckTest, ManySectionSwitchesLeaveResourcesFlat) {
     const int gdiObjects = HeldGdiObjects();
     const size_t memory = PrivateBytes();
 
-    while (switches < 220)
+    // Whole rounds of both sections and every row (the same editor is bound at the end as at the
+    // first count, so the same controls live).
+    const int round = 2 * static_cast<int>(deck.RowList().size() - 1);
+    while (switches < 20 + 8 * round)
         switchOnce();
     EXPECT_EQ(deck.RowList().size(), EveryType("a").size() - 1);
     EXPECT_EQ(CountThreadWindows(), windows);

@@ -52,9 +52,7 @@ void Press(TButton& button) { SendMessageA(button.Handle(), BM_CLICK, 0, 0); }
 void CloseBox(TStringListWindow& list) { SendMessageA(list.Window()->Handle(), WM_CLOSE, 0, 0); }
 
 // What the mask character of an edit box is, as the box itself answers.
-char PasswordCharOf(const TEdit& edit) {
-    return static_cast<char>(SendMessageA(edit.Handle(), EM_GETPASSWORDCHAR, 0, 0));
-}
+char PasswordCharOf(const TEdit& edit) { return PasswordCharOf(edit.Handle()); }
 
 class StringEditTest : public TEditorRowFixture {
 protected:
@@ -445,7 +443,9 @@ TEST_F(StringEditTest, PasswordTextReachesNoOtherWindow) {
     ASSERT_EQ(Box().Text(), "s3cret42");
     EXPECT_EQ(PasswordCharOf(Box()), kMask);
     for (const auto& [wnd, shown] : ThreadWindowTexts()) {
-        if (wnd != Box().Handle()) EXPECT_EQ(shown.find("s3cret"), std::string::npos) << shown;
+        if (wnd != Box().Handle()) {
+            EXPECT_EQ(shown.find("s3cret"), std::string::npos) << shown;
+        }
     }
     EXPECT_EQ(List().Text(), "plain");
 

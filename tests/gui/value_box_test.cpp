@@ -66,7 +66,9 @@ TEST_F(ValueBoxTest, BuildsItsCellsInCreationOrder) {
     for (size_t i = 0; i < panel.ChildCount(); ++i) {
         const bool part = i == 0 || i == 1 || i == 3;
         EXPECT_EQ(panel.Child(i)->IsWindowless(), part) << i;
-        if (!part) EXPECT_EQ(GetParent(panel.Child(i)->Handle()), panel.Handle()) << i;
+        if (!part) {
+            EXPECT_EQ(GetParent(panel.Child(i)->Handle()), panel.Handle()) << i;
+        }
     }
     int windows = 1;
     EnumChildWindows(
@@ -332,7 +334,8 @@ TEST_F(ValueBoxTest, RelaysClicksOfItsCells) {
     EXPECT_EQ(selected, prop.get());
 
     // Without callbacks the clicks go nowhere.
-    Rec = TValRec{};
+    const TValRec fresh;
+    Rec = fresh;
     Rec.Parent = *Area;
     auto bare = MakeGroup("##B=Bare");
     Click(*bare->MarkerCell);

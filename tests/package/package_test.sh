@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The CMake package as another project meets it: installed into a temporary prefix, found by
 # find_package from a tiny consumer project whose settings code is the README's two examples,
-# built as an ANSI and as a Unicode program, and run under Wine: its own checks, then the
-# README's example answered with real input, then a failed save seen by the host. Run by
+# built with the installed toolchain file as an ANSI and as a Unicode program, and run under
+# Wine: its own checks, then the README's example answered with real input, then a failed save
+# seen by the host; the same consumer built again on the source tree through add_subdirectory,
+# which brings in the libraries alone; the source tree configured without GoogleTest. Run by
 # scripts/test.sh after Wine is up (DISPLAY, PD_WINE set); writes a GoogleTest-style report.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -18,7 +20,9 @@ cmake --install "$root/build/win" --prefix "$prefix" >"$work/install.log" 2>&1
 check Installs $? "cmake --install failed: $(tail -n 3 "$work/install.log")"
 missing=""
 for f in lib/libprefdeck.a lib/libprefdeck_ui.a lib/libprefdeck_panel.a \
-         lib/cmake/PrefDeck/PrefDeckConfig.cmake lib/cmake/PrefDeck/PrefDeckConfigVersion.cmake; do
+         lib/cmake/PrefDeck/PrefDeckConfig.cmake lib/cmake/PrefDeck/PrefDeckConfigVersion.cmake \
+         lib/cmake/PrefDeck/mingw-w64-x86_64.cmake lib/cmake/PrefDeck/manifest/prefdeck.manifest \
+         share/doc/PrefDeck/LICENSE; do
     [ -f "$prefix/$f" ] || missing+=" $f"
 done
 check InstallsLibrariesAndConfig $([ -z "$missing" ]; echo $?) "missing:$missing"
@@ -27,6 +31,8 @@ public="./prefdeck/prefdeck.h ./prefdeck/prefdeck_settings.h ./prefdeck/prefdeck
 check InstallsOnlyThePublicHeaders $([ "$headers" = "$public" ]; echo $?) "installed: $headers"
 ! grep -rqs "$root" "$prefix/lib/cmake/PrefDeck"
 check PackageNamesNoSourceTree $? "the package files point into $root"
+grep -qs 'PACKAGE_VERSION "1.0.0"' "$prefix/lib/cmake/PrefDeck/PrefDeckConfigVersion.cmake"
+check PackageHasTheProjectVersion $? "$(grep -s 'PACKAGE_VERSION ' "$prefix/lib/cmake/PrefDeck/PrefDeckConfigVersion.cmake" | head -n 1)"
 
 # Each public header on its own, in both character modes, and none of them names a header
 # outside its own folder but the system's.
@@ -145,7 +151,7 @@ for mode in ansi unicode; do
     unicode=OFF
     [ $mode = unicode ] && unicode=ON
     cmake -S "$root/tests/package" -B "$work/consumer-$mode" -DCMAKE_BUILD_TYPE=Release \
-          -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+          -DCMAKE_TOOLCHAIN_FILE="$prefix/lib/cmake/PrefDeck/mingw-w64-x86_64.cmake" \
           -DCMAKE_PREFIX_PATH="$prefix" -DCONSUMER_UNICODE=$unicode \
           -DCONSUMER_PANEL_SOURCE="$work/settings_panel.cpp" \
           -DCONSUMER_READER_SOURCE="$work/settings_reader.cpp" \
@@ -153,6 +159,8 @@ for mode in ansi unicode; do
         cmake --build "$work/consumer-$mode" >"$work/build-$mode.log" 2>&1
     check "ConsumerBuildsAgainstThePackage_$mode" $? \
         "$(tail -n 5 "$work/configure-$mode.log" "$work/build-$mode.log" 2>/dev/null | tr '\n"<>&' '    ')"
+    grep -qa 'Microsoft.Windows.Common-Controls' "$work/consumer-$mode/consumer.exe"
+    check "ConsumerCarriesTheManifest_$mode" $? "no common controls manifest in consumer.exe"
 
     run="$work/run-$mode"
     mkdir -p "$run"
@@ -167,5 +175,29 @@ for mode in ansi unicode; do
     run_readme_example $mode "$run"
     run_failed_save $mode "$run"
 done
+
+# The same consumer on the source tree, through add_subdirectory: the libraries build, and
+# nothing else of PrefDeck's comes with them (no tests in the consumer's ctest, no programs).
+cmake -S "$root/tests/package" -B "$work/sub" -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+      -DPREFDECK_SOURCE_DIR="$root" -DPD_GTEST_SOURCE="$work/no-googletest" \
+      -DCONSUMER_PANEL_SOURCE="$work/settings_panel.cpp" \
+      -DCONSUMER_READER_SOURCE="$work/settings_reader.cpp" >"$work/sub-configure.log" 2>&1 &&
+    cmake --build "$work/sub" -j "${PD_JOBS:-$(nproc)}" >"$work/sub-build.log" 2>&1
+check ConsumerBuildsThroughAddSubdirectory $? "$(tail -n 5 "$work/sub-configure.log" "$work/sub-build.log" 2>/dev/null | tr '\n"<>&' '    ')"
+tests=$(ctest --test-dir "$work/sub" -N 2>/dev/null | sed -n 's/^Total Tests: *//p')
+extra=$(cd "$work/sub" && find . -name '*.exe' ! -name consumer.exe ! -path '*/CMakeFiles/*' | tr '\n' ' ')
+check AddSubdirectoryBringsOnlyTheLibraries $([ "${tests:-0}" = 0 ] && [ -z "$extra" ]; echo $?) \
+    "tests: ${tests:-?}, programs: $extra"
+
+# The source tree itself without GoogleTest: configures with the tests off, and says what is
+# missing with them on.
+cmake -S "$root" -B "$work/notests" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+      -DPREFDECK_BUILD_TESTS=OFF -DPD_GTEST_SOURCE="$work/no-googletest" >"$work/notests.log" 2>&1
+check ConfiguresWithoutGoogleTest $? "$(tail -n 5 "$work/notests.log" | tr '\n"<>&' '    ')"
+cmake -S "$root" -B "$work/gtestmissing" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+      -DPD_GTEST_SOURCE="$work/no-googletest" >"$work/gtestmissing.log" 2>&1
+! [ $? -eq 0 ] && grep -q 'PREFDECK_BUILD_TESTS=OFF' "$work/gtestmissing.log"
+check MissingGoogleTestIsNamed $? "$(tail -n 5 "$work/gtestmissing.log" | tr '\n"<>&' '    ')"
 
 finish

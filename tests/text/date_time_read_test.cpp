@@ -32,7 +32,9 @@ TEST(DateTimeRead, TimeTexts) {
     for (const TTextCase& c : cases) {
         const std::optional<double> value = ReadTimeText(c.Text, kToday);
         ASSERT_EQ(value.has_value(), c.Expected.has_value()) << c.Text;
-        if (value) EXPECT_EQ(DecodeDateTime(*value), *c.Expected) << c.Text;
+        if (value) {
+            EXPECT_EQ(DecodeDateTime(*value), *c.Expected) << c.Text;
+        }
     }
 }
 
@@ -56,7 +58,9 @@ TEST(DateTimeRead, DateTexts) {
     for (const TTextCase& c : cases) {
         const std::optional<double> value = ReadDateText(c.Text);
         ASSERT_EQ(value.has_value(), c.Expected.has_value()) << c.Text;
-        if (value) EXPECT_EQ(DecodeDateTime(*value), *c.Expected) << c.Text;
+        if (value) {
+            EXPECT_EQ(DecodeDateTime(*value), *c.Expected) << c.Text;
+        }
     }
 }
 

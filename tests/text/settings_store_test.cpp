@@ -178,10 +178,11 @@ TEST(SettingsStore, EveryDocumentedLineReadsAndIsWrittenAsDocumented) {
         const std::string& key = keys[0].Key;
         const std::optional<TPropLine> prop = store.Find("Main", key);
         ASSERT_TRUE(prop);
-        if (prop->ValueType == vtColor)
+        if (prop->ValueType == vtColor) {
             EXPECT_EQ(store.ReadColor("Main", key, 1), DecodeColorText(example.Value));
-        else if (prop->ValueType != vtStrList && FindValueType(prop->TypeRead))
+        } else if (prop->ValueType != vtStrList && FindValueType(prop->TypeRead)) {
             EXPECT_EQ(ShownByTypedRead(store, key, prop->ValueType), example.Value);
+        }
 
         // A colour's write takes the colour editor's form, not the form the line had.
         if (prop->ValueType == vtColor) continue;
