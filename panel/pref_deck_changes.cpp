@@ -225,7 +225,7 @@ int TDeckChanges::RowOfWindow(HWND window) const {
 POINT TDeckChanges::MenuPointOf(int index) const {
     const TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
     if (const TPanel* value = row.ValueCell.Get())
-        return value->ClientToScreenPoint(POINT{0, Deck.RowHeight});
+        return value->ClientToScreenPoint(POINT{0, Deck.Px(Deck.RowHeight)});
     if (const TScrollBox* area = Deck.RowsArea.Get()) return area->ClientToScreenPoint(POINT{0, 0});
     return POINT{0, 0};
 }
