@@ -26,8 +26,9 @@ target_link_libraries(prefdeck PUBLIC prefdeck_panel)
 target_compile_features(prefdeck PUBLIC cxx_std_20)
 add_library(PrefDeck::prefdeck ALIAS prefdeck)
 
-# The programs' application manifest: the common controls of version 6. A program has one
-# manifest, so the library does not impose it: a program links PrefDeck::manifest to carry it.
+# The programs' application manifest: the common controls of version 6 and per-monitor DPI
+# awareness. A program has one manifest, so the library does not impose it: a program links
+# PrefDeck::manifest to carry it.
 add_library(prefdeck_manifest INTERFACE)
 target_sources(prefdeck_manifest INTERFACE
     $<BUILD_INTERFACE:${PD_ROOT}/cmake/manifest/prefdeck_manifest.rc>

@@ -5,6 +5,7 @@
 #include "ui/app_utils.h"
 #include "ui/button.h"
 #include "ui/colors.h"
+#include "ui/dpi.h"
 #include "ui/edit.h"
 #include "ui/events.h"
 #include "ui/form.h"
@@ -26,8 +27,11 @@ TStringListWindow::TStringListWindow(const TFontSpec& font, const std::string& t
                                      const std::string& cancelText)
     : Window_(std::make_unique<TForm>(nullptr, TFormBorder::Sizeable, title)), Buttons_(buttons) {
     TForm& form = *Window_;
-    form.SetBounds((ScreenWidth() - kSize) / 2, (ScreenHeight() - kSize) / 2, kSize, kSize);
-    form.SetMargins(TMargins::All(kInnerMargin));
+    // A window of its own in the middle of the screen: sized for the screen's DPI.
+    const int dpi = WindowDpi(nullptr);
+    const int size = Scaled(kSize, dpi);
+    form.SetBounds((ScreenWidth() - size) / 2, (ScreenHeight() - size) / 2, size, size);
+    form.SetMargins(TMargins::All(Scaled(kInnerMargin, dpi)));
     form.OnClose = [this](TControl&, bool& accept) {
         accept = false;
         Request(OnCloseRequest);

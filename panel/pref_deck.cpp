@@ -40,6 +40,7 @@ void THIPrefDeck::Init() {
 
     TPanel& frame = CreateControl<TPanel>(TEdge::Sunken);
     THIWin::Init();
+    PanelDpi = WindowDpi(frame.Handle());
     // Tab moves into the navigator and the rows area as into the controls of a dialog.
     frame.SetExStyle(frame.ExStyle() | WS_EX_CONTROLPARENT);
     Tooltips.Create(frame);
@@ -60,7 +61,7 @@ void THIPrefDeck::Init() {
     StartupRead();
     // The caption has its width before the rows are built, so they are made with it; the
     // resize handler does nothing yet (not ready).
-    const int nameWidth = NameWidth > 39 ? NameWidth : pane.Width() / 2;
+    const int nameWidth = NameWidth > 39 ? Px(NameWidth) : pane.Width() / 2;
     SetNameWidth(nameWidth);
     pane.Hide();
     BuildRows(Lines);
@@ -95,14 +96,23 @@ void THIPrefDeck::MouseWheel(const TWheelArgs& args) {
     THIWin::MouseWheel(args);
     if (!RowsArea) return;
     if (args.Delta == -120)
-        ScrollTo(ScrollPos() + RowHeight);
+        ScrollTo(ScrollPos() + Px(RowHeight));
     else if (args.Delta == 120)
-        ScrollTo(ScrollPos() - RowHeight);
+        ScrollTo(ScrollPos() - Px(RowHeight));
 }
 
 // The panel handles no message itself, and keeps the base's focus, move and size-limit events
 // from being raised for it.
-bool THIPrefDeck::MessageHook(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+// WM_DPICHANGED_AFTERPARENT (Windows 10 1703 and later; the SDK names it from 0x0605 on): the
+// system moved the window to a screen of another DPI and its parent has laid itself out.
+constexpr UINT kDpiChangedAfterParent = 0x02E3;
+
+bool THIPrefDeck::MessageHook(UINT msg, WPARAM, LPARAM, LRESULT& result) {
+    if (msg != kDpiChangedAfterParent) return false;
+    if (TControl* frame = Control()) SetDpi(WindowDpi(frame->Handle()));
+    result = 0;
+    return true;
+}
 
 // Rows call ToggleGroup for double-clicks on group titles; a double-click on the panel's own
 // window does nothing.

@@ -36,6 +36,7 @@
 #include "rows/scramble.h"
 #include "runtime/points.h"
 #include "runtime/win_element.h"
+#include "ui/dpi.h"
 #include "ui/save_result.h"
 #include "ui/str_list.h"
 
@@ -194,6 +195,13 @@ public:
 
     // ---- state, for the host and for tests
     bool IsReady() const { return Ready; }
+    // The DPI the panel is laid out for: its window's, taken when it is built. Every size
+    // property above is a figure for 96 DPI, scaled by it.
+    int Dpi() const { return PanelDpi; }
+    // Lays the built panel out again for another DPI, in place: the rows, the current row, an
+    // open editor, folds, the filter and the changes stay. The panel's window calls it when
+    // the system moves it to a screen of another DPI.
+    void SetDpi(int dpi);
     bool IsChanged() const { return Changed; }
     // The current row's editor holds a value that differs from the row's, which the next
     // commit writes into the row and reports.
@@ -383,7 +391,11 @@ private:
     // True while Row is one of the rows of the current section.
     bool HasRow(const TValueBox& row) const;
 
+    // A 96-DPI figure at the panel's DPI.
+    int Px(int figure) const { return Scaled(figure, PanelDpi); }
+
     // ---- fields
+    int PanelDpi = kBaseDpi;
     TStrList Lines;
     std::vector<std::unique_ptr<TValueBox>> Rows;
     TSectionModel RowModel;

@@ -172,13 +172,15 @@ void TDeckChanges::Saved() {
 void TDeckChanges::RowRealised(const TValueBox& row) { Mark(Deck.RowIndex(row)); }
 
 void TDeckChanges::Mark(int index) {
-    if ((!Deck.MarkChanges && Defaults.empty()) || index < 0 || static_cast<size_t>(index) >= Deck.Rows.size()) return;
+    if ((!Deck.MarkChanges && Defaults.empty()) || index < 0 ||
+        static_cast<size_t>(index) >= Deck.Rows.size())
+        return;
     TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
     TPanel* name = row.NameCell.Get();
     if (!name || row.IsGroup()) return;
     TFontSpec font = name->FontSpec();
-    const uint8_t style = (Deck.MarkChanges && Unsaved(index) ? fsBold : 0) |
-                          (NonDefault(index) ? fsUnderline : 0);
+    const uint8_t style =
+        (Deck.MarkChanges && Unsaved(index) ? fsBold : 0) | (NonDefault(index) ? fsUnderline : 0);
     if (font.Rec.Style == style) return;
     font.Rec.Style = style;
     name->SetFontSpec(font);
@@ -193,8 +195,7 @@ std::string TDeckChanges::ChangeList() const {
     const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
     std::string list;
     size_t listed = 0, more = 0;
-    for (size_t i = 0; i < Forms.size() && i < static_cast<size_t>(Deck.RowModel.RowCount());
-         ++i) {
+    for (size_t i = 0; i < Forms.size() && i < static_cast<size_t>(Deck.RowModel.RowCount()); ++i) {
         const TModelRow& row = Deck.RowModel.Row(static_cast<int>(i));
         if (row.IsGroup || !Unsaved(static_cast<int>(i))) continue;
         if (listed == kListedRows) {
@@ -311,7 +312,7 @@ int TDeckChanges::RowOfWindow(HWND window) const {
 POINT TDeckChanges::MenuPointOf(int index) const {
     const TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
     if (const TPanel* value = row.ValueCell.Get())
-        return value->ClientToScreenPoint(POINT{0, Deck.RowHeight});
+        return value->ClientToScreenPoint(POINT{0, Deck.Px(Deck.RowHeight)});
     if (const TScrollBox* area = Deck.RowsArea.Get()) return area->ClientToScreenPoint(POINT{0, 0});
     return POINT{0, 0};
 }
@@ -360,8 +361,8 @@ bool TDeckChanges::AreaMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) 
     case WM_CONTEXTMENU: {
         const bool byKey = lp == -1;
         if (byKey && !Deck.CurrentRow) return false;
-        const int index = byKey ? Deck.RowIndex(*Deck.CurrentRow)
-                                : RowOfWindow(reinterpret_cast<HWND>(wp));
+        const int index =
+            byKey ? Deck.RowIndex(*Deck.CurrentRow) : RowOfWindow(reinterpret_cast<HWND>(wp));
         if (index < 0) return false;
         TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
         if (row.IsGroup()) return false;

@@ -19,7 +19,7 @@ void TDeckFilter::Build() {
     TEdit& box = pane->Add<TEdit>(TEditKind::SingleLine);
     Deck.FilterBox = box;
     box.SetAlign(TAlign::Top);
-    box.SetHeight(Deck.RowHeight + 2);
+    box.SetHeight(Deck.Px(Deck.RowHeight + 2));
     box.OnChange = [this](TControl&) { Apply(); };
     if (Deck.FilterUnfolds) box.SetCue(Deck.FilterCue);
 }
@@ -37,11 +37,11 @@ void TDeckFilter::Apply() {
     if (nothing && !Deck.NoMatchLabel) {
         TLabel& label = area->Add<TLabel>(Deck.NothingMatches);
         label.SetAlign(TAlign::Top);
-        label.SetHeight(Deck.RowHeight);
+        label.SetHeight(Deck.Px(Deck.RowHeight));
         Deck.NoMatchLabel = label;
         // The text stands where the rows' names stand, after the marker column.
         if (Deck.FilterUnfolds)
-            label.OnPaint = [indent = Deck.RowHeight + 4](TControl& sender, TCanvas& canvas) {
+            label.OnPaint = [indent = Deck.Px(Deck.RowHeight + 4)](TControl& sender, TCanvas& canvas) {
                 const TRect client = sender.ClientRect();
                 RECT all{0, 0, client.Width(), client.Height()};
                 canvas.FillRect(all, sender.Color());

@@ -147,7 +147,7 @@ void TDeckKeys::MoveCurrent(int key) {
     const int last = static_cast<int>(rows.size()) - 1;
     const auto found = std::find(rows.begin(), rows.end(), Deck.CurrentRow);
     const int index = found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
-    const int page = std::max(1, area->ClientRect().Height() / std::max(Deck.RowHeight, 1) - 1);
+    const int page = std::max(1, area->ClientRect().Height() / std::max(Deck.Px(Deck.RowHeight), 1) - 1);
     int next = index;
     switch (key) {
     case VK_UP: next = index - 1; break;
@@ -171,7 +171,7 @@ void TDeckKeys::ScrollIntoView(const TValueBox& row) {
     const int index = Deck.RowIndex(row);
     if (!area || index == TSectionModel::kNoRow || !Deck.RowModel.Reachable(index)) return;
     const int top = Deck.RowModel.RowY(index) - Deck.ScrollPos();
-    const int bottom = top + Deck.RowHeight;
+    const int bottom = top + Deck.Px(Deck.RowHeight);
     const int height = area->ClientRect().Height();
     if (top < 0)
         Deck.ScrollTo(Deck.ScrollPos() + top);

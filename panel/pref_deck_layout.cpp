@@ -12,7 +12,9 @@
 #include "rows/value_box.h"
 #include "ui/canvas.h"
 #include "ui/colors.h"
+#include "ui/edit.h"
 #include "ui/label.h"
+#include "ui/list_view.h"
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
 #include "ui/splitter.h"
@@ -41,7 +43,7 @@ void THIPrefDeck::BuildHeaderAndHelp() {
     TPanel& header = pane.Add<TPanel>(TEdge::None);
     HeaderBar = header;
     header.SetAlign(TAlign::Top);
-    header.SetHeight(HeaderHeight);
+    header.SetHeight(Px(HeaderHeight));
     header.SetColor(HeaderColor);
     header.SetDoubleBuffered(true);
 
@@ -64,8 +66,8 @@ void THIPrefDeck::BuildHeaderAndHelp() {
 
     TSplitter& splitter = header.Add<TSplitter>(TAlign::Left);
     HeaderSplitter = splitter;
-    splitter.SetWidth(2);
-    splitter.SetMinSizes(80, 80);
+    splitter.SetWidth(Px(2));
+    splitter.SetMinSizes(Px(80), Px(80));
     splitter.SetCursor(IDC_SIZEWE);
     splitter.SetDoubleBuffered(true);
     splitter.SetEnabled(Resizable);
@@ -78,9 +80,9 @@ void THIPrefDeck::BuildHeaderAndHelp() {
     TPanel& help = pane.Add<TPanel>(TEdge::Sunken);
     HelpArea = help;
     help.SetAlign(TAlign::Bottom);
-    help.SetHeight(HelpHeight);
+    help.SetHeight(Px(HelpHeight));
     help.SetColor(HelpColor);
-    help.SetMargins(TMargins::All(5));
+    help.SetMargins(TMargins::All(Px(5)));
 
     TLabel& helpText = help.Add<TLabel>();
     HelpLabel = helpText;
@@ -94,8 +96,8 @@ void THIPrefDeck::BuildHeaderAndHelp() {
     // Created after the help area, so it stands on top of it.
     TSplitter& helpSplitter = pane.Add<TSplitter>(TAlign::Bottom);
     HelpSplitter = helpSplitter;
-    helpSplitter.SetHeight(1);
-    helpSplitter.SetMinSizes(20, 40);
+    helpSplitter.SetHeight(Px(1));
+    helpSplitter.SetMinSizes(Px(20), Px(40));
     helpSplitter.SetCursor(IDC_SIZENS);
     helpSplitter.SetColor(LineColor);
     helpSplitter.SetVisible(ShowHelp);
@@ -123,7 +125,7 @@ void THIPrefDeck::SetNameWidth(int width) {
 
 void THIPrefDeck::SyncNameWidths() {
     if (!Ready || !NameCaption) return;
-    const int width = NameCaption->Width() - RowHeight;
+    const int width = NameCaption->Width() - Px(RowHeight);
     for (const auto& row : Rows)
         if (TPanel* cell = row->NameCell.Get()) cell->SetWidth(width);
 }
@@ -135,7 +137,7 @@ void THIPrefDeck::RowNameResized(TControl& cell) {
     const int width = cell.Width();
     if (TLabel* caption = NameCaption.Get()) {
         caption->OnResize = nullptr;
-        caption->SetWidth(width + RowHeight);
+        caption->SetWidth(width + Px(RowHeight));
         caption->OnResize = [this](TControl&) { SyncNameWidths(); };
     }
     for (const auto& row : Rows) {
@@ -175,7 +177,7 @@ void THIPrefDeck::PaintCaption(TControl& label, TCanvas& canvas) {
     TFontSpec bold = label.FontSpec();
     bold.Rec.Style |= fsBold;
     image.SetFont(bold);
-    RECT textRect{5, 5, width, height};
+    RECT textRect{Px(5), Px(5), width, height};
     image.DrawText(label.Text(), textRect, 0);
 
     canvas.CopyFrom(bitmap.Dc(), 0, 0, width, height);
@@ -205,6 +207,51 @@ void THIPrefDeck::ToggleGroup(TValueBox& row) {
     RowModel.Toggle(RowModel.Row(index).Group);
     SyncGroups(TSyncRows::GroupsOnly);
     NotifyAccess(EVENT_OBJECT_STATECHANGE, &row);
+}
+
+void THIPrefDeck::SetDpi(int dpi) {
+    if (dpi <= 0 || dpi == PanelDpi) return;
+    const int oldDpi = PanelDpi;
+    PanelDpi = dpi;
+    TControl* frame = Control();
+    if (!frame) return;
+    const int nameWidth = NameCaption ? MulDiv(NameCaption->Width(), dpi, oldDpi) : 0;
+    const int position = MulDiv(ScrollPos(), dpi, oldDpi);
+    {
+        // Released before the groups follow: they hold a lock of their own, and a window's lock
+        // ends every other.
+        TUpdateLock lock(frame->Handle());
+        TControl::TLayoutSuspension oneLayout(*frame);
+        if (TListView* navigator = Navigator.Get()) {
+            navigator->SetWidth(Px(SectionsWidth));
+            navigator->SetColumnWidth(0, Px(SectionsWidth));
+        }
+        if (TEdit* filter = FilterBox.Get()) filter->SetHeight(Px(RowHeight + 2));
+        if (TPanel* header = HeaderBar.Get()) header->SetHeight(Px(HeaderHeight));
+        if (TSplitter* splitter = HeaderSplitter.Get()) {
+            splitter->SetWidth(Px(2));
+            splitter->SetMinSizes(Px(80), Px(80));
+        }
+        if (TPanel* help = HelpArea.Get()) {
+            help->SetHeight(Px(HelpHeight));
+            help->SetMargins(TMargins::All(Px(5)));
+        }
+        if (TSplitter* splitter = HelpSplitter.Get()) {
+            splitter->SetHeight(Px(1));
+            splitter->SetMinSizes(Px(20), Px(40));
+        }
+        if (TLabel* nothing = NoMatchLabel.Get()) nothing->SetHeight(Px(RowHeight));
+        if (TScrollBox* area = RowsArea.Get()) {
+            TControl::TLayoutSuspension rowsLayout(*area);
+            RowModel.SetRowHeight(Px(RowHeight));
+            for (const auto& row : Rows)
+                row->SetRowHeight(Px(RowHeight), dpi);
+        }
+    }
+    SyncGroups();
+    if (nameWidth > 0) SetNameWidth(nameWidth);
+    ScrollTo(position);
+    frame->InvalidateAll();
 }
 
 void THIPrefDeck::GroupClick(TValueBox& row) {

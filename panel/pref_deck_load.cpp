@@ -151,7 +151,7 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     if (!area) return;
     SectionRefused = false;
     const TSectionPlan plan = PlanRows(lines.Lines());
-    RowModel = TSectionModel(lines.Lines(), plan, RowHeight,
+    RowModel = TSectionModel(lines.Lines(), plan, Px(RowHeight),
                              FlatMode ? TNameMode::Flat : TNameMode::Split, ScrambleKey);
     GroupContainers.assign(static_cast<size_t>(plan.GroupCount), TControlRef<TPanel>());
     if (!area->HasWindow() || CountThreadWindows() + FoldedPlanWindowCount(plan) > WindowBudget) {
@@ -164,7 +164,8 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     rec.LineColor = ColorToRGB(LineColor);
     rec.GroupColor = ColorToRGB(GroupColor);
     rec.RowColor = ColorToRGB(RowColor);
-    rec.RowHeight = RowHeight;
+    rec.RowHeight = Px(RowHeight);
+    rec.Dpi = PanelDpi;
     rec.OnSelect = [this](TValueBox& row) { Extras.SelectByClick(row); };
     rec.OnGroupToggle = [this](TValueBox& row) { ToggleGroup(row); };
     rec.FlatMode = FlatMode;
@@ -173,7 +174,7 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     rec.ScrambleKey = ScrambleKey;
     rec.Extras = Extras.RowExtras();
     rec.Texts = Extras.RowTexts();
-    const int nameWidth = NameCaption ? NameCaption->Width() - RowHeight : -1;
+    const int nameWidth = NameCaption ? NameCaption->Width() - Px(RowHeight) : -1;
 
     TControl::TWindowBatch windows(*area);
     {
@@ -193,13 +194,13 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
             if (planned.IsGroup) {
                 TPanel& container = area->Add<TPanel>(TEdge::None);
                 container.SetAlign(TAlign::Top);
-                container.SetHeight(RowHeight);
+                container.SetHeight(Px(RowHeight));
                 GroupContainers[static_cast<size_t>(planned.Group)] = container;
                 rec.Parent = TControlRef<TControl>(&container);
                 rec.RowColor = rec.CurrentColor = ColorToRGB(GroupColor);
                 rec.IsGroup = true;
                 rec.OnGroupClick = [this](TValueBox& title) { GroupClick(title); };
-                rec.GroupHeight = planned.GroupLines * RowHeight;
+                rec.GroupHeight = planned.GroupLines * Px(RowHeight);
                 row = std::make_unique<TValueBox>(rec, RowModel.Row(index).Prop);
                 rec.IsGroup = false;
                 rec.OnGroupClick = nullptr;

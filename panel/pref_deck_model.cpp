@@ -75,7 +75,7 @@ void THIPrefDeck::SyncGroups(TSyncRows rows) {
     TUpdateLock lock(area->Handle());
     bool refused = false;
     for (int g = 0; g < RowModel.GroupCount(); ++g) {
-        if (RowModel.GroupHeight(g) <= RowHeight || RealiseGroup(g)) continue;
+        if (RowModel.GroupHeight(g) <= Px(RowHeight) || RealiseGroup(g)) continue;
         // Members the program cannot give windows stay folded away.
         RowModel.SetExpanded(g, false);
         refused = true;

@@ -30,7 +30,7 @@ bool THIPrefDeck::RealiseGroup(int group) {
     const int needed = static_cast<int>(waiting.size()) * kPropertyRowWindows;
     if (CountThreadWindows() + needed > WindowBudget) return false;
 
-    const int nameWidth = NameCaption ? NameCaption->Width() - RowHeight : -1;
+    const int nameWidth = NameCaption ? NameCaption->Width() - Px(RowHeight) : -1;
     TControl::TWindowBatch windows(*container);
     TControl::TLayoutSuspension oneLayout(*container);
     for (TValueBox* row : waiting) {

@@ -80,7 +80,7 @@ bool TDeckNavigator::Build() {
     TListView& navigator = frame->Add<TListView>();
     Deck.Navigator = navigator;
     navigator.SetAlign(TAlign::Left);
-    navigator.SetWidth(Deck.SectionsWidth);
+    navigator.SetWidth(Deck.Px(Deck.SectionsWidth));
     navigator.SetFullRowSelect(true);
     navigator.OnSelChange = [this](TControl&) {
         if (Deck.Ready) SelectSection();
@@ -89,14 +89,14 @@ bool TDeckNavigator::Build() {
         return Deck.NavigatorMessage(msg, wp, lp, result);
     };
 
-    Images = std::make_unique<TImageList>(kIconSize, kIconSize, ILC_COLOR32, 1, 1);
+    Images = std::make_unique<TImageList>(Deck.Px(kIconSize), Deck.Px(kIconSize), ILC_COLOR32, 1, 1);
     Images->SetBkColor(clWindow);
     navigator.SetBkColor(clWindow);
     navigator.SetTextBkColor(clWindow);
 
     navigator.SetRedraw(false);
     std::vector<int> icons;
-    if (!FillNavigator(navigator, SectionKeys, SectionHelps, icons, Deck.SectionsWidth))
+    if (!FillNavigator(navigator, SectionKeys, SectionHelps, icons, Deck.Px(Deck.SectionsWidth)))
         ShowStringDebug(Deck.SectionError);
     navigator.SetHeaderVisible(false);
     // ModernLooks: the one column fits the list, so it never scrolls sideways; a title that
@@ -111,7 +111,7 @@ bool TDeckNavigator::Build() {
     navigator.SetRedraw(true);
     // The icons are extracted into the image list on a worker thread while the rest of the
     // panel is built; the navigator gets the list before it is first painted.
-    Icons = std::make_unique<TIconBatch>(kIconLibrary, std::move(icons), kIconSize,
+    Icons = std::make_unique<TIconBatch>(kIconLibrary, std::move(icons), Deck.Px(kIconSize),
                                          Images->Handle());
 
     navigator.OnClick = [this](TControl&) { SelectSection(); };

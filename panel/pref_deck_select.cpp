@@ -158,7 +158,7 @@ void TDeckEditing::Commit() {
     const uint32_t rowColor = row ? row->Rec.RowColor : 0;
 
     if (kind.Type && kind.Type->AtCommit == TGlyphAtCommit::RestoreGlyph) {
-        SetGlyphWidth(glyph, Deck.RowHeight);
+        SetGlyphWidth(glyph, Deck.Px(Deck.RowHeight));
         SetGlyphColor(glyph, rowColor);
     }
     for (TEditorKind each : EditorKinds()) {
@@ -174,7 +174,7 @@ void TDeckEditing::Commit() {
     switch (kind.Type->AtCommit) {
     case TGlyphAtCommit::Keep:
     case TGlyphAtCommit::RestoreGlyph: break;
-    case TGlyphAtCommit::PlainWidth: SetGlyphWidth(glyph, kPlainGlyphWidth); break;
+    case TGlyphAtCommit::PlainWidth: SetGlyphWidth(glyph, Deck.Px(kPlainGlyphWidth)); break;
     case TGlyphAtCommit::RowColor: SetGlyphColor(glyph, rowColor); break;
     }
     if (kind.Ops->Life == TEditorLife::FreedAtCommit) slot.reset();

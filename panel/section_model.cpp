@@ -30,6 +30,7 @@ TSectionModel::TSectionModel(const std::vector<std::string>& lines, const TSecti
             row.Prop = ParseGroupLine(line, mode);
             TModelGroup& group = Groups[static_cast<size_t>(planned.Group)];
             group.Title = index;
+            group.Lines = planned.GroupLines;
             group.FullHeight = planned.GroupLines * Height;
         } else {
             row.Prop = ParsePropLine(line, mode, scrambleKey);
@@ -93,6 +94,13 @@ bool TSectionModel::GroupShown(int group) const {
     return std::any_of(g.Members.begin(), g.Members.end(), [this](int member) {
         return Rows[static_cast<size_t>(member)].FilterShown;
     });
+}
+
+void TSectionModel::SetRowHeight(int rowHeight) {
+    Height = std::max(rowHeight, 0);
+    for (TModelGroup& group : Groups)
+        group.FullHeight = group.Lines * Height;
+    Layout();
 }
 
 int TSectionModel::ExpandedHeight(int group) const {

@@ -45,6 +45,7 @@ struct TModelGroup {
     std::vector<int> Members;  // row indices of the member rows, in order
     bool Expanded = false;     // unfolded; groups start folded
     int FullHeight = 0;        // expanded height with no member filtered away
+    int Lines = 0;             // lines from the title line to the closing line
 };
 
 // What a change of the model did: the rows whose reachability changed and the groups whose
@@ -75,6 +76,9 @@ public:
     int RowCount() const { return static_cast<int>(Rows.size()); }
     int GroupCount() const { return static_cast<int>(Groups.size()); }
     int RowHeight() const { return Height; }
+    // Another row height (the panel moved to a screen of another DPI): every place and height
+    // follows; folds, filter, values and the current row stay.
+    void SetRowHeight(int rowHeight);
     const TModelRow& Row(int row) const { return Rows[static_cast<size_t>(row)]; }
     const TModelGroup& Group(int group) const { return Groups[static_cast<size_t>(group)]; }
     // The row made from line LineIndex of the section, or kNoRow.

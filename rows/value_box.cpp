@@ -8,6 +8,7 @@
 #include "ui/canvas.h"
 #include "ui/color_swatch.h"
 #include "ui/colors.h"
+#include "ui/dpi.h"
 #include "ui/events.h"
 #include "ui/high_contrast.h"
 
@@ -221,7 +222,7 @@ void TValueBox::BuildMarker() {
     TLabel& gridLine = RowPanel->Add<TLabel>("", TWindowKind::Windowless);
     GridLine = gridLine;
     gridLine.SetAlign(TAlign::Bottom);
-    gridLine.SetHeight(1);
+    gridLine.SetHeight(Scaled(1, Rec.Dpi));
     gridLine.SetColor(Rec.LineColor);
 
     TLabel& marker = RowPanel->Add<TLabel>("", TWindowKind::Windowless);
@@ -244,8 +245,8 @@ void TValueBox::BuildMarker() {
 void TValueBox::BuildPropertyCells() {
     TSplitter& splitter = RowPanel->Add<TSplitter>(TAlign::Left, TWindowKind::Windowless);
     Splitter = splitter;
-    splitter.SetMinSizes(80, 80);
-    splitter.SetWidth(1);
+    splitter.SetMinSizes(Scaled(80, Rec.Dpi), Scaled(80, Rec.Dpi));
+    splitter.SetWidth(Scaled(1, Rec.Dpi));
     splitter.SetColor(Rec.LineColor);
     splitter.SetDoubleBuffered(true);
     splitter.SetCursor(IDC_SIZEWE);
@@ -264,7 +265,7 @@ void TValueBox::BuildPropertyCells() {
     GlyphCell = glyph;
     Rec.GlyphCell = glyph;
     glyph.SetAlign(TAlign::Left);
-    glyph.SetWidth(kPlainGlyphWidth);
+    glyph.SetWidth(Scaled(kPlainGlyphWidth, Rec.Dpi));
     glyph.SetColor(Rec.RowColor);
     glyph.SetFontSpec(CellFont(glyph, "Webdings", SYMBOL_CHARSET, 0));
     glyph.SetTextAlign(THorzAlign::Center);
@@ -363,6 +364,47 @@ void TValueBox::SetLook(const TRowLook& look) {
         const TGlyphLook own = GlyphLook(PropLine());
         if (own.Kind != TGlyphKind::None && glyph->Text() != std::string(1, kGlyphSwatch))
             glyph->SetFontColor(look.Glyph ? *look.Glyph : ColorToRGB(own.Color));
+    }
+}
+
+void TValueBox::SetRowHeight(int rowHeight, int dpi) {
+    const int oldDpi = Rec.Dpi;
+    Rec.RowHeight = rowHeight;
+    Rec.Dpi = dpi;
+    TPanel* rowPanel = RowPanel.Get();
+    if (!rowPanel) return;
+    TLabel* glyph = GlyphCell.Get();
+    const int oldSide = glyph ? glyph->Height() : 0;
+    {
+        TControl::TLayoutSuspension oneLayout(*rowPanel);
+        rowPanel->SetHeight(rowHeight);
+        if (TLabel* line = GridLine.Get()) line->SetHeight(Scaled(1, dpi));
+        if (TLabel* marker = MarkerCell.Get()) {
+            marker->SetWidth(rowHeight);
+            TFontSpec font = marker->FontSpec();
+            font.PixelHeight = rowHeight;
+            marker->SetFontSpec(font);
+        }
+        if (TSplitter* splitter = Splitter.Get()) {
+            splitter->SetMinSizes(Scaled(80, dpi), Scaled(80, dpi));
+            splitter->SetWidth(Scaled(1, dpi));
+        }
+    }
+    if (!glyph) return;
+    // The glyph cell is a square of the row's inner height, the plain strip, or what an editor
+    // made of it, which scales with the row.
+    const int side = glyph->Height();
+    const int width = glyph->Width();
+    if (width == oldSide && oldSide > 0)
+        glyph->SetWidth(side);
+    else if (width == Scaled(kPlainGlyphWidth, oldDpi))
+        glyph->SetWidth(Scaled(kPlainGlyphWidth, dpi));
+    else if (oldDpi > 0)
+        glyph->SetWidth(MulDiv(width, dpi, oldDpi));
+    TFontSpec font = glyph->FontSpec();
+    if (font.PixelHeight == oldSide && oldSide > 0) {
+        font.PixelHeight = side;
+        glyph->SetFontSpec(font);
     }
 }
 

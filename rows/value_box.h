@@ -42,7 +42,8 @@ struct TValRec {
     int32_t Index = 0;             // position of the line in the section text
     bool Resizable = true;         // the column splitter can be dragged
     TControlRef<TPanel> NameCell;
-    int32_t RowHeight = 20;
+    int32_t RowHeight = 20;              // in pixels, at Dpi
+    int32_t Dpi = 96;                    // the DPI the row's fixed figures are scaled to
     uint32_t LineColor = 0x808080;       // grid line, column splitter and marker glyphs
     std::string Line;                    // the definition line, group title lines with their "##"
     uint32_t RowStyle = 0;               // window style of the row panel as created
@@ -116,6 +117,10 @@ public:
     // Takes the value fields of Prop (value, choice, font) and shows them in the value and
     // glyph cells as a load would: what an editor's commit leaves, without an editor.
     void ShowValue(const TPropLine& prop);
+
+    // Lays the row out again at another row height and DPI (the panel moved to a screen of
+    // another density); its cells, texts, value and an editor in them stay.
+    void SetRowHeight(int rowHeight, int dpi);
 
     // The row's fields as the line grammar carries them.
     TPropLine PropLine() const;

@@ -1,5 +1,7 @@
 #include "runtime/win_element.h"
 
+#include "ui/dpi.h"
+
 namespace prefdeck {
 
 namespace {
@@ -35,7 +37,9 @@ void THIWin::DestroyControl() {
 void THIWin::Init() {
     TControl* c = Control();
     if (!c) return;
-    c->SetBounds(Left, Top, Width, Height);
+    // The scheme's figures are for 96 DPI: the window takes them at the DPI of its screen.
+    const int dpi = WindowDpi(c->Handle());
+    c->SetBounds(Scaled(Left, dpi), Scaled(Top, dpi), Scaled(Width, dpi), Scaled(Height, dpi));
     c->SetAlign(Align);
     c->SetColor(Color);
     c->SetFont(Font);
@@ -64,10 +68,11 @@ bool THIWin::MessageHook(UINT msg, WPARAM, LPARAM lp, LRESULT&) {
     case WM_SIZE: onResize.Fire(); break;
     case WM_GETMINMAXINFO: {
         auto* info = reinterpret_cast<MINMAXINFO*>(lp);
-        if (MinWidth > 0) info->ptMinTrackSize.x = MinWidth;
-        if (MinHeight > 0) info->ptMinTrackSize.y = MinHeight;
-        if (MaxWidth > 0) info->ptMaxTrackSize.x = MaxWidth;
-        if (MaxHeight > 0) info->ptMaxTrackSize.y = MaxHeight;
+        const int dpi = WindowDpi(Handle());
+        if (MinWidth > 0) info->ptMinTrackSize.x = Scaled(MinWidth, dpi);
+        if (MinHeight > 0) info->ptMinTrackSize.y = Scaled(MinHeight, dpi);
+        if (MaxWidth > 0) info->ptMaxTrackSize.x = Scaled(MaxWidth, dpi);
+        if (MaxHeight > 0) info->ptMaxTrackSize.y = Scaled(MaxHeight, dpi);
         break;
     }
     default: break;

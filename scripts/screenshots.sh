@@ -17,6 +17,9 @@ source "$root/scripts/bootstrap.sh"
 [ -f "$root/build/win/pd_click.exe" ] || "$root/scripts/build.sh" >/dev/null
 source "$root/scripts/wine_env.sh"
 unset DISPLAY  # always a private screen: nothing of the user's desktop gets into a picture
+# Room for the windows at 192 DPI, twice their size at 96.
+export PD_XVFB_SCREEN=2200x1600x24 PD_SCREEN_HEIGHT=1600
+PD_DESKTOP=1000x700  # the Wine desktop of a start screen picture
 pd_wine_start "$root"
 work=$(mktemp -d)
 trap 'pd_wine_stop; rm -rf "$work"' EXIT
@@ -64,15 +67,15 @@ shot() {
     local args=()
     while [ $# -gt 0 ] && [ "$1" != "--" ]; do args+=("$1"); shift; done
     [ $# -gt 0 ] && shift
-    local pid i keys="" screen_height=1024
+    local pid i keys="" screen_height=${PD_SCREEN_HEIGHT:-1024}
     if [ -n "${PD_SHOT_PLAIN:-}" ]; then
         desk=""
         (cd "$work" && exec "$PD_WINE" "$program.exe" "${args[@]}" </dev/null >/dev/null 2>&1) &
         pid=$!
     else
         desk="pdshot-$name"
-        screen_height=700
-        (cd "$work" && exec "$PD_WINE" explorer "/desktop=$desk,1000x700" "$program.exe" "${args[@]}" \
+        screen_height=${PD_DESKTOP#*x}
+        (cd "$work" && exec "$PD_WINE" explorer "/desktop=$desk,$PD_DESKTOP" "$program.exe" "${args[@]}" \
             </dev/null >/dev/null 2>&1) &
         pid=$!
         # pd_click must join this desktop, not make one of its own.
@@ -152,4 +155,13 @@ shot extras_filter "$demo" 0,0 prefdeck_demo /extras -- title key:Tab "key:j o b
 shot extras_save_prompt "$demo" 0,0 prefdeck_demo /extras -- title click:"Нет" click:"*****" \
     "key:End BackSpace BackSpace BackSpace BackSpace BackSpace s e c r e t 7" \
     click:"Число пользователей" click::160:85
+
+# The demo's start screen on denser screens, each in the prefix of that DPI.
+unset PD_SHOT_PLAIN
+PD_DESKTOP=2000x1400
+for dpi in 144 192; do
+    pd_wine_dpi "$root" "$dpi"
+    # The first start in a prefix of a new DPI can outlast the wait for its window: once more.
+    shot "demo_$dpi" "$demo" 0,0 prefdeck_demo -- title || shot "demo_$dpi" "$demo" 0,0 prefdeck_demo -- title
+done
 true

@@ -9,11 +9,12 @@ source "$root/scripts/wine_env.sh"
 
 results="$root/build/test-results"
 rm -rf "$results"
-mkdir -p "$results/native" "$results/win" "$results/e2e"
+mkdir -p "$results/native" "$results/win" "$results/e2e" "$results/dpi"
 status=0
 
-# The clang and i686 trees build while the native tests and the fuzz targets run.
-"$root/scripts/build_cross.sh" > "$root/build/cross.out" 2>&1 &
+# The clang and i686 trees build while the other tests run, at the lowest priority so that they
+# take only the cores the tests leave.
+nice -n 19 "$root/scripts/build_cross.sh" > "$root/build/cross.out" 2>&1 &
 cross_pid=$!
 
 echo "== include direction"
@@ -24,12 +25,6 @@ ctest --test-dir "$root/build/native" --output-on-failure -j "${PD_JOBS:-$(nproc
 
 echo "== fuzz targets: the committed corpus, then a few seconds each"
 "$root/scripts/fuzz.sh" 3 || status=1
-
-echo "== the clang and i686 builds"
-wait $cross_pid
-cross_status=$?
-cat "$root/build/cross.out"
-[ $cross_status -eq 0 ] || status=1
 
 echo "== Windows tests under Wine"
 pd_wine_start "$root"
@@ -44,9 +39,26 @@ echo "== the programs end to end"
 echo "== the CMake package: install, build a consumer, run it"
 "$root/tests/package/package_test.sh" || status=1
 
+echo "== the panel at 144 and 192 DPI"
+# The prefix of the DPI tests takes each DPI in turn; the panel's DPI tests run there alone.
+for dpi in 144 192; do
+    pd_wine_dpi "$root" "$dpi"
+    (cd "$root/build/win" && PD_EXPECT_DPI=$dpi GTEST_FILTER='PrefDeckDpiTest.*' \
+        GTEST_OUTPUT="xml:Z:$results/dpi/panel_tests_$dpi.xml" exec "$PD_WINE" panel_tests.exe \
+        </dev/null >"$root/build/dpi-$dpi.log" 2>&1) ||
+        { status=1; grep -E 'Failure|FAILED|Which is|Expected' "$root/build/dpi-$dpi.log" | head -n 40; }
+    grep -E '^\[  (PASSED|FAILED) ' "$root/build/dpi-$dpi.log" | sed "s/^/$dpi DPI: /"
+done
+
+echo "== the clang and i686 builds"
+wait $cross_pid
+cross_status=$?
+cat "$root/build/cross.out"
+[ $cross_status -eq 0 ] || status=1
+
 # Every GoogleTest program leaves one XML report; add up what they ran.
 passed=0 failed=0 skipped=0
-for xml in "$results"/native/*.xml "$results"/win/*.xml "$results"/e2e/*.xml; do
+for xml in "$results"/native/*.xml "$results"/win/*.xml "$results"/e2e/*.xml "$results"/dpi/*.xml; do
     [ -f "$xml" ] || continue
     line=$(grep -m1 '<testsuites ' "$xml")
     t=$(sed -n 's/.* tests="\([0-9]*\)".*/\1/p' <<<"$line")

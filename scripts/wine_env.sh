@@ -17,7 +17,7 @@ pd_wine_start() {
         # Xvfb picks a free display itself and writes its number to the file.
         local numberFile
         numberFile=$(mktemp)
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
+        Xvfb -displayfd 3 -screen 0 "${PD_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
         PD_STARTED_XVFB=$!
         local i
         for i in $(seq 100); do
@@ -51,6 +51,35 @@ pd_wine_start() {
     fi
     # Start Wine's own service processes now, detached from our output: started later by a test
     # program, they would inherit its output pipe and keep ctest waiting for them.
+    "$PD_WINE" cmd /c exit </dev/null >/dev/null 2>&1 || true
+}
+
+# pd_wine_dpi ROOT DPI
+# Moves the running Wine over to a prefix of its own whose screen has the given DPI (the
+# LogPixels setting), on the same display: the tests at 144 and 192 DPI run there, while the
+# main prefix keeps 96. Made once, like the main prefix; the main prefix's server ends.
+pd_wine_dpi() {
+    local root=$1 dpi=$2
+    "$PD_WINESERVER" -k >/dev/null 2>&1 || true
+    export WINEPREFIX="$root/build/wineprefix-dpi"
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+        echo "wine: preparing the prefix $WINEPREFIX (once)"
+        mkdir -p "$WINEPREFIX"
+        "$PD_WINE" wineboot -i >/dev/null 2>&1 || true
+        "$PD_WINESERVER" -w
+    fi
+    local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+    if [ -d /usr/share/wine/fonts ] && [ ! -f "$fonts/webdings.ttf" ]; then
+        mkdir -p "$fonts"
+        cp -n /usr/share/wine/fonts/* "$fonts/"
+    fi
+    "$PD_WINESERVER" -p
+    "$PD_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 || true
+    "$PD_WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1 || true
+    # Wine reads the DPI when a process starts: a fresh server, so that its service processes
+    # start again with it too.
+    "$PD_WINESERVER" -k >/dev/null 2>&1 || true
+    "$PD_WINESERVER" -p
     "$PD_WINE" cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
 

@@ -87,8 +87,22 @@ bool TForm::HandleActivate(WPARAM wp, LPARAM lp, LRESULT& result) {
     return true;
 }
 
+// WM_DPICHANGED (Windows 8.1 and later; the SDK names it from 0x0603 on): the window moved to a
+// screen of another DPI. It takes the place the system suggests, the size scaled with it; its
+// children are told with WM_DPICHANGED_AFTERPARENT.
+constexpr UINT kDpiChanged = 0x02E0;
+
+bool TForm::HandleDpiChanged(LPARAM lp, LRESULT& result) {
+    const RECT& suggested = *reinterpret_cast<const RECT*>(lp);
+    SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    result = 0;
+    return true;
+}
+
 bool TForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     if (msg == WM_ACTIVATE && HandleActivate(wp, lp, result)) return true;
+    if (msg == kDpiChanged && lp) return HandleDpiChanged(lp, result);
     if (msg == WM_CLOSE) {
         bool accept = true;
         Fire(OnClose, *this, accept);

@@ -196,10 +196,8 @@ TEST_F(PrefDeckChangesTest, MenuKeysOpenTheCurrentRowsMenuAndCopy) {
         const char* Item;
         std::string Clipboard;
     } cases[] = {
-        {0, kMenuCopyValue, "10"},
-        {0, kMenuCopyLine, "W;Width=Width|1|10"},
-        {4, kMenuCopyValue, "a\r\nb"},
-        {5, kMenuCopyValue, "two"},
+        {0, kMenuCopyValue, "10"},     {0, kMenuCopyLine, "W;Width=Width|1|10"},
+        {4, kMenuCopyValue, "a\r\nb"}, {5, kMenuCopyValue, "two"},
         {3, kMenuCopyLine, kPassLine},
     };
     for (const Case& c : cases) {
@@ -380,10 +378,10 @@ bool Underlined(const TValueBox& row) {
 // Rows that differ from the defaults file are underlined, unsaved ones bold, either or both;
 // "Reset to default" and "Reset section to defaults" are edits: reported, marked, undone.
 TEST_F(PrefDeckChangesTest, DefaultsMarkedAndReset) {
-    Folder.Write("Defaults.ini",
-                 {"[Main]", "G;Grid=Grid lines|14|1|Yes,No", "W;Breite=Other caption|1|10",
-                  "F;Flag=Tick it|14|0|Yes,No", "P;Pass=Secret|40|" +
-                  Scramble("abc", kDefaultScrambleKey), "N;Note=Another type|1|5"});
+    Folder.Write("Defaults.ini", {"[Main]", "G;Grid=Grid lines|14|1|Yes,No",
+                                  "W;Breite=Other caption|1|10", "F;Flag=Tick it|14|0|Yes,No",
+                                  "P;Pass=Secret|40|" + Scramble("abc", kDefaultScrambleKey),
+                                  "N;Note=Another type|1|5"});
     THIPrefDeck& deck = MakeDeck(
         {"W;Width=Width|1|25", "F;Flag=Tick it|14|1|Yes,No", "G;Grid=Grid lines|14|1|Yes,No",
          "P;Pass=Secret|40|" + Scramble("xyz", kDefaultScrambleKey), "N;Note=A note|6|hi",
@@ -441,10 +439,11 @@ TEST_F(PrefDeckChangesTest, DefaultsMarkedAndReset) {
     EXPECT_TRUE(deck.RedoEdit());
     TData none;
     deck.doSave.Call(none);
-    EXPECT_EQ(TIniFile(SettingsFile()).ReadSection("Main").Text(),
-              "W;Width=Width|1|10\r\nF;Flag=Tick it|14|0|Yes,No\r\nG;Grid=Grid lines|14|1|Yes,No\r\n"
-              "P;Pass=Secret|40|" + Scramble("abc", kDefaultScrambleKey) +
-              "\r\nN;Note=A note|6|hi\r\nO;Own=Only here|1|3");
+    EXPECT_EQ(
+        TIniFile(SettingsFile()).ReadSection("Main").Text(),
+        "W;Width=Width|1|10\r\nF;Flag=Tick it|14|0|Yes,No\r\nG;Grid=Grid lines|14|1|Yes,No\r\n"
+        "P;Pass=Secret|40|" +
+            Scramble("abc", kDefaultScrambleKey) + "\r\nN;Note=A note|6|hi\r\nO;Own=Only here|1|3");
 }
 
 namespace {
@@ -490,14 +489,13 @@ TEST_F(PrefDeckChangesTest, TheTwoMarksPaintApart) {
 // and once the group unfolds they show the reset value, with the marks, and save it.
 TEST_F(PrefDeckChangesTest, ResetReachesRowsOfAFoldedGroup) {
     Folder.Write("Defaults.ini", {"[Main]", "Fore;Text=x|8|clBlack", "Size;Size=x|1|10"});
-    THIPrefDeck& deck = MakeDeck(
-        {"W;Width=Width|1|25", "##Colours;Colours=Colour settings", "Fore;Text=x|8|clRed",
-         "Size;Size=x|1|12", "##"},
-        [this](THIPrefDeck& d) {
-            d.MarkChanges = true;
-            d.UndoEdits = true;
-            d.DefaultsFile = Folder.File("Defaults.ini");
-        });
+    THIPrefDeck& deck = MakeDeck({"W;Width=Width|1|25", "##Colours;Colours=Colour settings",
+                                  "Fore;Text=x|8|clRed", "Size;Size=x|1|12", "##"},
+                                 [this](THIPrefDeck& d) {
+                                     d.MarkChanges = true;
+                                     d.UndoEdits = true;
+                                     d.DefaultsFile = Folder.File("Defaults.ini");
+                                 });
     ASSERT_FALSE(Row(2).Realised());
     EXPECT_TRUE(deck.RowNonDefault(2));
     ASSERT_TRUE(deck.ResetSectionToDefaults());

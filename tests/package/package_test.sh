@@ -185,10 +185,10 @@ cmake -S "$root/tests/package" -B "$work/sub" -DCMAKE_BUILD_TYPE=Release \
       -DCONSUMER_READER_SOURCE="$work/settings_reader.cpp" >"$work/sub-configure.log" 2>&1 &&
     cmake --build "$work/sub" -j "${PD_JOBS:-$(nproc)}" >"$work/sub-build.log" 2>&1
 check ConsumerBuildsThroughAddSubdirectory $? "$(tail -n 5 "$work/sub-configure.log" "$work/sub-build.log" 2>/dev/null | tr '\n"<>&' '    ')"
-tests=$(ctest --test-dir "$work/sub" -N 2>/dev/null | sed -n 's/^Total Tests: *//p')
+subtests=$(ctest --test-dir "$work/sub" -N 2>/dev/null | sed -n 's/^Total Tests: *//p')
 extra=$(cd "$work/sub" && find . -name '*.exe' ! -name consumer.exe ! -path '*/CMakeFiles/*' | tr '\n' ' ')
-check AddSubdirectoryBringsOnlyTheLibraries $([ "${tests:-0}" = 0 ] && [ -z "$extra" ]; echo $?) \
-    "tests: ${tests:-?}, programs: $extra"
+check AddSubdirectoryBringsOnlyTheLibraries $([ "${subtests:-0}" = 0 ] && [ -z "$extra" ]; echo $?) \
+    "tests: ${subtests:-?}, programs: $extra"
 
 # The source tree itself without GoogleTest: configures with the tests off, and says what is
 # missing with them on.

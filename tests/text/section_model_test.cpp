@@ -213,3 +213,26 @@ TEST(SectionModel, EmptySection) {
     EXPECT_TRUE(model.SetFilter("a", RowMatchesText).Empty());
     EXPECT_FALSE(model.AnyShown());
 }
+
+// Another row height (a screen of another DPI): every place and height follows, folds, filter
+// and values stay; and back again gives the first geometry.
+TEST(SectionModel, AnotherRowHeightMovesEverythingAndKeepsTheState) {
+    TSectionModel model = ModelOf(kColours);
+    model.Toggle(0);
+    model.SetFilter("back", RowMatchesText);
+    const std::vector<int> tops = Tops(model);
+    const int content = model.ContentHeight();
+
+    model.SetRowHeight(2 * kH);
+    EXPECT_EQ(model.RowHeight(), 2 * kH);
+    EXPECT_TRUE(model.Open(0));
+    EXPECT_EQ(model.FilterText(), "back");
+    EXPECT_EQ(model.ContentHeight(), 2 * content);
+    for (int row = 0; row < model.RowCount(); ++row)
+        EXPECT_EQ(model.RowY(row), tops[static_cast<size_t>(row)] == kNo ? kNo : 2 * tops[static_cast<size_t>(row)]) << row;
+    EXPECT_EQ(model.RowAt(2 * tops[2] + 1), 2);
+
+    model.SetRowHeight(kH);
+    EXPECT_EQ(Tops(model), tops);
+    EXPECT_EQ(model.ContentHeight(), content);
+}
