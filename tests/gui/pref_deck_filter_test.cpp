@@ -1,5 +1,6 @@
-// The filter box of the settings panel (ShowFilter), typed into with real characters: what it
-// hides and shows, "nothing matches", groups, and saving that ignores it.
+// The filter box of the settings panel (ShowFilter), typed into with real characters: the text
+// that reaches the model, "nothing matches", groups, and saving that ignores it. Which rows a
+// text leaves is the section model's own test.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -72,7 +73,7 @@ TEST_F(PrefDeckFilterTest, TypingHidesRowsThatDoNotMatch) {
     for (const Case& c : cases) {
         TypeFilter(c.Text);
         EXPECT_EQ(box.Text(), c.Text);
-        EXPECT_EQ(Shown(), c.Shown) << c.Text;
+        EXPECT_EQ(deck.Model().FilterText(), c.Text);
         EXPECT_EQ(deck.NoMatchLabel.Alive(), c.Shown.empty()) << c.Text;
     }
     ASSERT_TRUE(deck.NoMatchLabel.Alive());

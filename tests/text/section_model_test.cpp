@@ -236,3 +236,62 @@ TEST(SectionModel, AnotherRowHeightMovesEverythingAndKeepsTheState) {
     EXPECT_EQ(Tops(model), tops);
     EXPECT_EQ(model.ContentHeight(), content);
 }
+
+// Which rows a filter text leaves: descriptions, captions and keys are searched, letter case
+// ignored, Cyrillic too; a group shows while a member does; values are never searched.
+TEST(SectionModel, FilterLeavesTheRowsThatMatchAndTheirGroups) {
+    const std::vector<std::string> lines{
+        "Width;Ширина окна=Width of the window|1|640",
+        "##Colours;Цвета=Colour settings",
+        "Fore;Цвет текста=Colour of the TEXT|8|clBlack",
+        "Back;Фон=Background|8|clWhite",
+        "##",
+        "Title;Заголовок=Caption of the window|2|Main",
+    };
+    auto shown = [](const TSectionModel& model) {
+        std::vector<std::string> names;
+        for (int row = 0; row < model.RowCount(); ++row) {
+            const TModelRow& r = model.Row(row);
+            if (r.FilterShown && (r.Group < 0 || model.GroupShown(r.Group)))
+                names.push_back(r.Prop.Name);
+        }
+        return names;
+    };
+    struct Case {
+        std::string Text;
+        std::vector<std::string> Shown;
+    } cases[] = {
+        {"", {"Width", "Colours", "Fore", "Back", "Title"}},
+        {"WINDOW", {"Width", "Title"}},
+        {"цвет", {"Colours", "Fore"}},
+        {"back", {"Colours", "Back"}},
+        {"text", {"Colours", "Fore"}},
+        {"main", {}},
+    };
+    TSectionModel model = ModelOf(lines);
+    for (const Case& c : cases) {
+        model.SetFilter(c.Text, RowMatchesText);
+        EXPECT_EQ(shown(model), c.Shown) << c.Text;
+        EXPECT_EQ(model.AnyShown(), !c.Shown.empty()) << c.Text;
+    }
+    model.SetFilter("", RowMatchesText);
+    EXPECT_EQ(shown(model).size(), 5u);
+}
+
+// What the keys walk: the members of a folded group are skipped, an unfolded group's members
+// follow its title, and folding again takes them out.
+TEST(SectionModel, KeyOrderSkipsTheMembersOfAFoldedGroup) {
+    TSectionModel model = ModelOf({"W;Width=Width|1|10", "F;Flag=Tick it|14|0|Yes,No",
+                                   "##G;Group=A group", "A;Inside A=a|1|1", "B;Inside B=b|1|2",
+                                   "##", "N;Note=Nothing to edit|6|"});
+    const std::vector<std::string> folded{"W", "F", "G", "N"};
+    EXPECT_EQ(Names(model, model.ReachableOrder()), folded);
+    EXPECT_FALSE(model.Open(0));
+    model.SetExpanded(0, true);
+    EXPECT_TRUE(model.Open(0));
+    EXPECT_EQ(Names(model, model.ReachableOrder()),
+              (std::vector<std::string>{"W", "F", "G", "A", "B", "N"}));
+    EXPECT_TRUE(model.SetExpanded(0, true).Empty());
+    model.SetExpanded(0, false);
+    EXPECT_EQ(Names(model, model.ReachableOrder()), folded);
+}
