@@ -254,6 +254,8 @@ public:
     const TSectionModel& Model() const { return RowModel; }
     // The model's index of a row of the section, or TSectionModel::kNoRow.
     int RowIndex(const TValueBox& row) const;
+    // The type entry the model found for the row at build; none for titles and rows of no section.
+    const TValueTypeInfo* RowType(const TValueBox& row) const;
 
     // ---- operations the rows call back and the selection uses
     void MakeCurrent(TValueBox& row);

@@ -44,19 +44,17 @@ std::string Shortened(std::string text) {
 }
 
 // What an editor of the row's kind reports for the value.
-TData ReportedValue(const TPropLine& prop) {
-    const TValueTypeInfo* type = FindValueType(prop.TypeRead);
+TData ReportedValue(const TPropLine& prop, const TValueTypeInfo* type) {
     if (type && type->Editor == TEditorKind::Font) return TData::Font(prop.FontValue);
-    return PublishedValue(prop);
+    return PublishedValue(prop, type);
 }
 
 // The value as a user would paste it: the text itself, a list with its line breaks; a password
 // is never copied.
-std::optional<std::string> CopiedValue(const TPropLine& prop) {
-    const TValueTypeInfo* type = FindValueType(prop.TypeRead);
+std::optional<std::string> CopiedValue(const TPropLine& prop, const TValueTypeInfo* type) {
     if (!type || type->Cell == TCellText::Stars || type->Cell == TCellText::Empty)
         return std::nullopt;
-    const TData published = PublishedValue(prop);
+    const TData published = PublishedValue(prop, type);
     if (published.Type() == TDataType::Str) return published.AsStr();
     return ValueCellText(prop);
 }
@@ -146,8 +144,7 @@ void TDeckChanges::Reported(int index) {
     std::string& before = Forms[static_cast<size_t>(index)];
     if (Deck.UndoEdits) {
         // A check mark takes every click as an edit of its own.
-        const TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
-        const TValueTypeInfo* type = FindValueType(row.Rec.ValueType);
+        const TValueTypeInfo* type = Deck.RowModel.Row(index).Type;
         const bool eachReport = type && type->Editor == TEditorKind::Boolean;
         Edits.Record(index, before, now, eachReport ? ++EditNumber : EditNumber);
     }
@@ -244,7 +241,7 @@ bool TDeckChanges::Apply(int index, const std::string& form, TRecord record) {
     if (Deck.RowReachable(row)) Deck.Keyboard.ScrollIntoView(row);
 
     const std::string name = row.Rec.Name;
-    TData value = ReportedValue(prop);
+    TData value = ReportedValue(prop, Deck.RowModel.Row(index).Type);
     const uint64_t builds = Builds;
     Deck.ValueChanged(name, value);
     // A receiver may have built the rows anew.
@@ -327,7 +324,7 @@ void TDeckChanges::OpenMenu(int index, POINT screen) {
     const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
     const std::string line = WrittenForm(index);
     const std::optional<std::string> value =
-        CopiedValue(ParsePropLine(line, mode, Deck.ScrambleKey));
+        CopiedValue(ParsePropLine(line, mode, Deck.ScrambleKey), Deck.RowModel.Row(index).Type);
     std::vector<TMenuItem> items{
         {kMenuRevert, Unsaved(index)},
         {kMenuCopyValue, value.has_value()},

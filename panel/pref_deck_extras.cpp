@@ -135,7 +135,7 @@ void TDeckExtras::ActAtClick(TValueBox& row, POINT at) {
     const bool onValue = value && Contains(value->ScreenRect(), at);
     const bool onGlyph = !onValue && glyph && Contains(glyph->ScreenRect(), at);
     if (!onValue && !onGlyph) return;
-    const TValueTypeInfo* type = row.IsGroup() ? nullptr : FindValueType(row.Rec.ValueType);
+    const TValueTypeInfo* type = Deck.RowType(row);
     if (!type) return;
 
     TControl* cell = onValue ? static_cast<TControl*>(value) : glyph;
@@ -175,8 +175,7 @@ void TDeckExtras::AttachGlyphClicks() {
 
 bool TDeckExtras::DismissEditor() {
     TValueBox* row = Deck.CurrentRow;
-    const TValueTypeInfo* type =
-        row && !row->IsGroup() ? FindValueType(row->Rec.ValueType) : nullptr;
+    const TValueTypeInfo* type = row ? Deck.RowType(*row) : nullptr;
     const TEditorOps* ops = type ? FindEditorOps(type->Editor) : nullptr;
     if (!ops || !ops->Dismiss) return false;
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[type->Editor];
@@ -192,8 +191,7 @@ bool TDeckExtras::EditorKeyFirst(bool onArea, int key) {
 
 bool TDeckExtras::EditorOpenKey(TEditorKey key) {
     TValueBox* row = Deck.CurrentRow;
-    const TValueTypeInfo* type =
-        row && !row->IsGroup() ? FindValueType(row->Rec.ValueType) : nullptr;
+    const TValueTypeInfo* type = row ? Deck.RowType(*row) : nullptr;
     const TEditorOps* ops = type ? FindEditorOps(type->Editor) : nullptr;
     if (!ops || !ops->Key || !Deck.RowReachable(*row)) return false;
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[type->Editor];
@@ -207,8 +205,7 @@ bool TDeckExtras::EditorOpenKey(TEditorKey key) {
 
 bool TDeckExtras::EditorTakesTab() const {
     TValueBox* row = Deck.CurrentRow;
-    const TValueTypeInfo* type =
-        row && !row->IsGroup() ? FindValueType(row->Rec.ValueType) : nullptr;
+    const TValueTypeInfo* type = row ? Deck.RowType(*row) : nullptr;
     const TEditorOps* ops = type ? FindEditorOps(type->Editor) : nullptr;
     if (!ops || !ops->TakesTab) return false;
     const std::unique_ptr<TRowEditor>& slot = EditorSlots()[type->Editor];

@@ -24,6 +24,11 @@ int THIPrefDeck::RowIndex(const TValueBox& row) const {
     return index;
 }
 
+const TValueTypeInfo* THIPrefDeck::RowType(const TValueBox& row) const {
+    const int index = RowIndex(row);
+    return index == TSectionModel::kNoRow ? nullptr : RowModel.Row(index).Type;
+}
+
 bool THIPrefDeck::RowShown(const TValueBox& row) const {
     const int index = RowIndex(row);
     if (index == TSectionModel::kNoRow) return false;

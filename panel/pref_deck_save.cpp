@@ -189,7 +189,7 @@ void THIPrefDeck::PublishValues() {
     for (int i = 0; i < RowModel.RowCount(); ++i) {
         const TModelRow& row = RowModel.Row(i);
         if (row.IsGroup) continue;
-        TData value = PublishedValue(row.Prop);
+        TData value = PublishedValue(row.Prop, row.Type);
         if (value.IsEmpty()) continue;
         values.push_back({LowerAscii(row.Prop.Name), std::move(value), row.Prop.Linked});
     }

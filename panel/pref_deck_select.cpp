@@ -105,9 +105,9 @@ struct TRowEditorKind {
     const TEditorOps* Ops = nullptr;
 };
 
-TRowEditorKind EditorKindOf(const TValueBox& row) {
+TRowEditorKind EditorKindOf(const THIPrefDeck& deck, const TValueBox& row) {
     if (row.IsGroup()) return {};
-    const TValueTypeInfo* type = FindValueType(row.Rec.ValueType);
+    const TValueTypeInfo* type = deck.RowType(row);
     if (!type || type->Editor == TEditorKind::None) return {type, nullptr};
     const TEditorOps* ops = FindEditorOps(type->Editor);
     // The type table names a kind the editor table lacks.
@@ -124,7 +124,7 @@ TDeckEditing::~TDeckEditing() = default;
 void TDeckEditing::Forget() { Opened.reset(); }
 
 void TDeckEditing::Bind(TValueBox& row) {
-    const TRowEditorKind kind = EditorKindOf(row);
+    const TRowEditorKind kind = EditorKindOf(Deck, row);
     if (!kind.Ops) return;
     Opened = std::make_unique<TRowSnapshot>(row);
     ChangedWhenOpened = Deck.Changed;
@@ -152,7 +152,7 @@ void THIPrefDeck::CommitCurrent() { Editing.Commit(); }
 void TDeckEditing::Commit() {
     TEditorSlots& slots = EditorSlots();
     TValueBox* row = Deck.CurrentRow;
-    const TRowEditorKind kind = row ? EditorKindOf(*row) : TRowEditorKind{};
+    const TRowEditorKind kind = row ? EditorKindOf(Deck, *row) : TRowEditorKind{};
     // Copies: a commit reports the change, and a receiver may reload the rows.
     const TControlRef<TLabel> glyph = row ? row->GlyphCell : TControlRef<TLabel>();
     const uint32_t rowColor = row ? row->Rec.RowColor : 0;
@@ -182,7 +182,7 @@ void TDeckEditing::Commit() {
 
 bool THIPrefDeck::HoldsEdit() const {
     const TValueBox* row = CurrentRow;
-    const TRowEditorKind kind = row ? EditorKindOf(*row) : TRowEditorKind{};
+    const TRowEditorKind kind = row ? EditorKindOf(Deck, *row) : TRowEditorKind{};
     if (!kind.Ops || !kind.Ops->HoldsEdit) return false;
     const std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
     return slot && kind.Ops->HoldsEdit(*slot, *row);
@@ -193,7 +193,7 @@ bool THIPrefDeck::HoldsEdit() const {
 void TDeckEditing::Cancel() {
     TValueBox* row = Deck.CurrentRow;
     if (!row || !Opened || !Opened->IsOf(*row)) return;
-    const TRowEditorKind kind = EditorKindOf(*row);
+    const TRowEditorKind kind = EditorKindOf(Deck, *row);
     if (!kind.Ops) return;
     Opened->Restore(*row);
     const int index = Deck.RowIndex(*row);
@@ -212,7 +212,7 @@ void TDeckEditing::Cancel() {
 void TDeckEditing::Refresh() {
     TValueBox* row = Deck.CurrentRow;
     if (!row) return;
-    const TRowEditorKind kind = EditorKindOf(*row);
+    const TRowEditorKind kind = EditorKindOf(Deck, *row);
     if (!kind.Ops) return;
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
     if (slot && kind.Ops->Rebind) {

@@ -18,8 +18,8 @@ namespace prefdeck {
 namespace {
 
 // What the tooltip of a value cell shows: the list behind a list mark, or the cell's text.
-std::string ValueTip(const TValueBox& row, const TControl& cell, bool& always) {
-    const TValueTypeInfo* type = row.IsGroup() ? nullptr : FindValueType(row.Rec.ValueType);
+std::string ValueTip(const TValueBox& row, const TValueTypeInfo* type, const TControl& cell,
+                     bool& always) {
     always = type && type->Cell == TCellText::ListMark && !row.Rec.Value.empty();
     return always ? row.Rec.Value : cell.Text();
 }
@@ -45,7 +45,7 @@ void TDeckTips::RowRealised(TValueBox& row) {
         TValueBox* owner = &row;
         value->OnMouseEnter = [this, owner](TControl& cell) {
             bool always = false;
-            const std::string text = ValueTip(*owner, cell, always);
+            const std::string text = ValueTip(*owner, Deck.RowType(*owner), cell, always);
             if (always && Tips)
                 Tips->Track(cell, text);
             else

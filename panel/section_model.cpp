@@ -35,6 +35,7 @@ TSectionModel::TSectionModel(const std::vector<std::string>& lines, const TSecti
         } else {
             row.Prop = ParsePropLine(line, mode, scrambleKey);
             row.ValueText = ValueCellText(row.Prop);
+            row.Type = FindValueType(row.Prop.ValueType);
             if (planned.Group >= 0) Groups[static_cast<size_t>(planned.Group)].Members.push_back(index);
         }
         Rows.push_back(std::move(row));

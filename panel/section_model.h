@@ -24,6 +24,7 @@
 
 #include "panel/row_plan.h"
 #include "rows/prop_line.h"
+#include "rows/value_types.h"
 
 namespace prefdeck {
 
@@ -34,6 +35,9 @@ struct TModelRow {
     int Group = -1;      // the group the row is in; -1 for ungrouped rows
     bool IsGroup = false;  // a group title row
     bool GroupEnd = false;  // the last row of its group (a closing line follows)
+    // The type table's entry of the code as stored, looked up once at build: what the panel, its
+    // editors and the save decide on. None for group titles and codes without an entry.
+    const TValueTypeInfo* Type = nullptr;
     bool FilterShown = true;  // the filter leaves the row shown (titles: their group is shown)
     bool Changed = false;     // a value change was reported since the section was loaded or saved
     std::string ValueText;    // what the value cell shows; empty for group titles

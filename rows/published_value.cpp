@@ -8,7 +8,10 @@
 namespace prefdeck {
 
 TData PublishedValue(const TPropLine& prop) {
-    const TValueTypeInfo* type = FindValueType(prop.ValueType);
+    return PublishedValue(prop, FindValueType(prop.ValueType));
+}
+
+TData PublishedValue(const TPropLine& prop, const TValueTypeInfo* type) {
     switch (type ? type->Published : TPublished::None) {
     case TPublished::None: return TData();
     case TPublished::Integer: return TData::Integer(ReadIntSaturated(prop.Value));
