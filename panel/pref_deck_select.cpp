@@ -182,7 +182,7 @@ void TDeckEditing::Commit() {
 
 bool THIPrefDeck::HoldsEdit() const {
     const TValueBox* row = CurrentRow;
-    const TRowEditorKind kind = row ? EditorKindOf(Deck, *row) : TRowEditorKind{};
+    const TRowEditorKind kind = row ? EditorKindOf(*this, *row) : TRowEditorKind{};
     if (!kind.Ops || !kind.Ops->HoldsEdit) return false;
     const std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];
     return slot && kind.Ops->HoldsEdit(*slot, *row);
