@@ -295,3 +295,13 @@ TEST(SectionModel, KeyOrderSkipsTheMembersOfAFoldedGroup) {
     model.SetExpanded(0, false);
     EXPECT_EQ(Names(model, model.ReachableOrder()), folded);
 }
+
+// Each row's type entry is found once at build, from the code as stored: a code read outside
+// 0-255 decides as its low byte does; titles and codes without an entry have none.
+TEST(SectionModel, RowsKeepTheirTypeEntry) {
+    TSectionModel model = ModelOf({"##G=g", "A=a|1|1", "B=b|257|5", "C=c|99|x", "##"});
+    EXPECT_EQ(model.Row(0).Type, nullptr);
+    EXPECT_EQ(model.Row(1).Type, FindValueType(vtInteger));
+    EXPECT_EQ(model.Row(2).Type, FindValueType(vtInteger));
+    EXPECT_EQ(model.Row(3).Type, nullptr);
+}
