@@ -21,6 +21,10 @@ namespace {
 
 constexpr int kPaletteRows = 18;
 constexpr int kPaletteCols = 12;
+constexpr int kPaletteCellSize = 10;
+constexpr int kCellSpacing = 3;
+constexpr int kMatrixFrameExtra = 7;
+constexpr int kBottomBarMargin = 2;
 constexpr int kExtraHeight = 45;  // the recent row and the bottom bar below the palette
 constexpr int kBottomBarHeight = 22;
 constexpr int kRecentHolderHeight = 20;
@@ -85,6 +89,8 @@ void TColorEdit::RebuildPopup() {
 
 // Built once per instance; afterwards the pop-up is only shown, hidden and moved.
 void TColorEdit::BuildPopup() {
+    PopupDpi_ = Def ? Def->Dpi : kBaseDpi;
+    auto px = [dpi = PopupDpi_](int figure) { return Scaled(figure, dpi); };
     Popup_ = std::make_unique<TForm>(nullptr, TFormBorder::None);
     TForm& popup = *Popup_;
     popup.SetSize(0, 0);
@@ -99,6 +105,11 @@ void TColorEdit::BuildPopup() {
     TColorMatrix& palette = *Palette_;
     palette.OnColorPick = [this](TColorMatrix&, int, int, uint32_t color) { PalettePick(color); };
     palette.CellName = ColorEditText;
+    palette.HorzSpacing = px(kCellSpacing);
+    palette.VertSpacing = px(kCellSpacing);
+    palette.FrameExtra = px(kMatrixFrameExtra);
+    palette.SetCellWidth(px(kPaletteCellSize));
+    palette.SetCellHeight(px(kPaletteCellSize));
     palette.SetRows(kPaletteRows);
     palette.SetCols(kPaletteCols);
     for (int row = 0; row < kPaletteRows; ++row)
@@ -108,13 +119,13 @@ void TColorEdit::BuildPopup() {
 
     BottomBar = &frame.Add<TPanel>(TEdge::None);
     BottomBar->SetAlign(TAlign::Bottom);
-    BottomBar->SetMargins(TMargins{2, 2, 2, 2});
-    BottomBar->SetHeight(kBottomBarHeight);
-    frame.SetHeight(frame.Height() + kExtraHeight);
+    BottomBar->SetMargins(TMargins::All(px(kBottomBarMargin)));
+    BottomBar->SetHeight(px(kBottomBarHeight));
+    frame.SetHeight(frame.Height() + px(kExtraHeight));
 
     RecentHolder = &frame.Add<TLabel>();
     RecentHolder->SetAlign(TAlign::Bottom);
-    RecentHolder->SetHeight(kRecentHolderHeight);
+    RecentHolder->SetHeight(px(kRecentHolderHeight));
     RecentHolder->SetWidth(frame.Width());
     RecentHolder->SetColor(clWindow);
 
@@ -123,11 +134,14 @@ void TColorEdit::BuildPopup() {
     TPanel& recentControl = *recentRow.Panel();
     recentControl.SetStyle(kRecentRowStyle);
     recentControl.SetExStyle(WS_EX_CONTROLPARENT);
+    recentRow.HorzSpacing = px(kCellSpacing);
+    recentRow.VertSpacing = px(kCellSpacing);
+    recentRow.FrameExtra = px(kMatrixFrameExtra);
     recentRow.SetRows(1);
     recentRow.SetCols(kRecentColorCount);
-    recentRow.SetCellWidth(kRecentCellSize);
-    recentRow.SetCellHeight(kRecentCellSize);
-    recentControl.SetHeight(kRecentRowHeight);
+    recentRow.SetCellWidth(px(kRecentCellSize));
+    recentRow.SetCellHeight(px(kRecentCellSize));
+    recentControl.SetHeight(px(kRecentRowHeight));
     recentControl.SetAlign(TAlign::Bottom);
     recentRow.OnColorPick = [this](TColorMatrix&, int, int, uint32_t color) { RecentPick(color); };
     recentRow.CellName = ColorEditText;
@@ -154,7 +168,7 @@ void TColorEdit::BuildPopup() {
     link.Font.Color = kLinkColor;
     link.HoverColor = kLinkHoverColor;
     link.HoverUnderline = true;
-    link.Height = kLinkHeight;
+    link.Height = px(kLinkHeight);
     link.Align = TAlign::Right;
     link.Init();
     link.onClick.Link(TWorkPoint{[this](TData&, int) { MoreColors(); }});
@@ -235,8 +249,9 @@ void TColorEdit::ClosePopup() {
 
 void TColorEdit::Toggle() {
     TControl* list = ColorList_->Control();
-    // The window that owned the pop-up took it along when it went: a new one is built.
-    if (!Popup_->Handle()) {
+    // The window that owned the pop-up took it along when it went, or the row has moved to
+    // another DPI than the closed pop-up was built for: a new one is built.
+    if (!Popup_->Handle() || (!PopupOpen_ && Def && Def->Dpi != PopupDpi_)) {
         PopupOpen_ = false;
         RebuildPopup();
         list = ColorList_->Control();

@@ -20,6 +20,7 @@
 #include "runtime/color_box_element.h"
 #include "runtime/label_element.h"
 #include "ui/control.h"
+#include "ui/dpi.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/panel.h"
@@ -132,6 +133,7 @@ private:
     TPart KeyPart_ = TPart::None;
     TMatrixCell KeyCell_{};
     int ListIndexAtDrop = -1;
+    int PopupDpi_ = kBaseDpi;  // the DPI the pop-up's figures were scaled to
 };
 
 // The panel's operations for the colour kind: Create attaches, Rebind attaches another row,

@@ -139,7 +139,7 @@ void TColorMatrix::UpdateSize() {
     Image_->Resize(width, height);
     Image_->Canvas().FillRect(RECT{0, 0, width, height}, BackgroundColor);
     if (TPanel* control = Panel()) {
-        control->SetSize(width + 7, height + 7);
+        control->SetSize(width + FrameExtra, height + FrameExtra);
         control->Invalidate();
     }
 }

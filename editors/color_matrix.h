@@ -84,6 +84,8 @@ public:
     int HorzSpacing = 3;
     int VertSpacing = 3;
     int BorderWidth = 1;
+    // The room the raised frame takes around the cells, in pixels.
+    int FrameExtra = 7;
     uint32_t BorderColor = 0x00808080;
     // True: a paint draws over the image as it is, without resizing and clearing it first.
     bool KeepImage = false;

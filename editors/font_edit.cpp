@@ -13,6 +13,7 @@
 #include "ui/combo_box.h"
 #include "ui/common_controls.h"
 #include "ui/dialogs.h"
+#include "ui/dpi.h"
 #include "ui/font_faces.h"
 #include "ui/label.h"
 #include "ui/panel.h"
@@ -23,6 +24,8 @@ namespace {
 
 // The editor panel's top margin while bound: the face list starts 2 pixels above its edge.
 constexpr int kBoundTopMargin = -2;
+// The room the dropped face list leaves right of its widest name.
+constexpr int kDroppedWidthExtra = 8;
 // The most names the dropped face list shows at once (KeyboardEditors).
 constexpr int kFaceListRows = 12;
 
@@ -52,7 +55,7 @@ void TFontEdit::BuildControls(TPanel& cell) {
     panel.SetVertAlign(TVertAlign::Center);
     panel.SetColor(cell.Color());
     ShowRowFont(cell);
-    panel.SetMarginTop(kBoundTopMargin);
+    panel.SetMarginTop(Scaled(kBoundTopMargin, Def->Dpi));
     panel.OnClick = [this](TControl&) { PanelClicked(); };
     panel.OnResize = [this](TControl&) { PlaceFaceList(); };
 
@@ -125,7 +128,8 @@ void TFontEdit::RemoveTypedFace() {
 void TFontEdit::FitFaceList() {
     TComboBox* faces = Faces.Get();
     if (!faces) return;
-    faces->SetDroppedWidth(faces->WidestItem() + GetSystemMetrics(SM_CXVSCROLL) + 8);
+    faces->SetDroppedWidth(faces->WidestItem() + GetSystemMetrics(SM_CXVSCROLL) +
+                           Scaled(kDroppedWidthExtra, Def ? Def->Dpi : kBaseDpi));
     const int itemHeight = std::max(1, faces->ItemHeight());
     const int shown = std::max(1, std::min(faces->Count(), kFaceListRows));
     // The list's frame, and with common controls 6 one pixel more: their list stands one pixel
@@ -173,7 +177,7 @@ void TFontEdit::Rebind(TValueBox& row) {
     }
     Panel->Show();
     AttachGlyph(row);
-    Panel->SetMarginTop(kBoundTopMargin);
+    Panel->SetMarginTop(Scaled(kBoundTopMargin, Def->Dpi));
 }
 
 void TFontEdit::Commit(TValueBox& row) {

@@ -6,14 +6,17 @@
 #include "rows/value_box.h"
 #include "ui/colors.h"
 #include "ui/combo_box.h"
+#include "ui/dpi.h"
 #include "ui/panel.h"
 
 namespace prefdeck {
 
 namespace {
 
-// Value cells lower than this get margins of -2, so that the list covers the cell's edges.
+// Value cells lower than this get margins of -2, so that the list covers the cell's edges
+// (both figures at 96 DPI).
 constexpr int kOverlapBelowHeight = 24;
+constexpr int kOverlap = 2;
 
 }  // namespace
 
@@ -32,10 +35,12 @@ void TListEdit::BuildList(TValueBox& row) {
     if (!cell) return;
     TComboBox& list = cell->Add<TComboBox>(TComboKind::DropDownList);
     List_ = list;
-    if (cell->Height() < kOverlapBelowHeight) {
-        cell->SetMarginTop(-2);
-        cell->SetMarginLeft(-2);
-        cell->SetMarginRight(-2);
+    const int dpi = row.Rec.Dpi;
+    if (cell->Height() < Scaled(kOverlapBelowHeight, dpi)) {
+        const int overlap = -Scaled(kOverlap, dpi);
+        cell->SetMarginTop(overlap);
+        cell->SetMarginLeft(overlap);
+        cell->SetMarginRight(overlap);
     }
     list.SetAlign(TAlign::Top);
     list.SetColor(clWindow);

@@ -18,18 +18,6 @@ namespace prefdeck {
 
 namespace {
 
-SYSTEMTIME SystemTimeOf(const TDateTimeRec& value) {
-    SYSTEMTIME time{};
-    time.wYear = value.Year;
-    time.wMonth = value.Month;
-    time.wDay = value.Day;
-    time.wHour = value.Hour;
-    time.wMinute = value.Minute;
-    time.wSecond = value.Second;
-    time.wMilliseconds = value.Millisecond;
-    return time;
-}
-
 char LowerAsciiChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool SameAsciiName(std::string_view a, std::string_view b) {
@@ -153,7 +141,8 @@ SYSTEMTIME TPrefDeckSettings::ReadSystemTime(const std::string& section, const s
     const double none = std::nan("");
     const double days = Store->ReadDayNumber(section, key, none);
     if (std::isnan(days)) return def;
-    SYSTEMTIME time = SystemTimeOf(DecodeDateTime(days));
+    SYSTEMTIME time;
+    ToSystemTime(DecodeDateTime(days), time);
     // Day 0, 30.12.1899, was a Saturday.
     const long long whole = static_cast<long long>(std::floor(days));
     time.wDayOfWeek = static_cast<WORD>(((whole + 6) % 7 + 7) % 7);

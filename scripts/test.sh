@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test: the native tests of the portable code (with sanitizers), then the GUI tests
-# under Wine; the clang and 32-bit trees are built beside them. Ends with one summary line;
-# fails when a test fails or when no test ran.
+# under Wine; the clang and 32-bit trees are built beside them, and the clang tree's GUI tests
+# run under Wine too. Ends with one summary line; fails when a test fails or when no test ran.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/build.sh" || { echo "tests: build failed"; exit 1; }
@@ -9,7 +9,7 @@ source "$root/scripts/wine_env.sh"
 
 results="$root/build/test-results"
 rm -rf "$results"
-mkdir -p "$results/native" "$results/win" "$results/e2e" "$results/dpi"
+mkdir -p "$results/native" "$results/win" "$results/clang" "$results/e2e" "$results/dpi"
 status=0
 
 # The clang and i686 trees build while the other tests run, at the lowest priority so that they
@@ -39,6 +39,18 @@ echo "== the programs end to end"
 echo "== the CMake package: install, build a consumer, run it"
 "$root/tests/package/package_test.sh" || status=1
 
+echo "== the clang and i686 builds"
+wait $cross_pid
+cross_status=$?
+cat "$root/build/cross.out"
+[ $cross_status -eq 0 ] || status=1
+
+echo "== the GUI tests built by clang, under Wine"
+# In the main prefix at 96 DPI, sharded as the GCC ones; their reports go to results/clang.
+if [ $cross_status -eq 0 ]; then
+    ctest --test-dir "$root/build/clang" --output-on-failure -j "${PD_JOBS:-$(nproc)}" --timeout 900 || status=1
+fi
+
 echo "== the panel at 144 and 192 DPI"
 # The prefix of the DPI tests takes each DPI in turn; the panel's DPI tests run there alone.
 for dpi in 144 192; do
@@ -50,15 +62,9 @@ for dpi in 144 192; do
     grep -E '^\[  (PASSED|FAILED) ' "$root/build/dpi-$dpi.log" | sed "s/^/$dpi DPI: /"
 done
 
-echo "== the clang and i686 builds"
-wait $cross_pid
-cross_status=$?
-cat "$root/build/cross.out"
-[ $cross_status -eq 0 ] || status=1
-
 # Every GoogleTest program leaves one XML report; add up what they ran.
 passed=0 failed=0 skipped=0
-for xml in "$results"/native/*.xml "$results"/win/*.xml "$results"/e2e/*.xml "$results"/dpi/*.xml; do
+for xml in "$results"/native/*.xml "$results"/win/*.xml "$results"/clang/*.xml "$results"/e2e/*.xml "$results"/dpi/*.xml; do
     [ -f "$xml" ] || continue
     line=$(grep -m1 '<testsuites ' "$xml")
     t=$(sed -n 's/.* tests="\([0-9]*\)".*/\1/p' <<<"$line")

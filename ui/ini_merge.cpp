@@ -16,16 +16,6 @@ constexpr size_t kNone = static_cast<size_t>(-1);
 // lines are matched in order, first come first served.
 constexpr size_t kAlignCells = size_t{1} << 22;
 
-std::string_view TrimmedView(std::string_view text) {
-    size_t first = 0;
-    size_t last = text.size();
-    while (first < last && IsIniBlank(text[first]))
-        ++first;
-    while (last > first && IsIniBlank(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
-
 std::string FirstLineBreak(const std::vector<TIniRawLine>& lines) {
     for (const TIniRawLine& line : lines)
         if (!line.End.empty()) return std::string(line.End);

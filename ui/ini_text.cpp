@@ -4,7 +4,9 @@
 
 namespace prefdeck {
 
-namespace {
+bool IsIniBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == '\x1A';
+}
 
 std::string_view TrimmedView(std::string_view text) {
     size_t first = 0;
@@ -14,12 +16,6 @@ std::string_view TrimmedView(std::string_view text) {
     while (last > first && IsIniBlank(text[last - 1]))
         --last;
     return text.substr(first, last - first);
-}
-
-}  // namespace
-
-bool IsIniBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f' || c == '\x1A';
 }
 
 std::vector<TIniRawLine> SplitIniLines(std::string_view bytes) {

@@ -21,6 +21,8 @@ namespace prefdeck {
 
 // Blanks the profile functions trim: space, tab, CR, LF, vertical tab, form feed and Ctrl-Z.
 bool IsIniBlank(char c);
+// Text without the INI blanks at both ends.
+std::string_view TrimmedView(std::string_view text);
 
 // One line of the file: its text without the line break, and the break that ends it (CR LF, CR,
 // LF, or nothing on the last line).

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "tests/gui/pref_deck_fixture.h"
+#include "editors/color_edit.h"
+#include "editors/font_edit.h"
+#include "editors/list_edit.h"
 #include "editors/number_edit.h"
 #include "ui/dpi.h"
 #include "ui/edit.h"
@@ -35,7 +38,6 @@ const std::vector<std::string> kSettings{
     "A;A=a|1|1",
 };
 
-// The extent of the text in the font the control draws with.
 TNumberEdit* NumberEditor() { return EditorSlots().As<TNumberEdit>(TEditorKind::Number); }
 
 // Keys as the keyboard delivers them, straight to the window (the test needs no focus).
@@ -48,6 +50,7 @@ void TypeInto(HWND window, const std::string& keys) {
     }
 }
 
+// The extent of the text in the font the control draws with.
 SIZE TextExtent(const TControl& control, const std::string& text) {
     HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, control.FontHandle());
@@ -138,6 +141,87 @@ TEST_F(PrefDeckDpiTest, NoTextIsCut) {
     // The help area holds a line of help below its margins.
     TLabel& help = *deck.HelpLabel;
     ExpectTextFits(help, "Who you are", "help");
+}
+
+// The editors' own figures: the colour pop-up (166 x 289 at 96 DPI) with its palette cells,
+// recent row and bottom bar, the list's overlap of a low value cell, the font editor's margin.
+// Sums of rounded figures may stray by a pixel per cell from the scaled whole.
+TEST_F(PrefDeckDpiTest, TheEditorsFiguresAreScaled) {
+    THIPrefDeck& deck = MakeDeck({"Fore;Text=Text colour|8|clBlack", "M;Mode=Mode|4|0|low,mid,high",
+                                  "F;Font=Font|15|Arial,10,0,0,204"});
+    const int dpi = deck.Dpi();
+    auto px = [dpi](int figure) { return Scaled(figure, dpi); };
+
+    Click(*Row(0).ValueCell);
+    Click(*Row(0).ValueCell);
+    TColorEdit* colour = EditorSlots().As<TColorEdit>(TEditorKind::Colour);
+    ASSERT_NE(colour, nullptr);
+    ASSERT_TRUE(colour->PopupOpen());
+    const TForm& popup = *colour->Popup();
+    if (dpi == kBaseDpi) {
+        EXPECT_EQ(popup.Width(), 166);
+        EXPECT_EQ(popup.Height(), 289);
+    }
+    EXPECT_NEAR(popup.Width(), px(166), 12);
+    EXPECT_NEAR(popup.Height(), px(289), 18);
+    struct TMatrixCase {
+        const char* What;
+        TColorMatrix& Matrix;
+        int Cell;
+    };
+    for (const TMatrixCase& m : {TMatrixCase{"palette", colour->Palette(), 10},
+                                 TMatrixCase{"recent row", colour->RecentRow(), 12}}) {
+        SCOPED_TRACE(m.What);
+        EXPECT_EQ(m.Matrix.CellWidth(), px(m.Cell));
+        EXPECT_EQ(m.Matrix.CellHeight(), px(m.Cell));
+        EXPECT_EQ(m.Matrix.HorzSpacing, px(3));
+        EXPECT_EQ(m.Matrix.VertSpacing, px(3));
+        // Every cell lies inside the control that shows it.
+        const RECT last = m.Matrix.CellRect(m.Matrix.Rows() - 1, m.Matrix.Cols() - 1);
+        EXPECT_LE(last.right, m.Matrix.Panel()->ClientRect().Width());
+        EXPECT_LE(last.bottom, m.Matrix.Panel()->ClientRect().Height());
+    }
+    EXPECT_EQ(colour->RecentRow().Panel()->Height(), px(16));
+    TControl& bar = *colour->ColorList().Control()->Parent();
+    EXPECT_EQ(bar.Height(), px(22));
+    EXPECT_EQ(bar.Margins(), TMargins::All(px(2)));
+    EXPECT_EQ(colour->Link().Control()->Parent(), &bar);
+    ExpectTextFits(*colour->Link().Control(), "More colors...", "link");
+
+    Click(*Row(1).ValueCell);
+    TListEdit* list = EditorSlots().As<TListEdit>(TEditorKind::List);
+    ASSERT_NE(list, nullptr);
+    ASSERT_LT(Row(1).ValueCell->Height(), px(24));
+    const TMargins overlap = Row(1).ValueCell->Margins();
+    EXPECT_EQ(overlap.Top, -px(2));
+    EXPECT_EQ(overlap.Left, -px(2));
+    EXPECT_EQ(overlap.Right, -px(2));
+
+    Click(*Row(2).ValueCell);
+    TFontEdit* font = EditorSlots().As<TFontEdit>(TEditorKind::Font);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->EditorPanel()->Margins().Top, -px(2));
+    EXPECT_EQ(font->FaceList()->Top(), -px(2));
+}
+
+// A closed colour pop-up built at one DPI is built again at the row's new DPI when it opens.
+TEST_F(PrefDeckDpiTest, TheColourPopupFollowsADpiChange) {
+    THIPrefDeck& deck = MakeDeck({"Fore;Text=Text colour|8|clBlack"});
+    const int dpi = deck.Dpi();
+    Click(*Row(0).ValueCell);
+    Click(*Row(0).ValueCell);
+    TColorEdit* colour = EditorSlots().As<TColorEdit>(TEditorKind::Colour);
+    ASSERT_NE(colour, nullptr);
+    ASSERT_TRUE(colour->PopupOpen());
+    Click(*Row(0).ValueCell);
+    ASSERT_FALSE(colour->PopupOpen());
+    deck.SetDpi(2 * dpi);
+    colour = EditorSlots().As<TColorEdit>(TEditorKind::Colour);
+    ASSERT_NE(colour, nullptr);
+    Click(*Row(0).ValueCell);
+    ASSERT_TRUE(colour->PopupOpen());
+    EXPECT_EQ(colour->Palette().CellWidth(), Scaled(10, 2 * dpi));
+    EXPECT_NEAR(colour->Popup()->Width(), Scaled(166, 2 * dpi), 12);
 }
 
 // Moving to a screen of twice the DPI and back: every figure follows each time, and the current
