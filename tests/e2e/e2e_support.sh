@@ -54,8 +54,13 @@ wait_for() {
     return 1
 }
 
-# True when the file's checksum is no longer BEFORE.
-file_changed() { [ "$(md5sum < "$1")" != "$2" ]; }
+# True when the file's checksum is no longer BEFORE. A file that is not there at the moment (a
+# save replacing it) has not changed yet.
+file_changed() {
+    local sum
+    sum=$(md5sum < "$1" 2>/dev/null) || return 1
+    [ "$sum" != "$2" ]
+}
 
 visible() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ]; }
 
