@@ -16,19 +16,6 @@
 
 namespace prefdeck {
 
-namespace {
-
-char LowerAsciiChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameAsciiName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LowerAsciiChar(a[i]) != LowerAsciiChar(b[i])) return false;
-    return true;
-}
-
-}  // namespace
-
 TPrefDeckSettings::TPrefDeckSettings(const std::string& fileName)
     : Path_(ResolveSettingsPath(fileName, ProgramFolder())),
       Store(std::make_unique<TSettingsStore>()) {
@@ -54,7 +41,7 @@ void TPrefDeckSettings::Reload() {
     if (!Readable) return;
     bool listed = false;
     for (std::string& name : file.SectionNames()) {
-        listed = listed || SameAsciiName(name, kSectionListSection);
+        listed = listed || SameAscii(name, kSectionListSection);
         std::vector<std::string> lines = file.ReadSection(name).Lines();
         Store->AddSection(std::move(name), std::move(lines));
     }

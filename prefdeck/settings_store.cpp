@@ -14,17 +14,6 @@ namespace prefdeck {
 
 namespace {
 
-bool SameAscii(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 bool IsChoice(const TPropLine& prop) {
     return prop.ValueType == vtCombo || prop.ValueType == vtComboEx;
 }
@@ -65,6 +54,17 @@ constexpr const char* kDatePicture = "dd.MM.yyyy";
 constexpr const char* kTimePicture = "HH:mm:ss";
 
 }  // namespace
+
+bool SameAscii(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
 
 void TSettingsStore::AddSection(std::string name, std::vector<std::string> lines) {
     if (SectionOf(name)) return;

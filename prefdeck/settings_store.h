@@ -13,6 +13,10 @@
 
 namespace prefdeck {
 
+// Names compared as the system's INI reader compares section names: ASCII letters without
+// regard to case, every other byte exactly.
+bool SameAscii(std::string_view a, std::string_view b);
+
 struct TSettingsSection {
     std::string Name;
     std::vector<std::string> Read;   // the lines as the file held them at the load or last save

@@ -18,17 +18,6 @@ namespace {
 
 constexpr const char* kOther = "Zother;Other=Not the one|1|5";
 
-bool SameAscii(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 // What a text reads back as: every line break and every "#13#10" as CR LF.
 std::string Breaks(const std::string& text) {
     std::string out;
