@@ -109,6 +109,9 @@ void THIPrefDeck::CreateRowsArea(TVisibility visibility) {
     TScrollBox& box = RightPane->Add<TScrollBox>(TEdge::None);
     box.SetAlign(TAlign::Fill);
     box.SetVisible(visibility == TVisibility::Visible);
+    // The rows stand where the section model puts them, less the scroll position.
+    box.SetPlacedContent(0);
+    box.OnPlace = [this](TControl&) { PlaceRows(); };
     RowsArea = box;
     Keyboard.AreaCreated(box);
 }

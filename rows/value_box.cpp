@@ -159,6 +159,14 @@ void TValueBox::Realise() {
     if (!PendingMarker.empty()) SetMarker(std::exchange(PendingMarker, std::string()));
 }
 
+void TValueBox::Unrealise() {
+    if (!Built) return;
+    if (!Rec.IsGroup) Rec.Line = WrittenLine(NameMode(Rec.FlatMode));
+    PendingMarker = Marker();
+    DestroyWindows();
+    Built = false;
+}
+
 void TValueBox::BuildWindows(const TPropLine& prop) {
     Built = true;
     TControl* parent = Rec.Parent.Get();
@@ -199,7 +207,9 @@ void TValueBox::BuildWindows(const TPropLine& prop) {
     if (!Rec.IsGroup) FillByType(prop);
 }
 
-TValueBox::~TValueBox() {
+TValueBox::~TValueBox() { DestroyWindows(); }
+
+void TValueBox::DestroyWindows() {
     // The remaining cells are not laid out again after each one goes, and their windows go
     // with the row panel's in one call; both holds end with the row panel.
     std::optional<TControl::TLayoutSuspension> noLayout;

@@ -95,6 +95,10 @@ public:
     // Builds the row panel and its cells, once; the marker set meanwhile goes into its cell.
     void Realise();
     bool Realised() const { return Built; }
+    // Gives the windows up again: the line becomes what the writer makes of the row, so that
+    // the row answers, saves and realises from it as a row that never had windows does.
+    // Never from a handler of one of the row's own cells.
+    void Unrealise();
 
     // The relays bound to the cells' clicks; each calls the panel's callback when it is set.
     void DoSelect();
@@ -140,6 +144,7 @@ public:
 private:
     void Build(const TPropLine& prop, TRowWindows windows);
     void BuildWindows(const TPropLine& prop);
+    void DestroyWindows();
     TPropLine ParsedLine() const;
     void BuildMarker();
     void BuildPropertyCells();

@@ -56,8 +56,8 @@ protected:
 }  // namespace
 
 // A load makes the windows of what can be seen: plain rows, containers and titles. The members
-// come with the first unfold, in order, in the caption's column, each with its tree marker, and
-// stand where rows made at load stood; folding keeps them.
+// come with the unfold, in order, in the caption's column, each with its tree marker, and stand
+// where rows made at load stood; folding gives them up.
 TEST_F(PrefDeckRowsInViewTest, MembersOfAFoldedGroupGetTheirWindowsWhenItUnfolds) {
     THIPrefDeck& deck = MakeDeck(kSection);
     ASSERT_EQ(Rows().size(), 8u);
@@ -98,9 +98,11 @@ TEST_F(PrefDeckRowsInViewTest, MembersOfAFoldedGroupGetTheirWindowsWhenItUnfolds
     EXPECT_EQ(Named("Height").RowPanel->Top(), container.Top() + container.Height() + 20);
     EXPECT_FALSE(Named("Flag").Realised());
 
+    // Folded away, the members give their windows up; the next unfold makes them again.
     DoubleClick(*title.NameCell);
     EXPECT_EQ(container.Height(), 20);
-    EXPECT_TRUE(Named("Fore").RowPanel.Alive());
+    EXPECT_FALSE(Named("Fore").Realised());
+    EXPECT_EQ(Named("Fore").Marker(), Byte(kMarkerMember));
     DoubleClick(*title.NameCell);
     EXPECT_EQ(WindowsIn(area), 2 * kPropertyRowWindows +
                                    2 * (kGroupContainerWindows + kGroupTitleRowWindows) +
@@ -156,7 +158,7 @@ TEST_F(PrefDeckRowsInViewTest, FilterAndFoldOnRowsWithoutWindows) {
     DoubleClick(*Named("Colours").NameCell);
     ASSERT_TRUE(Named("Back").RowPanel.Alive());
     EXPECT_TRUE(IsWindowVisible(Named("Back").RowPanel->Handle()));
-    EXPECT_FALSE(IsWindowVisible(Named("Fore").RowPanel->Handle()));
+    EXPECT_FALSE(Named("Fore").Realised());
     EXPECT_EQ(Named("Back").RowPanel->Top(), 20);
     EXPECT_EQ(ContainerOf(Named("Colours"))->Height(), deck.Model().GroupHeight(0));
 
@@ -183,15 +185,15 @@ TEST_F(PrefDeckRowsInViewTest, AGroupTooLargeToUnfoldStaysFolded) {
     EXPECT_EQ(ContainerOf(Named("More"))->Height(), 40);
 }
 
-// A row of a folded group made current by the host gets its windows (its whole group's), so its
-// editor has cells to live in.
+// A row of a folded group made current by the host gets its windows, so its editor has cells to
+// live in; it stands cut off below its folded container, and the other members have none.
 TEST_F(PrefDeckRowsInViewTest, MakingAFoldedMemberCurrentGivesItWindows) {
     THIPrefDeck& deck = MakeDeck(kSection);
     TValueBox& fore = Named("Fore");
     deck.MakeCurrent(fore);
     EXPECT_EQ(deck.Current(), &fore);
     ASSERT_TRUE(fore.RowPanel.Alive());
-    EXPECT_TRUE(Named("Face").RowPanel.Alive());
+    EXPECT_FALSE(Named("Face").Realised());
     EXPECT_EQ(fore.RowPanel->Top(), 20);
     EXPECT_EQ(ContainerOf(fore)->Height(), 20);
 }
