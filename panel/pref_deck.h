@@ -34,6 +34,7 @@
 #include "panel/save_lines.h"
 #include "panel/section_model.h"
 #include "rows/row_look.h"
+#include "rows/value_box.h"
 #include "rows/scramble.h"
 #include "runtime/points.h"
 #include "runtime/win_element.h"
@@ -357,6 +358,9 @@ private:
     void DressRow(TValueBox& row);
     // The windows the next pass would make for the band as it stands now.
     int WindowsToRealise() const;
+    void ReleaseRow(TValueBox& row, TScrollBox& area, size_t spareLimit);
+    // Destroys the windows rows gave up (their sizes are for another DPI).
+    void DropSpareRows();
 
     // After every build of the rows: tooltips and the filter.
     void RowsBuilt();
@@ -413,6 +417,9 @@ private:
     // The rows that have windows and the groups that have containers, in order.
     std::vector<int> Windowed;
     std::vector<int> LiveGroups;
+    // Windows rows gave up, hidden in the rows area, for the rows that enter the band.
+    std::vector<TRowWindowSet> SpareRows;
+    std::vector<TRowWindowSet> SpareTitles;
     // A row being given its windows out of the band.
     int ArrivingRow = TSectionModel::kNoRow;
     bool PlacingRows = false;

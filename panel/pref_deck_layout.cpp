@@ -246,6 +246,7 @@ void THIPrefDeck::SetDpi(int dpi) {
         if (TLabel* nothing = NoMatchLabel.Get()) nothing->SetHeight(Px(RowHeight));
         if (TScrollBox* area = RowsArea.Get()) {
             TControl::TLayoutSuspension rowsLayout(*area);
+            DropSpareRows();
             RowModel.SetRowHeight(Px(RowHeight));
             for (const auto& row : Rows)
                 row->SetRowHeight(Px(RowHeight), dpi);

@@ -215,6 +215,9 @@ void THIPrefDeck::ResetRowWindows(int groups) {
     ContainerStrips.assign(static_cast<size_t>(std::max(groups, 0)), TRowBand{});
     Windowed.clear();
     LiveGroups.clear();
+    // Their windows go with the rows area or were destroyed with its children.
+    SpareRows.clear();
+    SpareTitles.clear();
 }
 
 void THIPrefDeck::RefuseSection() {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "panel/pref_deck.h"
@@ -55,6 +56,28 @@ bool THIPrefDeck::RealiseRow(TValueBox& row) {
     PlaceRows();
     ArrivingRow = TSectionModel::kNoRow;
     return row.Realised();
+}
+
+// A row that was never current leaves its windows, hidden, for a row entering the band; one
+// that was (an editor may have lived in its cells) and one beyond what the band can take
+// destroy theirs.
+void THIPrefDeck::ReleaseRow(TValueBox& row, TScrollBox& area, size_t spareLimit) {
+    std::vector<TRowWindowSet>& spare = row.IsGroup() ? SpareTitles : SpareRows;
+    if (row.Host || spare.size() >= spareLimit) {
+        row.Unrealise();
+        return;
+    }
+    TRowWindowSet set = row.GiveUpWindows();
+    if (TPanel* panel = set.RowPanel.Get(); panel && panel->Parent() != &area) panel->SetParent(area);
+    spare.push_back(std::move(set));
+}
+
+void THIPrefDeck::DropSpareRows() {
+    for (std::vector<TRowWindowSet>* spare : {&SpareRows, &SpareTitles}) {
+        for (TRowWindowSet& set : *spare)
+            DestroyThroughParent(set.RowPanel);
+        spare->clear();
+    }
 }
 
 int THIPrefDeck::WindowsToRealise() const {
@@ -116,12 +139,14 @@ void THIPrefDeck::PlaceRows() {
             !std::binary_search(wanted.begin(), wanted.end(), kept))
             wanted.insert(std::lower_bound(wanted.begin(), wanted.end(), kept), kept);
 
+    TControl::TLayoutSuspension oneLayout(*area);
+    const size_t spareLimit = static_cast<size_t>(3 * view / std::max(rowHeight, 1) + 4);
     std::vector<int> keep;
     for (int index : Windowed) {
         if (std::binary_search(wanted.begin(), wanted.end(), index))
             keep.push_back(index);
         else if (static_cast<size_t>(index) < count)
-            Rows[static_cast<size_t>(index)]->Unrealise();
+            ReleaseRow(*Rows[static_cast<size_t>(index)], *area, spareLimit);
     }
     Windowed = std::move(keep);
 
@@ -138,8 +163,6 @@ void THIPrefDeck::PlaceRows() {
         GroupContainers[static_cast<size_t>(group)].Reset();
     }
 
-    TControl::TWindowBatch windows(*area);
-    TControl::TLayoutSuspension oneLayout(*area);
     auto place = [&](TControl& control, const TRect& target, bool placed) {
         if (control.Bounds() == target) return;
         if (placed && control.HasWindow() && OutOfView(control.Bounds(), view) &&
@@ -148,6 +171,9 @@ void THIPrefDeck::PlaceRows() {
         control.SetBounds(target);
     };
 
+    // The containers' windows come first: rows that take windows other rows gave up move into
+    // them.
+    std::optional<TControl::TWindowBatch> containerWindows(std::in_place, *area);
     const int strip = std::max(view, rowHeight);
     for (int group : groups) {
         TRowBand extent = ContainerStrip(RowModel, group, band, strip);
@@ -175,6 +201,9 @@ void THIPrefDeck::PlaceRows() {
         liveGroups.push_back(group);
     }
     LiveGroups = std::move(liveGroups);
+    containerWindows.reset();
+
+    TControl::TWindowBatch windows(*area);
 
     for (int index : wanted) {
         TValueBox& row = *Rows[static_cast<size_t>(index)];
@@ -185,7 +214,17 @@ void THIPrefDeck::PlaceRows() {
                                          GroupContainers[static_cast<size_t>(shown.Group)].Get())
                                    : area;
             row.Rec.Parent = TControlRef<TControl>(parent);
-            row.Realise();
+            std::vector<TRowWindowSet>& spare = row.IsGroup() ? SpareTitles : SpareRows;
+            // A container still waiting for its window (a load's) cannot take windows in yet.
+            while (!row.Realised() && !spare.empty() && parent && parent->HasWindow()) {
+                const TRowWindowSet set = std::move(spare.back());
+                spare.pop_back();
+                TPanel* panel = set.RowPanel.Get();
+                if (!panel) continue;
+                if (parent && panel->Parent() != parent) panel->SetParent(*parent);
+                row.RealiseOn(set);
+            }
+            if (!row.Realised()) row.Realise();
             DressRow(row);
             Windowed.insert(std::lower_bound(Windowed.begin(), Windowed.end(), index), index);
         }

@@ -101,7 +101,11 @@ TEST_F(PrefDeckLoadTest, GroupWithTwoMembersAndARowBelow) {
 
     EXPECT_EQ(ContainerOf(size), deck.RowsArea.Get());
     EXPECT_EQ(size.RowPanel->Top(), container->Top() + 20);
-    ASSERT_EQ(deck.RowsArea.Get()->ChildCount(), 2u);
+    // Besides the windows the members gave up, hidden there for other rows.
+    size_t shown = 0;
+    for (const auto& child : deck.RowsArea.Get()->Children())
+        shown += child->Visible();
+    ASSERT_EQ(shown, 2u);
 
     EXPECT_EQ(title.Marker(), kPlus);
     EXPECT_EQ(fore.Marker(), kMember);
