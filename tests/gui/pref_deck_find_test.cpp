@@ -104,6 +104,16 @@ protected:
     }
     std::string CurrentKey() const { return Deck->Current() ? Deck->Current()->Rec.Name : ""; }
     std::string Help() const { return Deck->HelpLabel.Get()->Text(); }
+    // Types a number into the row's editor and commits it with Enter.
+    void SetNumber(TValueBox& row, const std::string& text) {
+        Click(*row.ValueCell);
+        TNumberEdit* editor = EditorSlots().As<TNumberEdit>(TEditorKind::Number);
+        ASSERT_NE(editor, nullptr);
+        HWND number = editor->EditBox()->Handle();
+        SetWindowTextA(number, "");
+        Type(number, text);
+        Key(number, VK_RETURN);
+    }
     // One press of F3 (Shift+F3 with Back) where the focus is.
     void F3(bool back = false) {
         HWND focus = GetFocus();
@@ -252,13 +262,7 @@ TEST_F(PrefDeckFindTest, AnUnsavedValueIsFoundByItsNewText) {
     THIPrefDeck& deck = MakeFinding([](THIPrefDeck& d) { d.ShowFilter = false; });
     TypeFind("1024");
     EXPECT_EQ(Titles(), (std::vector<std::string>{"One (0)", "Two (0)", "Three (0)"}));
-    Click(*Row(0).ValueCell);
-    TNumberEdit* editor = EditorSlots().As<TNumberEdit>(TEditorKind::Number);
-    ASSERT_NE(editor, nullptr);
-    HWND number = editor->EditBox()->Handle();
-    SetWindowTextA(number, "");
-    Type(number, "1024");
-    Key(number, VK_RETURN);
+    SetNumber(Row(0), "1024");
     ASSERT_TRUE(deck.IsChanged());
     EXPECT_EQ(Titles(), (std::vector<std::string>{"One (1)", "Two (0)", "Three (0)"}));
     TypeFind("640");
@@ -270,4 +274,35 @@ TEST_F(PrefDeckFindTest, AnUnsavedValueIsFoundByItsNewText) {
     EXPECT_EQ(CurrentKey(), "W");
     EXPECT_EQ(deck.Section, "S1");
     EXPECT_TRUE(Script.Calls.empty());
+}
+
+// A switch whose save fails keeps the section: the step ends on the row it started from. Once
+// the file can be written, Yes saves the edit and the step reaches the hit.
+TEST_F(PrefDeckFindTest, ASectionThatMustStayEndsTheStep) {
+    THIPrefDeck& deck = MakeFinding();
+    SetNumber(Row(0), "1024");
+    ASSERT_TRUE(deck.IsChanged());
+    TypeFind("name");
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"One (0)", "Two (1)", "Three (0)"}));
+
+    SetFileAttributesA(SettingsFile().c_str(), FILE_ATTRIBUTE_READONLY);
+    Script.Queue(TDialogAnswer::Press(IDYES));
+    Script.Queue(TDialogAnswer::Press(IDOK));
+    SetFocus(Area());
+    F3();
+    EXPECT_EQ(Script.Calls.size(), 2u);
+    EXPECT_EQ(deck.Section, "S1");
+    EXPECT_EQ(deck.Navigator.Get()->Selected(), 0);
+    EXPECT_EQ(CurrentKey(), "W");
+    EXPECT_TRUE(deck.IsChanged());
+    EXPECT_EQ(GetFocus(), Area());
+
+    SetFileAttributesA(SettingsFile().c_str(), FILE_ATTRIBUTE_NORMAL);
+    Script.Queue(TDialogAnswer::Press(IDYES));
+    F3();
+    EXPECT_TRUE(Script.AllAnswered());
+    EXPECT_EQ(deck.Section, "S2");
+    EXPECT_EQ(CurrentKey(), "N");
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"One (0)", "Two (1)", "Three (0)"}));
+    EXPECT_NE(Folder.Read("Test.ini").find("W;Width=Window width|1|1024"), std::string::npos);
 }
