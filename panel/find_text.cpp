@@ -36,10 +36,6 @@ TSectionModel FindModel(const std::vector<std::string>& lines, TNameMode mode,
     return TSectionModel(lines, PlanRows(lines), 0, mode, scrambleKey);
 }
 
-std::string TitleWithHits(const std::string& title, int hits) {
-    return title + " (" + std::to_string(hits) + ")";
-}
-
 TFindStep StepToHit(const std::vector<std::vector<int>>& hits, int shown, int from,
                     TFindDirection direction) {
     const int count = static_cast<int>(hits.size());

@@ -28,9 +28,6 @@ std::vector<int> FindHits(const TSectionModel& model, const std::string& text);
 TSectionModel FindModel(const std::vector<std::string>& lines, TNameMode mode,
                         std::string_view scrambleKey);
 
-// A navigator title while a find is active: the title and its number of hits.
-std::string TitleWithHits(const std::string& title, int hits);
-
 enum class TFindDirection : uint8_t { Next, Previous };
 
 // Where a step lands: the section and the row, and whether it went round the end (Next) or the

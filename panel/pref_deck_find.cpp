@@ -17,6 +17,9 @@ namespace prefdeck {
 
 namespace {
 
+// The navigator column of the numbers of hits, at 96 DPI.
+constexpr int kHitsWidth = 36;
+
 bool Held(int key) { return GetKeyState(key) < 0; }
 
 }  // namespace
@@ -112,26 +115,29 @@ std::vector<std::vector<int>> TDeckFind::Hits() {
     return hits;
 }
 
-// The navigator's titles carry their numbers of hits exactly while the field holds a text.
+// The numbers of hits stand in a second column of the navigator exactly while the field holds a
+// text: a title cut short by the column's edge keeps its number in view.
 void TDeckFind::ShowCounts() {
     TListView* navigator = Deck.Navigator.Get();
     if (!navigator || !Deck.FindAllSections) return;
-    const std::vector<std::vector<int>> hits = ShownSection() < 0 ? std::vector<std::vector<int>>()
-                                                                   : Hits();
-    if (hits.empty() && !CountsShown) return;
-    if (!CountsShown) {
-        Titles.clear();
-        for (int i = 0; i < navigator->Count(); ++i)
-            Titles.push_back(navigator->ItemText(i));
+    const std::vector<std::vector<int>> hits =
+        ShownSection() < 0 ? std::vector<std::vector<int>>() : Hits();
+    const bool show = !hits.empty();
+    if (show != CountsShown) {
+        if (show && navigator->ColumnCount() < 2) navigator->AddColumn("", 0, THorzAlign::Right);
+        const int width = show ? Deck.Px(kHitsWidth) : 0;
+        const int taken = width - navigator->ColumnWidth(1);
+        navigator->SetColumnWidth(0, navigator->ColumnWidth(0) - taken);
+        navigator->SetColumnWidth(1, width);
+        CountsShown = show;
     }
-    CountsShown = !hits.empty();
-    for (int i = 0; i < navigator->Count() && static_cast<size_t>(i) < Titles.size(); ++i) {
-        const std::string& title = Titles[static_cast<size_t>(i)];
+    if (navigator->ColumnCount() < 2) return;
+    for (int i = 0; i < navigator->Count(); ++i) {
         const std::string text =
             static_cast<size_t>(i) < hits.size()
-                ? TitleWithHits(title, static_cast<int>(hits[static_cast<size_t>(i)].size()))
-                : title;
-        if (navigator->ItemText(i) != text) navigator->SetItemText(i, 0, text);
+                ? std::to_string(hits[static_cast<size_t>(i)].size())
+                : std::string();
+        if (navigator->ItemText(i, 1) != text) navigator->SetItemText(i, 1, text);
     }
 }
 

@@ -3,7 +3,8 @@
 // (FindAllSections). Its field is the filter box: with ShowFilter the find is the filter of the
 // section shown (the filter then matches what the find matches, values included, so every hit
 // of the section is shown); without it the box only finds. While the field holds a text the
-// navigator shows each section's number of hits beside its title. Ctrl+F focuses the field and
+// navigator shows each section's number of hits beside its title, in a column of
+// its own. Ctrl+F focuses the field and
 // selects its text, Esc there gives the keys back to the rows; F3 and Enter go to the next hit,
 // Shift+F3 and Shift+Enter to the previous one, from the field, the rows and the navigator,
 // switching sections through the usual save prompt and unfolding the hit's group. Going round
@@ -60,8 +61,7 @@ private:
     // The other sections as the file held them at the last build of the rows, by navigator item.
     std::vector<TSectionModel> Others;
     bool OthersRead = false;
-    // The navigator's titles while they carry the numbers of hits.
-    std::vector<std::string> Titles;
+    // The navigator shows the numbers of hits.
     bool CountsShown = false;
 };
 

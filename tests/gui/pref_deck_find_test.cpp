@@ -95,11 +95,16 @@ protected:
         SendMessageA(Box(), WM_CHAR, VK_BACK, 1);
         Type(Box(), text);
     }
+    // Each navigator title, with " (N)" while the column of the hits shows N beside it.
     std::vector<std::string> Titles() const {
         std::vector<std::string> titles;
         TListView& navigator = *Deck->Navigator.Get();
-        for (int i = 0; i < navigator.Count(); ++i)
+        const bool counts = navigator.ColumnCount() > 1 && navigator.ColumnWidth(1) > 0;
+        for (int i = 0; i < navigator.Count(); ++i) {
             titles.push_back(navigator.ItemText(i));
+            if (counts) titles.back() += " (" + navigator.ItemText(i, 1) + ")";
+            EXPECT_EQ(navigator.ItemText(i, 1).empty(), !counts);
+        }
         return titles;
     }
     std::string CurrentKey() const { return Deck->Current() ? Deck->Current()->Rec.Name : ""; }
@@ -136,8 +141,13 @@ TEST_F(PrefDeckFindTest, FindsAcrossThreeSections) {
     ASSERT_EQ(deck.Section, "S1");
     EXPECT_EQ(Titles(), (std::vector<std::string>{"One", "Two", "Three"}));
 
+    TListView& navigator = *deck.Navigator.Get();
+    const int columnWidth = navigator.ColumnWidth(0);
     TypeFind("colour");
     EXPECT_EQ(Titles(), (std::vector<std::string>{"One (2)", "Two (1)", "Three (2)"}));
+    // The numbers stand inside the list, however long a title: its column gives them room.
+    EXPECT_EQ(navigator.ColumnWidth(0) + navigator.ColumnWidth(1), columnWidth);
+    EXPECT_LE(columnWidth, navigator.ClientRect().Width());
     // The find is the filter of the section shown: its hits, in their unfolded group.
     EXPECT_FALSE(deck.RowShown(Row(0)));
     EXPECT_TRUE(deck.RowReachable(Row(2)));
@@ -202,6 +212,7 @@ TEST_F(PrefDeckFindTest, FindsAcrossThreeSections) {
     // No text: the titles are plain again and F3 only goes to the field.
     TypeFind("");
     EXPECT_EQ(Titles(), (std::vector<std::string>{"One", "Two", "Three"}));
+    EXPECT_EQ(navigator.ColumnWidth(0), columnWidth);
     SetFocus(Area());
     const std::string before = CurrentKey();
     F3();

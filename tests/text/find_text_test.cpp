@@ -82,11 +82,6 @@ TEST(FindText, RowsAreTheShownSectionsRows) {
     EXPECT_EQ(FindHits(edited, "1024"), std::vector<int>({0}));
 }
 
-TEST(FindText, TitlesCarryTheirHits) {
-    EXPECT_EQ(TitleWithHits("Colours", 3), "Colours (3)");
-    EXPECT_EQ(TitleWithHits("Пусто", 0), "Пусто (0)");
-}
-
 TEST(FindText, StepsGoThroughTheSectionsAndRound) {
     using D = TFindDirection;
     // Section 1 has no hit; section 0 two, section 2 one.
