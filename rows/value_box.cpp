@@ -211,7 +211,9 @@ void TValueBox::RealiseOn(const TRowWindowSet& set) {
     Splitter = set.Splitter;
     const TPropLine prop = ParsedLine();
     TPanel& rowPanel = *RowPanel;
-    Rec.RowStyle = rowPanel.Style();
+    // The style of a row panel as made, which it is hidden from here: a row that stops being
+    // current goes back to it.
+    Rec.RowStyle = rowPanel.Style() | WS_VISIBLE;
     Rec.RowExStyle = rowPanel.ExStyle();
     {
         TControl::TLayoutSuspension oneLayout(rowPanel);
