@@ -29,6 +29,7 @@
 #include "panel/pref_deck_sections.h"
 #include "panel/pref_deck_select.h"
 #include "panel/pref_deck_tips.h"
+#include "panel/pref_deck_watch.h"
 #include "panel/row_plan.h"
 #include "panel/save_lines.h"
 #include "panel/section_model.h"
@@ -149,6 +150,11 @@ public:
     // a row whose value differs from the one it holds there has its name underlined, and the
     // row's menu offers "Reset to default" and "Reset section to defaults". Empty: none.
     std::string DefaultsFile;
+    // WatchFile: while a section is shown, an edit of its file on disk by somebody else is
+    // noticed within a second; the rows the user has not changed take the values on disk, the
+    // others keep the user's value and show a conflict mark; the help area says what happened
+    // (pref_deck_watch.h). The file is only read.
+    bool WatchFile = false;
     // Turns every extra above on or off at once, KeyboardNavigation and ShowFilter included.
     void SetExtras(bool on);
 
@@ -162,6 +168,10 @@ public:
     std::string SectionListIncomplete = "The list of sections in the settings panel is incomplete";
     std::string SectionTooLarge = kSectionTooLarge;
     std::string SectionError = "Error";
+    // What the help area says of an edit on disk (WatchFile): %taken and %conflicts are counts.
+    std::string DiskValuesText = "%taken rows took the values on disk, %conflicts conflicts.";
+    std::string DiskRowsText = "The rows of the section changed on disk; the next load shows them.";
+    std::string DiskGoneText = "The settings file is gone from disk; a save writes it again.";
 
     // ---- data points, each read with its property as fallback
     struct TDataPoints {
@@ -229,6 +239,12 @@ public:
     bool RowNonDefault(int index) const { return Changes.NonDefault(index); }
     bool ResetRowToDefault(int index) { return Changes.ResetRow(index); }
     bool ResetSectionToDefaults() { return Changes.ResetSection(); }
+    // ---- edits on disk (WatchFile)
+    // The row was changed on disk and in the panel, and keeps the panel's value.
+    bool RowConflict(int index) const { return Changes.Conflict(index); }
+    bool WatchingFile() const { return Watch.Watching(); }
+    // What the help area was last told of an edit on disk; empty before any.
+    const std::string& DiskNote() const { return Watch.Note(); }
 
     // ---- the panel's windows; the host and tests read them, only the panel sets them
     TControlRef<TListView> Navigator;
@@ -289,6 +305,7 @@ private:
     friend class TDeckTips;
     friend class TDeckChanges;
     friend class TDeckExtras;
+    friend class TDeckWatch;
 
     // pref_deck.cpp
     // The settings file as the path rule resolves the FileName data point.
@@ -438,6 +455,7 @@ private:
     TDeckTips Tooltips{*this};
     TDeckExtras Extras{*this};
     TDeckChanges Changes{*this};
+    TDeckWatch Watch{*this};
 };
 
 }  // namespace prefdeck

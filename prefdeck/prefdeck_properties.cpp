@@ -69,6 +69,10 @@ const TProperty kProperties[] = {
     {"MarkChanges", &THIPrefDeck::MarkChanges},
     {"UndoEdits", &THIPrefDeck::UndoEdits},
     {"DefaultsFile", &THIPrefDeck::DefaultsFile},
+    {"WatchFile", &THIPrefDeck::WatchFile},
+    {"DiskValuesText", &THIPrefDeck::DiskValuesText},
+    {"DiskRowsText", &THIPrefDeck::DiskRowsText},
+    {"DiskGoneText", &THIPrefDeck::DiskGoneText},
     {"Color", static_cast<uint32_t THIPrefDeck::*>(&THIPrefDeck::Color)},
 };
 
