@@ -165,8 +165,8 @@ TEST_F(PrefDeckWatchTest, RowsNobodyChangedFollowTheFileAndAChangedRowKeepsItsVa
 }
 
 // An editor saves by rename (ReplaceFile) while the user types into Width: the box keeps the
-// typed text and the row waits; Height follows. Moving on after Esc lets Width follow; a typed
-// value committed after the next change on disk is a conflict.
+// typed text and the row waits; Height follows. Moving on with nothing to commit lets Width
+// follow; a typed value committed after the next change on disk is a conflict.
 TEST_F(PrefDeckWatchTest, TheCurrentRowsEditorIsLeftAloneUntilItCloses) {
     THIPrefDeck& deck = MakeWatched();
     const HWND box = TypeInto(Row(0), "77");
@@ -181,8 +181,9 @@ TEST_F(PrefDeckWatchTest, TheCurrentRowsEditorIsLeftAloneUntilItCloses) {
     EXPECT_EQ(Row(0).Rec.Value, "10");
     EXPECT_TRUE(deck.HoldsEdit());
 
-    SendMessageA(box, WM_KEYDOWN, VK_ESCAPE, 1);
-    SendMessageA(box, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(0xC0000001));
+    // The user types the row's own value back and moves on: nothing to commit.
+    SetWindowTextA(box, "");
+    Type(box, "10");
     Click(*Row(3).NameCell);
     ASSERT_TRUE(PumpUntil([&] { return Row(0).ValueText() == "15"; }, 2000));
     EXPECT_FALSE(deck.RowUnsaved(0));
