@@ -25,6 +25,7 @@
 #include "panel/pref_deck_extras.h"
 #include "panel/pref_deck_changes.h"
 #include "panel/pref_deck_filter.h"
+#include "panel/pref_deck_find.h"
 #include "panel/pref_deck_keys.h"
 #include "panel/pref_deck_sections.h"
 #include "panel/pref_deck_select.h"
@@ -155,6 +156,10 @@ public:
     // others keep the user's value and show a conflict mark; the help area says what happened
     // (pref_deck_watch.h). The file is only read.
     bool WatchFile = false;
+    // FindAllSections: the filter box (or, without ShowFilter, a box of its own) finds in every
+    // section of the file: the navigator shows each section's hits, Ctrl+F focuses the box, F3,
+    // Shift+F3 and Enter in the box go to the next and previous hit (pref_deck_find.h).
+    bool FindAllSections = false;
     // Turns every extra above on or off at once, KeyboardNavigation and ShowFilter included.
     void SetExtras(bool on);
 
@@ -172,6 +177,12 @@ public:
     std::string DiskValuesText = "%taken rows took the values on disk, %conflicts conflicts.";
     std::string DiskRowsText = "The rows of the section changed on disk; the next load shows them.";
     std::string DiskGoneText = "The settings file is gone from disk; a save writes it again.";
+    // The find's texts: the cue of a box that only finds, what the help area says when a step
+    // goes round the end or the beginning of the file, and when nothing anywhere is found.
+    std::string FindCue = "Find in all sections";
+    std::string FindWrapped = "Passed the last hit: continued from the first";
+    std::string FindWrappedBack = "Passed the first hit: continued from the last";
+    std::string FindNothing = "Not found in any section";
 
     // ---- data points, each read with its property as fallback
     struct TDataPoints {
@@ -246,6 +257,13 @@ public:
     // What the help area was last told of an edit on disk; empty before any.
     const std::string& DiskNote() const { return Watch.Note(); }
 
+    // ---- find in every section (FindAllSections)
+    // The hit rows of each navigator section, the section shown as edited; empty while the
+    // box holds no text.
+    std::vector<std::vector<int>> FindHitsBySection() { return Finder.Hits(); }
+    bool FindNext() { return Finder.Step(TFindDirection::Next); }
+    bool FindPrevious() { return Finder.Step(TFindDirection::Previous); }
+
     // ---- the panel's windows; the host and tests read them, only the panel sets them
     TControlRef<TListView> Navigator;
     TControlRef<TPanel> RightPane;
@@ -306,6 +324,7 @@ private:
     friend class TDeckChanges;
     friend class TDeckExtras;
     friend class TDeckWatch;
+    friend class TDeckFind;
 
     // pref_deck.cpp
     // The settings file as the path rule resolves the FileName data point.
@@ -456,6 +475,7 @@ private:
     TDeckExtras Extras{*this};
     TDeckChanges Changes{*this};
     TDeckWatch Watch{*this};
+    TDeckFind Finder{*this};
 };
 
 }  // namespace prefdeck

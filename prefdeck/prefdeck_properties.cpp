@@ -73,6 +73,11 @@ const TProperty kProperties[] = {
     {"DiskValuesText", &THIPrefDeck::DiskValuesText},
     {"DiskRowsText", &THIPrefDeck::DiskRowsText},
     {"DiskGoneText", &THIPrefDeck::DiskGoneText},
+    {"FindAllSections", &THIPrefDeck::FindAllSections},
+    {"FindCue", &THIPrefDeck::FindCue},
+    {"FindWrapped", &THIPrefDeck::FindWrapped},
+    {"FindWrappedBack", &THIPrefDeck::FindWrappedBack},
+    {"FindNothing", &THIPrefDeck::FindNothing},
     {"Color", static_cast<uint32_t THIPrefDeck::*>(&THIPrefDeck::Color)},
 };
 
