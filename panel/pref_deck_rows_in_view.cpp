@@ -140,7 +140,8 @@ void THIPrefDeck::PlaceRows() {
             wanted.insert(std::lower_bound(wanted.begin(), wanted.end(), kept), kept);
 
     TControl::TLayoutSuspension oneLayout(*area);
-    const size_t spareLimit = static_cast<size_t>(3 * view / std::max(rowHeight, 1) + 4);
+    // A screenful of spare rows serves a page of scrolling; a jump makes the rest anew.
+    const size_t spareLimit = static_cast<size_t>(view / std::max(rowHeight, 1) + 2);
     std::vector<int> keep;
     for (int index : Windowed) {
         if (std::binary_search(wanted.begin(), wanted.end(), index))
