@@ -184,17 +184,23 @@ TEST_F(PrefDeckFindTest, FindsAcrossThreeSections) {
     EXPECT_TRUE(Script.AllAnswered());
     EXPECT_EQ(Help(), "User name");
 
+    // F3 in the navigator goes on too, and gives the keys to the rows.
+    SetFocus(navigator.Handle());
+    F3();
+    EXPECT_EQ(deck.Section, "S3");
+    EXPECT_EQ(CurrentKey(), "F");
+    EXPECT_EQ(GetFocus(), Area());
+
     // Enter in the field goes on and leaves the keys there; Shift+Enter goes back.
     SetFocus(Box());
     Key(Box(), VK_RETURN);
-    EXPECT_EQ(deck.Section, "S3");
-    EXPECT_EQ(CurrentKey(), "F");
+    EXPECT_EQ(CurrentKey(), "L");
     EXPECT_EQ(GetFocus(), Box());
     {
         TKeysHeld shift{VK_SHIFT};
         Key(Box(), VK_RETURN);
     }
-    EXPECT_EQ(deck.Section, "S2");
+    EXPECT_EQ(CurrentKey(), "F");
     EXPECT_EQ(GetFocus(), Box());
     EXPECT_EQ(deck.FilterBox.Get()->Text(), "colour");
 
@@ -278,6 +284,17 @@ TEST_F(PrefDeckFindTest, AnUnsavedValueIsFoundByItsNewText) {
     EXPECT_EQ(Titles(), (std::vector<std::string>{"One (1)", "Two (0)", "Three (0)"}));
     TypeFind("640");
     EXPECT_EQ(Titles()[0], "One (0)");
+    // An undone edit counts as the value it brings back.
+    {
+        TKeysHeld ctrl{VK_CONTROL};
+        Key(Area(), 'Z');
+    }
+    EXPECT_EQ(Titles()[0], "One (1)");
+    {
+        TKeysHeld ctrl{VK_CONTROL};
+        Key(Area(), 'Y');
+    }
+    EXPECT_EQ(Titles()[0], "One (0)");
     TypeFind("1024");
     Click(*Row(4).NameCell);
     SetFocus(Area());
@@ -316,4 +333,29 @@ TEST_F(PrefDeckFindTest, ASectionThatMustStayEndsTheStep) {
     EXPECT_EQ(CurrentKey(), "N");
     EXPECT_EQ(Titles(), (std::vector<std::string>{"One (0)", "Two (1)", "Three (0)"}));
     EXPECT_NE(Folder.Read("Test.ini").find("W;Width=Window width|1|1024"), std::string::npos);
+}
+
+// Without navigator the find goes round the one section shown, and says so each time.
+TEST_F(PrefDeckFindTest, WithoutNavigatorItGoesRoundTheSection) {
+    THIPrefDeck& deck = MakeDeck({"A;Alpha=First|1|1", "B;Beta=Second|1|2", "C;Gamma=Alpha too|1|3"},
+                                 [](THIPrefDeck& d) { d.SetExtras(true); });
+    TypeFind("alpha");
+    EXPECT_EQ(deck.FindHitsBySection(), (std::vector<std::vector<int>>{{0, 2}}));
+    SetFocus(Area());
+    struct Stop {
+        bool Back;
+        const char* Key;
+        const std::string* Said;  // null: the row's description
+    } stops[] = {
+        {false, "A", nullptr},
+        {false, "C", nullptr},
+        {false, "A", &deck.FindWrapped},
+        {true, "C", &deck.FindWrappedBack},
+        {true, "A", nullptr},
+    };
+    for (const Stop& s : stops) {
+        F3(s.Back);
+        EXPECT_EQ(CurrentKey(), s.Key);
+        EXPECT_EQ(Help(), s.Said ? *s.Said : deck.Current()->Rec.Description) << s.Key;
+    }
 }
