@@ -12,12 +12,14 @@
 
 #include "editors/number_edit.h"
 #include "rows/scramble.h"
+#include "tests/gui/accessible_walk.h"
 #include "tests/gui/pref_deck_fixture.h"
 #include "ui/edit.h"
 #include "ui/list_view.h"
 
 using namespace prefdeck;
 using namespace pref_deck_test;
+using namespace access_test;
 
 namespace {
 
@@ -148,6 +150,11 @@ TEST_F(PrefDeckFindTest, FindsAcrossThreeSections) {
     // The numbers stand inside the list, however long a title: its column gives them room.
     EXPECT_EQ(navigator.ColumnWidth(0) + navigator.ColumnWidth(1), columnWidth);
     EXPECT_LE(columnWidth, navigator.ClientRect().Width());
+    // A screen reader hears each number with its title.
+    std::vector<std::string> heard;
+    for (const TElement& item : WalkWindow(navigator.Handle()))
+        heard.push_back(item.Name());
+    EXPECT_EQ(heard, Titles());
     // The find is the filter of the section shown: its hits, in their unfolded group.
     EXPECT_FALSE(deck.RowShown(Row(0)));
     EXPECT_TRUE(deck.RowReachable(Row(2)));
