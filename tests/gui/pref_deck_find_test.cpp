@@ -12,6 +12,7 @@
 
 #include "editors/number_edit.h"
 #include "rows/scramble.h"
+#include "runtime/application.h"
 #include "tests/gui/accessible_walk.h"
 #include "tests/gui/pref_deck_fixture.h"
 #include "ui/edit.h"
@@ -364,5 +365,39 @@ TEST_F(PrefDeckFindTest, WithoutNavigatorItGoesRoundTheSection) {
         F3(s.Back);
         EXPECT_EQ(CurrentKey(), s.Key);
         EXPECT_EQ(Help(), s.Said ? *s.Said : deck.Current()->Rec.Description) << s.Key;
+    }
+}
+
+// Ctrl+F and F3 pressed in another control of the window reach the find through the program's
+// loop; a panel without the find, or one that is gone, takes nothing.
+TEST_F(PrefDeckFindTest, KeysFromTheWindowsOtherControls) {
+    for (bool find : {true, false}) {
+        MakeFinding([find](THIPrefDeck& d) {
+            d.FindAllSections = find;
+            d.Height = 240;
+        });
+        TEdit& outside = Form->Control()->Add<TEdit>(TEditKind::SingleLine);
+        outside.SetBounds(0, 245, 100, 20);
+        outside.SetFocus();
+        MSG msg{outside.Handle(), WM_KEYDOWN, 'F', 1, 0, {}};
+        {
+            TKeysHeld ctrl{VK_CONTROL};
+            Application().Deliver(msg);
+        }
+        EXPECT_EQ(GetFocus() == Box(), find);
+        TypeFind("colour");
+        outside.SetFocus();
+        msg.wParam = VK_F3;
+        Application().Deliver(msg);
+        EXPECT_EQ(CurrentKey(), find ? "Fore" : "");
+        EXPECT_EQ(GetFocus() == Area(), find);
+
+        outside.SetFocus();
+        Deck.reset();
+        EditorSlots().EmptyAll();
+        Application().Deliver(msg);
+        EXPECT_EQ(GetFocus(), outside.Handle());
+        TControlRef<TEdit> gone(&outside);
+        DestroyThroughParent(gone);
     }
 }
