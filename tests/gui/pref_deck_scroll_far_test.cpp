@@ -1,0 +1,312 @@
+// A large section scrolled far and back by the bar, its thumb, the wheel and the keys: what the
+// rows area shows at every position (each row at its place with its name, value, change mark
+// and the current row's frame), the model behind it, an open editor that scrolls away and
+// back, and the save of changes made to rows that are out of view.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "editors/number_edit.h"
+#include "tests/gui/pref_deck_fixture.h"
+#include "ui/edit.h"
+#include "ui/font_rec.h"
+#include "ui/label.h"
+
+using namespace prefdeck;
+
+using namespace pref_deck_test;
+
+namespace {
+
+// The size of the large section every test here loads.
+constexpr int kRows = 2000;
+
+// Four kinds of row in turn: a number, a text, a colour and a check mark, each with a help text
+// of its own.
+std::vector<std::string> LargeSection() {
+    std::vector<std::string> lines;
+    for (int i = 0; i < kRows; ++i) {
+        const std::string n = std::to_string(i);
+        switch (i % 4) {
+        case 0: lines.push_back("R" + n + ";Row " + n + "=Help " + n + "|1|" + n); break;
+        case 1: lines.push_back("S" + n + ";Row " + n + "=Help " + n + "|2|text " + n); break;
+        case 2: lines.push_back("C" + n + ";Row " + n + "=Help " + n + "|8|clRed"); break;
+        default:
+            lines.push_back("F" + n + ";Row " + n + "=Help " + n + "|14|" +
+                            std::to_string(i / 4 % 2) + "|Yes,No");
+            break;
+        }
+    }
+    return lines;
+}
+
+// A key press as the system delivers it: the release goes to whatever has the focus by then.
+void Key(HWND target, int vk) {
+    SendMessageA(target, WM_KEYDOWN, static_cast<WPARAM>(vk), 1);
+    HWND focus = GetFocus();
+    if (!IsWindow(focus)) focus = target;
+    SendMessageA(focus, WM_KEYUP, static_cast<WPARAM>(vk), static_cast<LPARAM>(0xC0000001));
+}
+
+void Type(HWND edit, const std::string& chars) {
+    for (char ch : chars)
+        SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(ch), 1);
+}
+
+bool Bold(const TValueBox& row) { return (row.NameCell->FontSpec().Rec.Style & fsBold) != 0; }
+
+TNumberEdit* NumberEditor() { return EditorSlots().As<TNumberEdit>(TEditorKind::Number); }
+
+class PrefDeckScrollFarTest : public PrefDeckTest {
+protected:
+    THIPrefDeck& MakeLarge() {
+        THIPrefDeck& deck = MakeDeck(LargeSection(), [](THIPrefDeck& d) {
+            d.KeyboardNavigation = true;
+            d.MarkChanges = true;
+        });
+        EXPECT_EQ(static_cast<int>(Rows().size()), kRows);
+        EXPECT_FALSE(deck.IsSectionRefused());
+        for (int i = 0; i < deck.Model().RowCount(); ++i)
+            Shown.push_back(deck.Model().Row(i).ValueText);
+        return deck;
+    }
+    HWND Area() const { return Deck->RowsArea.Get()->Handle(); }
+    int AreaHeight() const { return Deck->RowsArea.Get()->ClientRect().Height(); }
+
+    // The scroll bar moved as a user moves it: a button or page click, or the thumb dragged to
+    // Position and let go.
+    void Bar(int code) { SendMessageA(Area(), WM_VSCROLL, MAKEWPARAM(code, 0), 0); }
+    void Thumb(int position) {
+        SetScrollPos(Area(), SB_VERT, position, FALSE);
+        SendMessageA(Area(), WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 0), 0);
+        SendMessageA(Area(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
+        SendMessageA(Area(), WM_VSCROLL, MAKEWPARAM(SB_ENDSCROLL, 0), 0);
+    }
+
+    // Gives row Index the number typed, through its editor: a click on its value (the row is
+    // scrolled into view first), the text, Enter.
+    void EditNumber(int index, const std::string& text) {
+        THIPrefDeck& deck = *Deck;
+        deck.ScrollTo(deck.Model().RowY(index));
+        Click(*Row(static_cast<size_t>(index)).ValueCell);
+        ASSERT_NE(NumberEditor(), nullptr);
+        const HWND edit = NumberEditor()->EditBox()->Handle();
+        ASSERT_EQ(GetFocus(), edit) << index;
+        SendMessageA(edit, EM_SETSEL, 0, -1);
+        Type(edit, text);
+        Key(edit, VK_RETURN);
+        Shown[static_cast<size_t>(index)] = text;
+        Changed.insert(index);
+    }
+
+    // What the rows area shows at the scroll position it is at, and the model of every row:
+    // each row that reaches into the view stands at its place, in its window, with its name, its
+    // value and its change mark; the current row alone has the current row's frame.
+    void ExpectView(const std::string& step) {
+        SCOPED_TRACE(step);
+        const THIPrefDeck& deck = *Deck;
+        const TSectionModel& model = deck.Model();
+        const int position = deck.ScrollPos();
+        ASSERT_EQ(GetScrollPos(Area(), SB_VERT), position);
+        for (int i = 0; i < model.RowCount(); ++i) {
+            ASSERT_EQ(model.Row(i).ValueText, Shown[static_cast<size_t>(i)]) << i;
+            ASSERT_EQ(model.Row(i).Changed, Changed.count(i) == 1) << i;
+            ASSERT_EQ(deck.RowUnsaved(i), Changed.count(i) == 1) << i;
+        }
+        int inView = 0;
+        for (int i = 0; i < model.RowCount(); ++i) {
+            const int top = model.RowY(i) - position;
+            if (top + model.RowHeight() <= 0 || top >= AreaHeight()) continue;
+            ++inView;
+            const TValueBox& row = Row(static_cast<size_t>(i));
+            ASSERT_TRUE(row.RowPanel.Alive()) << i;
+            const HWND panel = row.RowPanel->Handle();
+            ASSERT_TRUE(IsWindowVisible(panel)) << i;
+            RECT r{};
+            GetWindowRect(panel, &r);
+            MapWindowPoints(nullptr, Area(), reinterpret_cast<POINT*>(&r), 2);
+            EXPECT_EQ(r.top, top) << i;
+            // The window a click at the row's place reaches is the row's.
+            const POINT at{2, std::max(top, 0)};
+            EXPECT_EQ(ChildWindowFromPointEx(Area(), at, CWP_SKIPINVISIBLE), panel) << i;
+            EXPECT_EQ(row.Caption(), "Row " + std::to_string(i)) << i;
+            EXPECT_EQ(row.ValueText(), Shown[static_cast<size_t>(i)]) << i;
+            EXPECT_EQ(Bold(row), Changed.count(i) == 1) << i;
+            const bool framed = (GetWindowLongA(panel, GWL_EXSTYLE) & WS_EX_STATICEDGE) != 0;
+            EXPECT_EQ(framed, model.Current() == i) << i;
+        }
+        EXPECT_GE(inView, AreaHeight() / model.RowHeight());
+        if (CurrentIndex >= 0) {
+            EXPECT_EQ(deck.Current(), &Row(static_cast<size_t>(CurrentIndex)));
+            EXPECT_EQ(model.Current(), CurrentIndex);
+            EXPECT_EQ(deck.HelpLabel.Get()->Text(), "Help " + std::to_string(CurrentIndex));
+        }
+    }
+
+    std::vector<std::string> Shown;  // each row's value text as it should be
+    std::set<int> Changed;
+    int CurrentIndex = -1;
+};
+
+}  // namespace
+
+// Changes near the top, in the middle and at the end, and a current row in the middle; the
+// bar's buttons, pages, thumb and the wheel take the view to the end and back to the top, and at
+// every stop the rows in view and the model are what they were.
+TEST_F(PrefDeckScrollFarTest, ScrollingFarAndBackKeepsTextsChangesAndTheCurrentRow) {
+    THIPrefDeck& deck = MakeLarge();
+    EXPECT_EQ(Shown[1], "text 1");
+    EXPECT_EQ(Shown[3], "Yes");
+    EXPECT_EQ(Shown[7], "No");
+    const int last = kRows - 4;
+    for (int index : {4, kRows / 2, last}) EditNumber(index, std::to_string(90000 + index));
+    deck.ScrollTo(deck.Model().RowY(kRows / 2 + 1) - 3 * deck.RowHeight);
+    Click(*Row(kRows / 2 + 1).NameCell);
+    CurrentIndex = kRows / 2 + 1;
+    ExpectView("the current row");
+
+    const int limit = deck.RowsArea.Get()->MaxScrollPos();
+    Bar(SB_TOP);
+    ASSERT_EQ(deck.ScrollPos(), 0);
+    ExpectView("top");
+    Bar(SB_BOTTOM);
+    ASSERT_EQ(deck.ScrollPos(), limit);
+    ExpectView("bottom");
+    for (int page = 0; page < 5; ++page) Bar(SB_PAGEUP);
+    EXPECT_EQ(deck.ScrollPos(), limit - 5 * AreaHeight());
+    ExpectView("five pages up");
+    Bar(SB_LINEDOWN);
+    ExpectView("a line down");
+    Thumb(limit / 3);
+    EXPECT_EQ(deck.ScrollPos(), limit / 3);
+    ExpectView("thumb at a third");
+    Thumb(deck.Model().RowY(kRows / 2) - 7);
+    ExpectView("thumb in the middle, a row cut at the top");
+    for (int notch = 0; notch < 10; ++notch) Wheel(deck.Handle(), -120);
+    ExpectView("ten notches down");
+    for (int notch = 0; notch < 15; ++notch) Wheel(deck.Handle(), 120);
+    ExpectView("fifteen notches up");
+    Bar(SB_TOP);
+    for (int page = 0; page < 8; ++page) Bar(SB_PAGEDOWN);
+    EXPECT_EQ(deck.ScrollPos(), 8 * AreaHeight());
+    ExpectView("eight pages down");
+    Thumb(limit);
+    ExpectView("thumb at the end");
+    Thumb(0);
+    EXPECT_EQ(deck.ScrollPos(), 0);
+    ExpectView("thumb back at the top");
+}
+
+// Rows changed and then scrolled out of view are saved with every other row as read; the file
+// loaded again shows them.
+TEST_F(PrefDeckScrollFarTest, ChangedRowsScrolledOutOfViewAreSaved) {
+    THIPrefDeck& deck = MakeLarge();
+    std::string expected = Folder.Read("Test.ini");
+    const std::string distant = std::to_string(kRows - 8);
+    auto replace = [&](const std::string& from, const std::string& to) {
+        const size_t at = expected.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        expected.replace(at, from.size(), to);
+    };
+    replace("R8;Row 8=Help 8|1|8\r", "R8;Row 8=Help 8|1|-8\r");
+    replace("R" + distant + ";Row " + distant + "=Help " + distant + "|1|" + distant + "\r",
+            "R" + distant + ";Row " + distant + "=Help " + distant + "|1|12345\r");
+    EditNumber(8, "-8");
+    EditNumber(kRows - 8, "12345");
+    Bar(SB_TOP);
+    Thumb(deck.RowsArea.Get()->MaxScrollPos() / 2);
+    ASSERT_TRUE(deck.IsChanged());
+    TData none;
+    deck.doSave.Call(none);
+    EXPECT_FALSE(deck.IsChanged());
+    EXPECT_EQ(Folder.Read("Test.ini"), expected);
+
+    deck.doLoad.Call(none);
+    ASSERT_EQ(static_cast<int>(Rows().size()), kRows);
+    EXPECT_EQ(deck.Model().Row(8).ValueText, "-8");
+    EXPECT_EQ(deck.Model().Row(kRows - 8).ValueText, "12345");
+    EXPECT_FALSE(deck.Model().Row(8).Changed);
+}
+
+// An open editor with a text not yet committed scrolls out of view and back with its row: the
+// text and the focus stay, and Enter then commits it to its row, in view or not.
+TEST_F(PrefDeckScrollFarTest, AnOpenEditorSurvivesScrolling) {
+    THIPrefDeck& deck = MakeLarge();
+    std::vector<std::string> reported;
+    deck.onChangeValue.Link(TWorkPoint{[&](TData& d, int) { reported.push_back(d.ToText()); }});
+    Click(*Row(12).ValueCell);
+    ASSERT_NE(NumberEditor(), nullptr);
+    const HWND edit = NumberEditor()->EditBox()->Handle();
+    ASSERT_EQ(GetFocus(), edit);
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    Type(edit, "4321");
+    CurrentIndex = 12;
+
+    auto editorInItsRow = [&](const std::string& step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(GetFocus(), edit);
+        EXPECT_EQ(NumberEditor()->EditBox()->Text(), "4321");
+        EXPECT_TRUE(IsChild(Row(12).ValueCell->Handle(), edit));
+        EXPECT_TRUE(deck.HoldsEdit());
+        EXPECT_TRUE(reported.empty());
+    };
+    Bar(SB_BOTTOM);
+    editorInItsRow("at the bottom");
+    for (int notch = 0; notch < 5; ++notch) Wheel(deck.Handle(), 120);
+    Thumb(deck.RowsArea.Get()->MaxScrollPos() / 2);
+    editorInItsRow("in the middle");
+    Bar(SB_TOP);
+    editorInItsRow("back at the top");
+    EXPECT_TRUE(IsWindowVisible(edit));
+    ExpectView("the editor's row in view");
+
+    Bar(SB_BOTTOM);
+    Key(edit, VK_RETURN);
+    EXPECT_EQ(reported, std::vector<std::string>{"4321"});
+    EXPECT_EQ(GetFocus(), Area());
+    Shown[12] = "4321";
+    Changed.insert(12);
+    ExpectView("committed out of view");
+    Bar(SB_TOP);
+    ExpectView("and back");
+    EXPECT_EQ(Row(12).ValueText(), "4321");
+}
+
+// End and Home walk the current row from one end of the section to the other, each scrolling it
+// into view; pages go down from the top and up from the end by a screenful of rows.
+TEST_F(PrefDeckScrollFarTest, EndAndHomeReachBothEndsOfTheSection) {
+    THIPrefDeck& deck = MakeLarge();
+    EditNumber(kRows / 2, "5");
+    deck.RowsArea.Get()->SetFocus();
+    const int limit = deck.RowsArea.Get()->MaxScrollPos();
+    auto currentInView = [&] {
+        const int top = deck.Model().RowY(deck.Model().Current()) - deck.ScrollPos();
+        return top >= 0 && top + deck.RowHeight <= AreaHeight();
+    };
+
+    Key(Area(), VK_END);
+    CurrentIndex = kRows - 1;
+    EXPECT_EQ(deck.ScrollPos(), limit);
+    EXPECT_TRUE(currentInView());
+    ExpectView("end");
+    Key(Area(), VK_HOME);
+    CurrentIndex = 0;
+    EXPECT_EQ(deck.ScrollPos(), 0);
+    ExpectView("home");
+    Key(Area(), VK_END);
+    Key(Area(), VK_PRIOR);
+    EXPECT_LT(deck.Model().Current(), kRows - 1);
+    EXPECT_TRUE(currentInView());
+    Key(Area(), VK_HOME);
+    Key(Area(), VK_NEXT);
+    EXPECT_GT(deck.Model().Current(), 0);
+    EXPECT_TRUE(currentInView());
+    CurrentIndex = deck.Model().Current();
+    ExpectView("a page down from home");
+    Key(Area(), VK_END);
+    CurrentIndex = kRows - 1;
+    ExpectView("end again");
+}
