@@ -14,6 +14,9 @@
 #include "editors/font_edit.h"
 #include "editors/list_edit.h"
 #include "editors/number_edit.h"
+#include "rows/row_glyph.h"
+#include "ui/canvas.h"
+#include "ui/colors.h"
 #include "ui/dpi.h"
 #include "ui/edit.h"
 #include "ui/list_view.h"
@@ -385,24 +388,26 @@ TEST_F(PrefDeckDpiTest, TheFormsDpiChangeGivesEveryFontItsDpi) {
 }
 
 // An open colour pop-up is built again at the row's new DPI and stays open under the glyph
-// cell, its link in a font for that DPI; the colour picked before stays the row's.
+// cell, its link in a font for that DPI, the keys in its palette on the same cell and the focus
+// frame's two rings a pixel each at 96 DPI, wider at a higher one; the colour picked before
+// stays the row's.
 TEST_F(PrefDeckDpiTest, AnOpenColourPopupFollowsADpiChange) {
-    THIPrefDeck& deck = MakeDeck({"Fore;Text=Text colour|8|clBlack"});
-    const int dpi = deck.Dpi();
-    Click(*Row(0).ValueCell);
-    Click(*Row(0).ValueCell);
+    MakeDeck({"Fore;Text=Text colour|8|clBlack"}, [](THIPrefDeck& d) { d.SetExtras(true); });
+    Click(*Row(0).NameCell);
     TColorEdit* colour = EditorSlots().As<TColorEdit>(TEditorKind::Colour);
     ASSERT_NE(colour, nullptr);
-    ASSERT_TRUE(colour->PopupOpen());
+    ASSERT_TRUE(colour->OpenByKey(TEditorKey::Open));
     colour->PalettePick(PaletteColor(0, 5));
     const std::string picked = Row(0).ValueText();
     ASSERT_NE(picked, "clBlack");
-    if (!colour->PopupOpen()) Click(*Row(0).ValueCell);
-    ASSERT_TRUE(colour->PopupOpen());
+    if (!colour->PopupOpen()) ASSERT_TRUE(colour->OpenByKey(TEditorKey::Open));
+    ASSERT_EQ(colour->KeyPart(), TColorEdit::TPart::Palette);
+    const TMatrixCell at = colour->KeyCell();
 
+    const int dpi = Deck->Dpi();
     for (const int now : {2 * dpi, dpi}) {
         SCOPED_TRACE(now);
-        deck.SetDpi(now);
+        Deck->SetDpi(now);
         colour = EditorSlots().As<TColorEdit>(TEditorKind::Colour);
         ASSERT_NE(colour, nullptr);
         EXPECT_TRUE(colour->PopupOpen());
@@ -416,5 +421,40 @@ TEST_F(PrefDeckDpiTest, AnOpenColourPopupFollowsADpiChange) {
         EXPECT_TRUE(popup.Top() == cell.Bottom || popup.Top() + popup.Height() == cell.Top)
             << popup.Top() << " for the cell " << cell.Top << ".." << cell.Bottom;
         EXPECT_EQ(Row(0).ValueText(), picked);
+
+        ASSERT_EQ(colour->KeyPart(), TColorEdit::TPart::Palette);
+        EXPECT_EQ(colour->KeyCell().Row, at.Row);
+        EXPECT_EQ(colour->KeyCell().Col, at.Col);
+        TColorMatrix& palette = colour->Palette();
+        SendMessageA(palette.Panel()->Handle(), WM_PAINT, 0, 0);
+        const RECT focus = palette.CellRect(at.Row, at.Col);
+        const int line = Scaled(1, now);
+        const int y = focus.top + 1;
+        EXPECT_EQ(palette.Image().Pixel(focus.left - line, y), ColorToRGB(clWindow));
+        EXPECT_EQ(palette.Image().Pixel(focus.left - line - 1, y), ColorToRGB(clWindowText));
+        EXPECT_EQ(palette.Image().Pixel(focus.left - 2 * line, y), ColorToRGB(clWindowText));
+    }
+}
+
+// The lines of the group tree are a pixel wide at 96 DPI and scaled with the row.
+TEST_F(PrefDeckDpiTest, TheGroupTreeLinesScale) {
+    THIPrefDeck& deck = MakeNavigated();
+    deck.ToggleGroup(Row(1));
+    TValueBox& member = Row(2);
+    ASSERT_EQ(member.Marker(), std::string(1, kMarkerMember));
+    for (const int now : {96, 144, 192}) {
+        SCOPED_TRACE(now);
+        deck.SetDpi(now);
+        TLabel& marker = *member.MarkerCell;
+        TBitmap image(marker.Width(), marker.Height());
+        marker.PaintTo(image.Dc());
+        // Across the vertical line near the top, and down the horizontal one at the right.
+        int across = 0, down = 0;
+        for (int x = 0; x < marker.Width(); ++x)
+            across += image.Pixel(x, 1) == ColorToRGB(member.Rec.LineColor);
+        for (int y = 0; y < marker.Height(); ++y)
+            down += image.Pixel(marker.Width() - 2, y) == ColorToRGB(member.Rec.LineColor);
+        EXPECT_EQ(across, Scaled(1, now));
+        EXPECT_EQ(down, Scaled(1, now));
     }
 }
