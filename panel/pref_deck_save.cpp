@@ -105,6 +105,7 @@ TSaveResult THIPrefDeck::SaveSection(TData& data) {
     Lines = TStrList(std::move(lines));
     LoadedPath = path;
     Changes.Saved();
+    if (saved.Status == TSaveStatus::Saved) Watch.Saved(saved.Written);
     if (!saved.Conflicts.empty()) {
         result.ConflictNoted = true;
         result.Text = "Changed in the file since the load, saved with the panel's value:";
@@ -162,6 +163,7 @@ void THIPrefDeck::ValueChanged(const std::string& name, TData& value) {
     Changed = true;
     // Told before the events run: a receiver may reload the rows.
     if (const TValueBox* row = ReportingRow(key)) NotifyAccess(EVENT_OBJECT_VALUECHANGE, row);
+    Finder.ValueChanged();
     onChangeName.FireStr(key);
     onChangeValue.Fire(data);
     onChange.Fire();

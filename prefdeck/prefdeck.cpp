@@ -21,7 +21,8 @@ TPrefDeck::TPrefDeck() {
     for (const char* extra : {"KeyboardNavigation", "ShowFilter", "OneClickEdit", "EscapeCloses",
                               "ListArrowsMove", "KeyboardEditors", "CaretStays", "TypedPaths",
                               "ListWindowButtons", "FilterUnfolds", "FocusOnTab",
-                              "ModernLooks", "MarkChanges", "UndoEdits", "FindAllSections"})
+                              "ModernLooks", "MarkChanges", "UndoEdits", "FindAllSections",
+                              "WatchFile"})
         Set(extra, true);
     Set("ListMark", std::string("[List]"));
     Set("ListWindowTitle", std::string("String list"));
@@ -121,7 +122,7 @@ void TPrefDeck::SetBounds(const RECT& bounds) {
 
 bool TPrefDeck::PreTranslate(const MSG& msg) const {
     const HWND panel = Handle();
-    return panel && HandleDialogTab(GetAncestor(panel, GA_ROOT), msg);
+    return panel && (HandleDialogTab(GetAncestor(panel, GA_ROOT), msg) || Deck->TakeWindowKey(msg));
 }
 
 HWND TPrefDeck::Handle() const { return Deck ? Deck->Handle() : nullptr; }
