@@ -400,7 +400,9 @@ TEST_F(PrefDeckDpiTest, AnOpenColourPopupFollowsADpiChange) {
     colour->PalettePick(PaletteColor(0, 5));
     const std::string picked = Row(0).ValueText();
     ASSERT_NE(picked, "clBlack");
-    if (!colour->PopupOpen()) ASSERT_TRUE(colour->OpenByKey(TEditorKey::Open));
+    if (!colour->PopupOpen()) {
+        ASSERT_TRUE(colour->OpenByKey(TEditorKey::Open));
+    }
     ASSERT_EQ(colour->KeyPart(), TColorEdit::TPart::Palette);
     const TMatrixCell at = colour->KeyCell();
 
