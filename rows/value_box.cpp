@@ -222,6 +222,9 @@ void TValueBox::RealiseOn(const TRowWindowSet& set) {
             font.Rec.Color = Rec.LineColor;
             marker->SetFontSpec(font);
             marker->SetText(std::exchange(PendingMarker, std::string()));
+            marker->OnPaint = [this](TControl& sender, TCanvas& canvas) {
+                PaintMarker(sender, canvas, Rec.Dpi);
+            };
             if (Rec.IsGroup)
                 marker->OnClick = [this](TControl&) { DoGroupClick(); };
             else
@@ -265,7 +268,7 @@ void TValueBox::RealiseOn(const TRowWindowSet& set) {
             glyph.SetText(std::string());
             glyph.OnClick = nullptr;
             glyph.OnPaint = [this](TControl& sender, TCanvas& canvas) {
-                PaintGlyph(sender, canvas, Rec.Extras.FramedSwatches);
+                PaintGlyph(sender, canvas, Rec.Extras.FramedSwatches, Rec.Dpi);
             };
         }
     }
