@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "demos/one/scheme.h"
+#include "demos/shared/scheme_support.h"
+#include "demos/two/scheme.h"
 #include "editors/number_edit.h"
 #include "panel/pref_deck_changes.h"
+#include "prefdeck/prefdeck.h"
 #include "tests/gui/pref_deck_fixture.h"
 #include "ui/edit.h"
 #include "ui/label.h"
@@ -228,7 +232,8 @@ TEST_F(PrefDeckWatchTest, AFileGoneAndBackWithANewRow) {
     EXPECT_EQ(Row(1).ValueText(), "5");
 }
 
-// Outside the extras nothing is watched: the demos stay as they were designed.
+// Outside the extras nothing is watched: the demos without "/extras" stay as they were
+// designed; with it, and in the library, the file is watched.
 TEST_F(PrefDeckWatchTest, OffWithoutTheExtras) {
     THIPrefDeck& deck = MakeDeck(kRows);
     EXPECT_FALSE(deck.WatchingFile());
@@ -236,4 +241,20 @@ TEST_F(PrefDeckWatchTest, OffWithoutTheExtras) {
     PumpFor(600);
     EXPECT_EQ(Row(0).ValueText(), "10");
     EXPECT_TRUE(deck.DiskNote().empty());
+
+    for (const char* line : {"prefdeck_iniview.exe /extras", "prefdeck_iniview.exe"}) {
+        ReadExtrasSwitch(line);
+        const bool extras = DemoExtras();
+        auto two = std::make_unique<TClassMainForm_5832300>();
+        EXPECT_EQ(two->Panel->WatchFile, extras) << line;
+        auto one = std::make_unique<TClassMainForm_5661CF0>();
+        EXPECT_EQ(one->Panel->WatchFile, extras) << line;
+    }
+    ReadExtrasSwitch("");
+    TPrefDeck library;
+    library.SetFile(Folder.Write("Flat.ini", IniWith(kRows, "Property")));
+    library.SetFlat(true);
+    ASSERT_TRUE(library.Create(Form->Handle()));
+    EXPECT_TRUE(library.Panel()->WatchFile);
+    EXPECT_TRUE(library.Panel()->WatchingFile());
 }
