@@ -209,6 +209,19 @@ TEST_F(PrefDeckWatchTest, TheCurrentRowsEditorIsLeftAloneUntilItCloses) {
     EXPECT_FALSE(deck.RowConflict(0));
     EXPECT_EQ(Marker(0), "");
     EXPECT_FALSE(deck.IsChanged());
+
+    // So is a conflict whose row the file comes to agree with.
+    TypeInto(Row(0), "99");
+    Click(*Row(3).NameCell);
+    Folder.Write("Test.ini", IniWith({"W;Width=Width|1|17", "H;Height=Height|1|26",
+                                      "D;Depth=Depth|1|30", "F;Flag=Tick it|14|0|Yes,No"}));
+    ASSERT_TRUE(PumpUntil([&] { return deck.RowConflict(0); }, 2000));
+    Folder.Write("Test.ini", IniWith({"W;Width=Width|1|99", "H;Height=Height|1|26",
+                                      "D;Depth=Depth|1|30", "F;Flag=Tick it|14|0|Yes,No"}));
+    ASSERT_TRUE(PumpUntil([&] { return !deck.RowConflict(0); }, 2000));
+    EXPECT_EQ(Marker(0), "");
+    EXPECT_FALSE(deck.RowUnsaved(0));
+    EXPECT_FALSE(deck.IsChanged());
 }
 
 // A file deleted and not put back is said to be gone, and nothing writes it; when it comes back
