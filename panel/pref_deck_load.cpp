@@ -139,7 +139,8 @@ void THIPrefDeck::Load(TData& data) {
 }
 
 // Which lines make rows, their markers, group membership and group ends come from the row plan;
-// this only makes the controls. One record serves every row, changed between them. All windows
+// this only makes the controls, each row on its value record in the model. One set-up serves
+// every row, changed between them. All windows
 // of the section are made at once at the end, where the one layout of the rows area put them,
 // with the name column's width already in the name cells.
 //
@@ -188,7 +189,6 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
                 RowValueReported(index);
                 ValueChanged(name, value);
             };
-            rec.Line = lines[planned.LineIndex];
 
             std::unique_ptr<TValueBox> row;
             if (planned.IsGroup) {
@@ -201,7 +201,7 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
                 rec.IsGroup = true;
                 rec.OnGroupClick = [this](TValueBox& title) { GroupClick(title); };
                 rec.GroupHeight = planned.GroupLines * Px(RowHeight);
-                row = std::make_unique<TValueBox>(rec, RowModel.Row(index).Prop);
+                row = std::make_unique<TValueBox>(rec, RowModel.Record(index));
                 rec.IsGroup = false;
                 rec.OnGroupClick = nullptr;
                 rec.GroupHeight = 0;
@@ -215,7 +215,7 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
                 rec.RowColor = rec.CurrentColor = ColorToRGB(RowColor);
                 // Groups start folded: their members make their windows when they unfold.
                 row = std::make_unique<TValueBox>(
-                    rec, RowModel.Row(index).Prop,
+                    rec, RowModel.Record(index),
                     planned.Group >= 0 ? TRowWindows::Later : TRowWindows::Now);
             }
 

@@ -111,7 +111,7 @@ TEST_F(PrefDeckDpiTest, EveryFigureIsScaled) {
     deck.ToggleGroup(looks);
     ASSERT_FALSE(Rows().empty());
     for (const auto& row : Rows()) {
-        SCOPED_TRACE(row->Rec.Name);
+        SCOPED_TRACE(row->Record().Prop.Name);
         ASSERT_TRUE(row->RowPanel);
         EXPECT_EQ(row->RowPanel->Height(), px(20));
         EXPECT_EQ(row->MarkerCell->Width(), px(20));
@@ -134,9 +134,9 @@ TEST_F(PrefDeckDpiTest, NoTextIsCut) {
     ExpectTextFits(*deck.NameCaption, deck.NameCaption->Text(), "name caption");
     ExpectTextFits(*deck.ValueCaption, deck.ValueCaption->Text(), "value caption");
     for (const auto& row : Rows()) {
-        ASSERT_TRUE(row->RowPanel) << row->Rec.Name;
-        ExpectTextFits(*row->NameCell, row->NameCell->Text(), "name of " + row->Rec.Name);
-        ExpectTextFits(*row->ValueCell, row->ValueCell->Text(), "value of " + row->Rec.Name);
+        ASSERT_TRUE(row->RowPanel) << row->Record().Prop.Name;
+        ExpectTextFits(*row->NameCell, row->NameCell->Text(), "name of " + row->Record().Prop.Name);
+        ExpectTextFits(*row->ValueCell, row->ValueCell->Text(), "value of " + row->Record().Prop.Name);
     }
     // The help area holds a line of help below its margins.
     TLabel& help = *deck.HelpLabel;
@@ -235,7 +235,7 @@ TEST_F(PrefDeckDpiTest, ADpiChangeLaysOutAgainInPlace) {
     TControl& container = *looks.RowPanel->Parent();
     const int unfolded = container.Height();
     TValueBox& size = Row(4);
-    ASSERT_EQ(size.Rec.Name, "Size");
+    ASSERT_EQ(size.Record().Prop.Name, "Size");
     Click(*size.ValueCell);
     TEdit& edit = *NumberEditor()->EditBox();
     edit.SelectAll();
@@ -256,7 +256,7 @@ TEST_F(PrefDeckDpiTest, ADpiChangeLaysOutAgainInPlace) {
         EXPECT_EQ(deck.HeaderSplitter->Width(), px(2));
         EXPECT_EQ(deck.NameCaption->Width(), px(150));
         for (const auto& row : Rows()) {
-            SCOPED_TRACE(row->Rec.Name);
+            SCOPED_TRACE(row->Record().Prop.Name);
             EXPECT_EQ(row->RowPanel->Height(), px(20));
             EXPECT_EQ(row->MarkerCell->Width(), px(20));
             EXPECT_EQ(row->NameCell->Width(), px(150) - px(20));
