@@ -13,6 +13,7 @@ set(PD_PORTABLE_SOURCES
     panel/section_model.cpp
     panel/section_list.cpp
     panel/filter_text.cpp
+    panel/find_text.cpp
     panel/save_lines.cpp
     panel/edit_history.cpp
     ui/dock_layout.cpp

@@ -53,7 +53,8 @@ void THIPrefDeck::Init() {
     pane.SetExStyle(pane.ExStyle() | WS_EX_CONTROLPARENT);
     RightPane = pane;
 
-    if (ShowFilter) Filter.Build();
+    if (ShowFilter || FindAllSections) Filter.Build();
+    if (FindAllSections) Finder.Build(frame);
     BuildHeaderAndHelp();
     Tooltips.AttachNavigator();
     CreateRowsArea(TVisibility::Visible);
@@ -85,6 +86,7 @@ void THIPrefDeck::Init() {
 void THIPrefDeck::RowsBuilt() {
     Editing.Forget();
     Tooltips.RowsBuilt();
+    Finder.RowsBuilt();
     Filter.RowsBuilt();
     Changes.RowsBuilt();
     Extras.RowsBuilt();

@@ -25,6 +25,7 @@
 #include "panel/pref_deck_extras.h"
 #include "panel/pref_deck_changes.h"
 #include "panel/pref_deck_filter.h"
+#include "panel/pref_deck_find.h"
 #include "panel/pref_deck_keys.h"
 #include "panel/pref_deck_sections.h"
 #include "panel/pref_deck_select.h"
@@ -149,6 +150,10 @@ public:
     // a row whose value differs from the one it holds there has its name underlined, and the
     // row's menu offers "Reset to default" and "Reset section to defaults". Empty: none.
     std::string DefaultsFile;
+    // FindAllSections: the filter box (or, without ShowFilter, a box of its own) finds in every
+    // section of the file: the navigator shows each section's hits, Ctrl+F focuses the box, F3,
+    // Shift+F3 and Enter in the box go to the next and previous hit (pref_deck_find.h).
+    bool FindAllSections = false;
     // Turns every extra above on or off at once, KeyboardNavigation and ShowFilter included.
     void SetExtras(bool on);
 
@@ -162,6 +167,12 @@ public:
     std::string SectionListIncomplete = "The list of sections in the settings panel is incomplete";
     std::string SectionTooLarge = kSectionTooLarge;
     std::string SectionError = "Error";
+    // The find's texts: the cue of a box that only finds, what the help area says when a step
+    // goes round the end or the beginning of the file, and when nothing anywhere is found.
+    std::string FindCue = "Find in all sections";
+    std::string FindWrapped = "Passed the last hit: continued from the first";
+    std::string FindWrappedBack = "Passed the first hit: continued from the last";
+    std::string FindNothing = "Not found in any section";
 
     // ---- data points, each read with its property as fallback
     struct TDataPoints {
@@ -230,6 +241,13 @@ public:
     bool ResetRowToDefault(int index) { return Changes.ResetRow(index); }
     bool ResetSectionToDefaults() { return Changes.ResetSection(); }
 
+    // ---- find in every section (FindAllSections)
+    // The hit rows of each navigator section, the section shown as edited; empty while the
+    // box holds no text.
+    std::vector<std::vector<int>> FindHitsBySection() { return Finder.Hits(); }
+    bool FindNext() { return Finder.Step(TFindDirection::Next); }
+    bool FindPrevious() { return Finder.Step(TFindDirection::Previous); }
+
     // ---- the panel's windows; the host and tests read them, only the panel sets them
     TControlRef<TListView> Navigator;
     TControlRef<TPanel> RightPane;
@@ -289,6 +307,7 @@ private:
     friend class TDeckTips;
     friend class TDeckChanges;
     friend class TDeckExtras;
+    friend class TDeckFind;
 
     // pref_deck.cpp
     // The settings file as the path rule resolves the FileName data point.
@@ -439,6 +458,7 @@ private:
     TDeckTips Tooltips{*this};
     TDeckExtras Extras{*this};
     TDeckChanges Changes{*this};
+    TDeckFind Finder{*this};
 };
 
 }  // namespace prefdeck

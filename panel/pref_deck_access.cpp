@@ -92,6 +92,10 @@ int TSectionSource::RowCount() const {
 TAccessibleRow TSectionSource::Row(int index) const {
     TAccessibleRow info;
     info.Name = Deck.Navigator->ItemText(index);
+    // The find's number of hits, while it shows them beside the title.
+    if (Deck.Navigator->ColumnCount() > 1)
+        if (const std::string hits = Deck.Navigator->ItemText(index, 1); !hits.empty())
+            info.Name += " (" + hits + ")";
     info.Help = Deck.Helps()[index];
     return info;
 }

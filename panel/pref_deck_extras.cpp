@@ -88,7 +88,7 @@ bool CellsTakeClicks(TEditorKind kind) {
 void THIPrefDeck::SetExtras(bool on) {
     KeyboardNavigation = ShowFilter = OneClickEdit = EscapeCloses = ListArrowsMove =
         KeyboardEditors = CaretStays = TypedPaths = ListWindowButtons = FilterUnfolds = FocusOnTab =
-            ModernLooks = MarkChanges = UndoEdits = on;
+            ModernLooks = MarkChanges = UndoEdits = FindAllSections = on;
 }
 
 TRowExtras TDeckExtras::RowExtras() const {

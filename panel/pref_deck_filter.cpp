@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "panel/find_text.h"
 #include "panel/pref_deck.h"
 #include "ui/canvas.h"
 #include "ui/edit.h"
@@ -21,14 +22,23 @@ void TDeckFilter::Build() {
     box.SetAlign(TAlign::Top);
     box.SetHeight(Deck.Px(Deck.RowHeight + 2));
     box.OnChange = [this](TControl&) { Apply(); };
-    if (Deck.FilterUnfolds) box.SetCue(Deck.FilterCue);
+    if (!Deck.ShowFilter)
+        box.SetCue(Deck.FindCue);
+    else if (Deck.FilterUnfolds)
+        box.SetCue(Deck.FilterCue);
 }
 
 void TDeckFilter::Apply() {
+    Deck.Finder.TextChanged();
+    // A box of the find alone hides nothing.
+    if (!Deck.ShowFilter) return;
     TScrollBox* area = Deck.RowsArea.Get();
     if (!area) return;
     const TEdit* box = Deck.FilterBox.Get();
-    Deck.RowModel.SetFilter(box ? box->Text() : std::string(), RowMatchesText);
+    // With the find in every section the filter is the find of the section shown: it matches
+    // the values too, so that every hit is shown.
+    Deck.RowModel.SetFilter(box ? box->Text() : std::string(),
+                            Deck.FindAllSections ? RowFound : RowMatchesText);
     if (Deck.FilterUnfolds) Deck.Extras.UnfoldMatches(box && !box->Text().empty());
 
     const int position = Deck.ScrollPos();

@@ -102,8 +102,11 @@ bool TDeckNavigator::Build() {
     // ModernLooks: the one column fits the list, so it never scrolls sideways; a title that
     // does not fit ends in an ellipsis and shows its tooltip.
     if (Deck.ModernLooks) {
+        // A second column, the find's numbers of hits, keeps its width.
         auto fit = [](TControl& list) {
-            static_cast<TListView&>(list).SetColumnWidth(0, list.ClientRect().Width());
+            auto& view = static_cast<TListView&>(list);
+            const int others = view.ColumnCount() > 1 ? view.ColumnWidth(1) : 0;
+            view.SetColumnWidth(0, list.ClientRect().Width() - others);
         };
         fit(navigator);
         navigator.OnResize = fit;

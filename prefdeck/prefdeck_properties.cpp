@@ -69,6 +69,11 @@ const TProperty kProperties[] = {
     {"MarkChanges", &THIPrefDeck::MarkChanges},
     {"UndoEdits", &THIPrefDeck::UndoEdits},
     {"DefaultsFile", &THIPrefDeck::DefaultsFile},
+    {"FindAllSections", &THIPrefDeck::FindAllSections},
+    {"FindCue", &THIPrefDeck::FindCue},
+    {"FindWrapped", &THIPrefDeck::FindWrapped},
+    {"FindWrappedBack", &THIPrefDeck::FindWrappedBack},
+    {"FindNothing", &THIPrefDeck::FindNothing},
     {"Color", static_cast<uint32_t THIPrefDeck::*>(&THIPrefDeck::Color)},
 };
 
