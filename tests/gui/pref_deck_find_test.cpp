@@ -107,7 +107,7 @@ protected:
         }
         return titles;
     }
-    std::string CurrentKey() const { return Deck->Current() ? Deck->Current()->Rec.Name : ""; }
+    std::string CurrentKey() const { return Deck->Current() ? Deck->Current()->Record().Prop.Name : ""; }
     std::string Help() const { return Deck->HelpLabel.Get()->Text(); }
     // Types a number into the row's editor and commits it with Enter.
     void SetNumber(TValueBox& row, const std::string& text) {
