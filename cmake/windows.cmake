@@ -146,6 +146,11 @@ if(PREFDECK_BUILD_TESTS)
     target_link_libraries(pd_click PRIVATE user32)
     pd_program_output(pd_click)
 
+    # Another process that edits a settings file under a panel that shows it.
+    add_executable(pd_disk_edit ${PD_ROOT}/tests/e2e/disk_edit.cpp)
+    pd_program_output(pd_disk_edit)
+    add_dependencies(panel_tests pd_disk_edit)
+
     # The end-to-end checks read what a program shows through this small probe.
     add_executable(window_texts ${PD_ROOT}/tests/e2e/window_texts.cpp)
     pd_program_output(window_texts)

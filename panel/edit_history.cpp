@@ -1,5 +1,7 @@
 #include "panel/edit_history.h"
 
+#include <algorithm>
+
 namespace prefdeck {
 
 void TEditHistory::Record(int row, const std::string& before, const std::string& after,
@@ -46,6 +48,36 @@ void TEditHistory::Cancelled(int row, uint64_t edit) {
     if (OpenEdit && *OpenEdit == edit && !Done.empty() && Done.back().Row == row &&
         Done.back().Join == TJoin::Alone)
         Done.pop_back();
+    OpenEdit.reset();
+}
+
+namespace {
+
+// Steps in the order an edit's first step comes first; Row's steps go.
+void ForgetRow(std::vector<TEditStep>& steps, int row) {
+    std::vector<TEditStep> kept;
+    bool firstGone = false;
+    for (TEditStep& step : steps) {
+        const bool gone = step.Row == row;
+        if (step.Join == TJoin::Alone) firstGone = gone;
+        if (gone) continue;
+        if (firstGone) {
+            step.Join = TJoin::Alone;
+            firstGone = false;
+        }
+        kept.push_back(std::move(step));
+    }
+    steps = std::move(kept);
+}
+
+}  // namespace
+
+void TEditHistory::Forget(int row) {
+    ForgetRow(Done, row);
+    // The redo side holds each edit's first step last.
+    std::reverse(Undone.begin(), Undone.end());
+    ForgetRow(Undone, row);
+    std::reverse(Undone.begin(), Undone.end());
     OpenEdit.reset();
 }
 

@@ -32,6 +32,9 @@ public:
     std::vector<TEditStep> Redo();
     // An edit in progress of Row was cancelled: its step goes.
     void Cancelled(int row, uint64_t edit);
+    // Row took a value from elsewhere (the file on disk): its steps go from both sides, and a
+    // joined step whose first step went starts an edit of its own.
+    void Forget(int row);
     void Clear();
 
     bool CanUndo() const { return !Done.empty(); }

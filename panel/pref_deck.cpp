@@ -90,6 +90,7 @@ void THIPrefDeck::RowsBuilt() {
     Filter.RowsBuilt();
     Changes.RowsBuilt();
     Extras.RowsBuilt();
+    Watch.RowsBuilt();
     if (Contrast) PaintRowsInLook();
     NotifyAccess(EVENT_OBJECT_REORDER, nullptr);
 }

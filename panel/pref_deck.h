@@ -30,6 +30,7 @@
 #include "panel/pref_deck_sections.h"
 #include "panel/pref_deck_select.h"
 #include "panel/pref_deck_tips.h"
+#include "panel/pref_deck_watch.h"
 #include "panel/row_plan.h"
 #include "panel/save_lines.h"
 #include "panel/section_model.h"
@@ -150,6 +151,11 @@ public:
     // a row whose value differs from the one it holds there has its name underlined, and the
     // row's menu offers "Reset to default" and "Reset section to defaults". Empty: none.
     std::string DefaultsFile;
+    // WatchFile: while a section is shown, an edit of its file on disk by somebody else is
+    // noticed within a second; the rows the user has not changed take the values on disk, the
+    // others keep the user's value and show a conflict mark; the help area says what happened
+    // (pref_deck_watch.h). The file is only read.
+    bool WatchFile = false;
     // FindAllSections: the filter box (or, without ShowFilter, a box of its own) finds in every
     // section of the file: the navigator shows each section's hits, Ctrl+F focuses the box, F3,
     // Shift+F3 and Enter in the box go to the next and previous hit (pref_deck_find.h).
@@ -167,6 +173,10 @@ public:
     std::string SectionListIncomplete = "The list of sections in the settings panel is incomplete";
     std::string SectionTooLarge = kSectionTooLarge;
     std::string SectionError = "Error";
+    // What the help area says of an edit on disk (WatchFile): %taken and %conflicts are counts.
+    std::string DiskValuesText = "%taken rows took the values on disk, %conflicts conflicts.";
+    std::string DiskRowsText = "The rows of the section changed on disk; the next load shows them.";
+    std::string DiskGoneText = "The settings file is gone from disk; a save writes it again.";
     // The find's texts: the cue of a box that only finds, what the help area says when a step
     // goes round the end or the beginning of the file, and when nothing anywhere is found.
     std::string FindCue = "Find in all sections";
@@ -240,6 +250,12 @@ public:
     bool RowNonDefault(int index) const { return Changes.NonDefault(index); }
     bool ResetRowToDefault(int index) { return Changes.ResetRow(index); }
     bool ResetSectionToDefaults() { return Changes.ResetSection(); }
+    // ---- edits on disk (WatchFile)
+    // The row was changed on disk and in the panel, and keeps the panel's value.
+    bool RowConflict(int index) const { return Changes.Conflict(index); }
+    bool WatchingFile() const { return Watch.Watching(); }
+    // What the help area was last told of an edit on disk; empty before any.
+    const std::string& DiskNote() const { return Watch.Note(); }
 
     // ---- find in every section (FindAllSections)
     // The hit rows of each navigator section, the section shown as edited; empty while the
@@ -307,6 +323,7 @@ private:
     friend class TDeckTips;
     friend class TDeckChanges;
     friend class TDeckExtras;
+    friend class TDeckWatch;
     friend class TDeckFind;
 
     // pref_deck.cpp
@@ -458,6 +475,7 @@ private:
     TDeckTips Tooltips{*this};
     TDeckExtras Extras{*this};
     TDeckChanges Changes{*this};
+    TDeckWatch Watch{*this};
     TDeckFind Finder{*this};
 };
 

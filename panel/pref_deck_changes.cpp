@@ -78,6 +78,7 @@ void TDeckChanges::RowsBuilt() {
     Forms.reserve(Deck.Rows.size());
     for (size_t i = 0; i < Deck.Rows.size(); ++i)
         Forms.push_back(Deck.SavedForms.Form(i));
+    Conflicts.assign(Forms.size(), 0);
     ReadDefaults();
     MarkAll();
 }
@@ -115,14 +116,52 @@ bool TDeckChanges::NonDefault(int index) const {
 }
 
 std::string TDeckChanges::DefaultForm(int index) const {
+    return FormWithValue(index, *Defaults[static_cast<size_t>(index)]);
+}
+
+std::string TDeckChanges::FormWithValue(int index, const TPropLine& value) const {
     const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
     TPropLine prop = ParsePropLine(Forms[static_cast<size_t>(index)], mode, Deck.ScrambleKey);
-    const TPropLine& fallback = *Defaults[static_cast<size_t>(index)];
-    prop.Value = fallback.Value;
-    prop.ChoiceIndex = fallback.ChoiceIndex;
-    prop.FontValue = fallback.FontValue;
+    prop.Value = value.Value;
+    prop.ChoiceIndex = value.ChoiceIndex;
+    prop.FontValue = value.FontValue;
     return FormatPropLine(prop, TRowText{prop.Caption, ValueCellText(prop)}, mode,
                           Deck.ScrambleKey);
+}
+
+const std::string& TDeckChanges::Form(int index) const {
+    static const std::string none;
+    return index >= 0 && static_cast<size_t>(index) < Forms.size()
+               ? Forms[static_cast<size_t>(index)]
+               : none;
+}
+
+bool TDeckChanges::TakeFromDisk(int index, const std::string& form) {
+    if (index < 0 || static_cast<size_t>(index) >= Forms.size()) return false;
+    Deck.SavedForms.Saved(static_cast<size_t>(index), form);
+    Conflicts[static_cast<size_t>(index)] = 0;
+    Edits.Forget(index);
+    if (Apply(index, form, TRecord::FromDisk)) return true;
+    // The value stands already: only the mark and the changed flags follow the new baseline.
+    if (index < Deck.RowModel.RowCount() && Deck.RowModel.Row(index).Changed != Unsaved(index))
+        Deck.RowModel.SetChanged(index, Unsaved(index));
+    Deck.Changed = AnyUnsaved();
+    Mark(index);
+    return false;
+}
+
+void TDeckChanges::KeepOverDisk(int index, const std::string& form) {
+    if (index < 0 || static_cast<size_t>(index) >= Forms.size()) return;
+    Deck.SavedForms.Saved(static_cast<size_t>(index), form);
+    Conflicts[static_cast<size_t>(index)] = 1;
+    if (index < Deck.RowModel.RowCount()) Deck.RowModel.SetChanged(index, Unsaved(index));
+    Deck.Changed = AnyUnsaved();
+    Mark(index);
+}
+
+bool TDeckChanges::Conflict(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < Conflicts.size() &&
+           Conflicts[static_cast<size_t>(index)] && Unsaved(index);
 }
 
 bool TDeckChanges::Unsaved(int index) const {
@@ -161,6 +200,7 @@ void TDeckChanges::Cancelled(int index) {
 
 void TDeckChanges::Saved() {
     Edits.Clear();
+    std::fill(Conflicts.begin(), Conflicts.end(), 0);
     for (size_t i = 0; i < Forms.size() && i < Deck.Rows.size(); ++i)
         Forms[i] = WrittenForm(static_cast<int>(i));
     MarkAll();
@@ -169,10 +209,10 @@ void TDeckChanges::Saved() {
 void TDeckChanges::RowRealised(const TValueBox& row) { Mark(Deck.RowIndex(row)); }
 
 void TDeckChanges::Mark(int index) {
-    if ((!Deck.MarkChanges && Defaults.empty()) || index < 0 ||
-        static_cast<size_t>(index) >= Deck.Rows.size())
-        return;
+    if (index < 0 || static_cast<size_t>(index) >= Deck.Rows.size()) return;
     TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
+    MarkConflict(row, index);
+    if (!Deck.MarkChanges && Defaults.empty()) return;
     TPanel* name = row.NameCell.Get();
     if (!name || row.IsGroup()) return;
     TFontSpec font = name->FontSpec();
@@ -181,6 +221,14 @@ void TDeckChanges::Mark(int index) {
     if (font.Rec.Style == style) return;
     font.Rec.Style = style;
     name->SetFontSpec(font);
+}
+
+// A conflict shows in the marker cell, left of the name: a glyph, told apart from the name's
+// bold and underline and drawn in the grid line's colour, which high contrast makes the text's.
+void TDeckChanges::MarkConflict(TValueBox& row, int index) {
+    if (row.IsGroup() || index >= Deck.RowModel.RowCount()) return;
+    const std::string marker = Conflict(index) ? std::string(kConflictMark) : Deck.RowModel.Marker(index);
+    if (row.Marker() != marker) row.SetMarker(marker);
 }
 
 void TDeckChanges::MarkAll() {
@@ -229,13 +277,13 @@ bool TDeckChanges::Apply(int index, const std::string& form, TRecord record) {
         Deck.RowModel.SetChanged(index, Unsaved(index));
         Deck.NotifyAccess(EVENT_OBJECT_STATECHANGE, &row);
     }
-    if (record != TRecord::NoStep && Deck.UndoEdits)
+    if ((record == TRecord::Step || record == TRecord::JoinedStep) && Deck.UndoEdits)
         Edits.Record(index, before, Forms[static_cast<size_t>(index)], ++EditNumber,
                      record == TRecord::JoinedStep ? TJoin::WithPrevious : TJoin::Alone);
     ++EditNumber;
     Mark(index);
     if (Deck.CurrentRow == &row) Deck.Editing.Refresh();
-    if (Deck.RowReachable(row)) Deck.Keyboard.ScrollIntoView(row);
+    if (record != TRecord::FromDisk && Deck.RowReachable(row)) Deck.Keyboard.ScrollIntoView(row);
 
     const std::string name = row.Record().Prop.Name;
     TData value = ReportedValue(prop, Deck.RowModel.Row(index).Type);

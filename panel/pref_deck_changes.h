@@ -29,6 +29,8 @@ inline constexpr const char* kMenuCopyValue = "Copy value";
 inline constexpr const char* kMenuCopyLine = "Copy line";
 inline constexpr const char* kMenuResetRow = "Reset to default";
 inline constexpr const char* kMenuResetSection = "Reset section to defaults";
+// What the marker cell of a row changed both on disk and in the panel shows.
+inline constexpr const char* kConflictMark = "!";
 
 class TDeckChanges {
 public:
@@ -66,12 +68,29 @@ public:
     bool Redo();
     const TEditHistory& History() const { return Edits; }
 
+    // ---- the file changed on disk (WatchFile)
+    // Row Index's written form now.
+    const std::string& Form(int index) const;
+    // The row's written form with the value fields of Value (its caption, type and limits stay).
+    std::string FormWithValue(int index, const TPropLine& value) const;
+    // The file holds Form for the row, which the user has not changed: the row takes it, as what
+    // the file holds; reported like an edit when its value changes, but no step: the row's steps
+    // leave the history. False when the row held that value already.
+    bool TakeFromDisk(int index, const std::string& form);
+    // The file holds Form for a row the user changed otherwise: the row keeps its value, Form
+    // becomes what the file holds for it (so Revert goes to it) and the row is marked as a
+    // conflict while it differs from it.
+    void KeepOverDisk(int index, const std::string& form);
+    // The row was changed both on disk and in the panel, and still differs from the disk.
+    bool Conflict(int index) const;
+
     // The rows area's messages and keys: the context menu and the undo keys.
     bool AreaMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
     void AreaKey(TControl& target, int key, bool& handled);
 
 private:
-    enum class TRecord : uint8_t { Step, JoinedStep, NoStep };
+    // FromDisk: no step and no scrolling to the row.
+    enum class TRecord : uint8_t { Step, JoinedStep, NoStep, FromDisk };
     // Reads the defaults file's section: each row's default value, by the row's key.
     void ReadDefaults();
     // The row's written form with the default's value.
@@ -79,6 +98,7 @@ private:
     // Sets row Index to the written form as a commit would, then reports it.
     bool Apply(int index, const std::string& form, TRecord record);
     void Mark(int index);
+    void MarkConflict(TValueBox& row, int index);
     void MarkAll();
     // The row whose windows hold the window, or -1.
     int RowOfWindow(HWND window) const;
@@ -94,6 +114,8 @@ private:
     // Each row's line in the defaults file, parsed; nothing for a row it lacks. Empty without a
     // defaults file.
     std::vector<std::optional<TPropLine>> Defaults;
+    // Rows kept over a change on disk, until the next build or save.
+    std::vector<uint8_t> Conflicts;
     uint64_t EditNumber = 0;
     // Counts the builds of the rows, so that a report that rebuilt them is noticed.
     uint64_t Builds = 0;

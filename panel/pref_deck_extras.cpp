@@ -88,7 +88,7 @@ bool CellsTakeClicks(TEditorKind kind) {
 void THIPrefDeck::SetExtras(bool on) {
     KeyboardNavigation = ShowFilter = OneClickEdit = EscapeCloses = ListArrowsMove =
         KeyboardEditors = CaretStays = TypedPaths = ListWindowButtons = FilterUnfolds = FocusOnTab =
-            ModernLooks = MarkChanges = UndoEdits = FindAllSections = on;
+            ModernLooks = MarkChanges = UndoEdits = FindAllSections = WatchFile = on;
 }
 
 TRowExtras TDeckExtras::RowExtras() const {

@@ -105,6 +105,7 @@ TSaveResult THIPrefDeck::SaveSection(TData& data) {
     Lines = TStrList(std::move(lines));
     LoadedPath = path;
     Changes.Saved();
+    if (saved.Status == TSaveStatus::Saved) Watch.Saved(saved.Written);
     if (!saved.Conflicts.empty()) {
         result.ConflictNoted = true;
         result.Text = "Changed in the file since the load, saved with the panel's value:";

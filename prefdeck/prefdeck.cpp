@@ -21,7 +21,8 @@ TPrefDeck::TPrefDeck() {
     for (const char* extra : {"KeyboardNavigation", "ShowFilter", "OneClickEdit", "EscapeCloses",
                               "ListArrowsMove", "KeyboardEditors", "CaretStays", "TypedPaths",
                               "ListWindowButtons", "FilterUnfolds", "FocusOnTab",
-                              "ModernLooks", "MarkChanges", "UndoEdits", "FindAllSections"})
+                              "ModernLooks", "MarkChanges", "UndoEdits", "FindAllSections",
+                              "WatchFile"})
         Set(extra, true);
     Set("ListMark", std::string("[List]"));
     Set("ListWindowTitle", std::string("String list"));

@@ -332,7 +332,10 @@ TIniSaved TIniFile::SaveSection(const TIniSectionSave& save) {
     }
     saved.Status = target.Exists && target.Links > 1 ? WriteInPlace(target, merge.Bytes, bytes)
                                                      : ReplaceWhole(target, merge.Bytes);
-    if (saved.Status != TSaveStatus::Saved) saved.Conflicts.clear();
+    if (saved.Status != TSaveStatus::Saved)
+        saved.Conflicts.clear();
+    else
+        saved.Written = std::move(merge.Bytes);
     return saved;
 }
 

@@ -21,6 +21,9 @@ struct TIniSaved {
     bool NulBytes = false;
     // Keys of the rows changed both on disk and in the program; the program's line was written.
     std::vector<std::string> Conflicts;
+    // With Saved: the bytes the file was given, so that the writer can tell its own write from
+    // a later one of somebody else.
+    std::string Written;
 };
 
 // What the temporary file of a save is called: the settings file's own name with this after it.

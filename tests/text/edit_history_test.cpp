@@ -75,3 +75,29 @@ TEST(EditHistory, JoinedStepsAreOneEdit) {
     EXPECT_EQ(RowsOf(history.Undo()), std::vector<int>{5});
     EXPECT_EQ(history.UndoCount(), 0u);
 }
+
+// A row that took its value from elsewhere leaves the history on both sides; an edit that
+// began with it goes on with its next row, the other edits stay as they were.
+TEST(EditHistory, AForgottenRowLeavesBothSides) {
+    TEditHistory history;
+    history.Record(1, "a", "A", 1);
+    history.Record(2, "b", "B", 2, TJoin::WithPrevious);
+    history.Record(3, "c", "C", 3, TJoin::WithPrevious);
+    history.Record(4, "d", "D", 4);
+    history.Record(1, "A", "Z", 5);
+    history.Record(2, "B", "Y", 6);
+    history.Record(3, "C", "X", 7, TJoin::WithPrevious);
+    EXPECT_EQ(RowsOf(history.Undo()), (std::vector<int>{3, 2}));
+    history.Forget(2);
+    // Redo: the joined 3 is an edit of its own now.
+    EXPECT_EQ(history.RedoCount(), 1u);
+    history.Forget(1);
+    EXPECT_EQ(history.UndoCount(), 2u);
+    EXPECT_EQ(RowsOf(history.Undo()), std::vector<int>{4});
+    EXPECT_EQ(RowsOf(history.Undo()), std::vector<int>{3});
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_EQ(RowsOf(history.Redo()), std::vector<int>{3});
+    EXPECT_EQ(RowsOf(history.Redo()), std::vector<int>{4});
+    EXPECT_EQ(RowsOf(history.Redo()), std::vector<int>{3});
+    EXPECT_FALSE(history.CanRedo());
+}
