@@ -4,6 +4,7 @@
 #include "panel/row_access.h"
 #include "panel/row_snapshot.h"
 #include "rows/value_box.h"
+#include "runtime/application.h"
 #include "ui/accessible_rows.h"
 #include "ui/app_utils.h"
 #include "ui/edit.h"
@@ -23,6 +24,7 @@ THIPrefDeck::THIPrefDeck(TControl* parent) : THIWin(parent) {}
 // The base destroys the element's window with every child; the rows only hold weak references
 // to their cells, so they can go after it.
 THIPrefDeck::~THIPrefDeck() {
+    Application().RemoveKeyFilters(this);
     DropAccessible();
     DropSectionsAccessible();
     DestroyControl();
@@ -54,7 +56,10 @@ void THIPrefDeck::Init() {
     RightPane = pane;
 
     if (ShowFilter || FindAllSections) Filter.Build();
-    if (FindAllSections) Finder.Build(frame);
+    if (FindAllSections) {
+        Finder.Build(frame);
+        Application().AddKeyFilter(this, [this](const MSG& msg) { return TakeWindowKey(msg); });
+    }
     BuildHeaderAndHelp();
     Tooltips.AttachNavigator();
     CreateRowsArea(TVisibility::Visible);

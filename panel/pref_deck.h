@@ -263,6 +263,9 @@ public:
     std::vector<std::vector<int>> FindHitsBySection() { return Finder.Hits(); }
     bool FindNext() { return Finder.Step(TFindDirection::Next); }
     bool FindPrevious() { return Finder.Step(TFindDirection::Previous); }
+    // Ctrl+F and F3 pressed in another control of the panel's window, as the program's loop
+    // hands them on; true when the find took the key.
+    bool TakeWindowKey(const MSG& msg) { return Finder.WindowKey(msg); }
 
     // ---- the panel's windows; the host and tests read them, only the panel sets them
     TControlRef<TListView> Navigator;

@@ -26,7 +26,8 @@ bool Held(int key) { return GetKeyState(key) < 0; }
 
 void TDeckFind::Build(TControl& frame) {
     frame.OnKeyPreview = [this](TControl& target, int key, bool& handled) {
-        FrameKey(target, key, handled);
+        const bool inField = &target == Deck.FilterBox.Get();
+        handled = TakeKey(key, inField ? TKeyPlace::Field : TKeyPlace::Elsewhere);
     };
     // Enter, Esc and Ctrl+F are the find's keys in its field; their characters would only beep.
     if (TEdit* box = Deck.FilterBox.Get())
@@ -35,35 +36,41 @@ void TDeckFind::Build(TControl& frame) {
         };
 }
 
+bool TDeckFind::WindowKey(const MSG& msg) {
+    const TControl* frame = Deck.Control();
+    const HWND panel = frame ? frame->Handle() : nullptr;
+    if (msg.message != WM_KEYDOWN || !panel || !msg.hwnd || !IsWindowVisible(panel)) return false;
+    // Keys inside the panel reach its frame's own preview.
+    if (msg.hwnd == panel || IsChild(panel, msg.hwnd)) return false;
+    if (GetAncestor(msg.hwnd, GA_ROOT) != GetAncestor(panel, GA_ROOT)) return false;
+    return TakeKey(static_cast<int>(msg.wParam), TKeyPlace::Elsewhere);
+}
+
 std::string TDeckFind::Text() const {
     const TEdit* box = Deck.FilterBox.Get();
     return Deck.FindAllSections && box ? box->Text() : std::string();
 }
 
-void TDeckFind::FrameKey(TControl& target, int key, bool& handled) {
-    TEdit* box = Deck.FilterBox.Get();
-    if (!Deck.FindAllSections || !box) return;
-    const bool inField = &target == box;
+bool TDeckFind::TakeKey(int key, TKeyPlace place) {
+    if (!Deck.FindAllSections || !Deck.FilterBox) return false;
+    const bool inField = place == TKeyPlace::Field;
     if (key == 'F' && Held(VK_CONTROL) && !Held(VK_MENU)) {
-        handled = true;
         FocusField();
-        return;
+        return true;
     }
-    const bool enter = inField && key == VK_RETURN;
-    if (key == VK_F3 || enter) {
-        handled = true;
-        if (Text().empty()) {
+    if (key == VK_F3 || (inField && key == VK_RETURN)) {
+        if (Text().empty())
             FocusField();
-            return;
-        }
-        StepFrom(Held(VK_SHIFT) ? TFindDirection::Previous : TFindDirection::Next,
-                 inField ? TFocusAfter::Field : TFocusAfter::Rows);
-        return;
+        else
+            StepFrom(Held(VK_SHIFT) ? TFindDirection::Previous : TFindDirection::Next,
+                     inField ? TFocusAfter::Field : TFocusAfter::Rows);
+        return true;
     }
     if (inField && key == VK_ESCAPE) {
-        handled = true;
         if (TScrollBox* area = Deck.RowsArea.Get()) Deck.FocusWhenShown(*area);
+        return true;
     }
+    return false;
 }
 
 void TDeckFind::FocusField() {

@@ -13,6 +13,8 @@
 // The other sections are read from the file and parsed into models of their own, never built
 // into windows; the section shown is looked through in its own model, as edited.
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -32,6 +34,9 @@ public:
 
     // Takes the keys of the panel's frame, once the field is built.
     void Build(TControl& frame);
+    // A key pressed in another control of the panel's window (the program's loop hands it
+    // on): Ctrl+F and F3 are the find's there too. True when taken.
+    bool WindowKey(const MSG& msg);
     // The field's text changed.
     void TextChanged() { ShowCounts(); }
     // After every build of the rows: the file is read again for the other sections.
@@ -46,7 +51,8 @@ public:
 
 private:
     enum class TFocusAfter : uint8_t { Field, Rows };
-    void FrameKey(TControl& target, int key, bool& handled);
+    enum class TKeyPlace : uint8_t { Field, Elsewhere };
+    bool TakeKey(int key, TKeyPlace place);
     void FocusField();
     void GoTo(int row);
     bool StepFrom(TFindDirection direction, TFocusAfter focus);

@@ -57,7 +57,6 @@ void THIPrefDeck::RowValueReported(int index) {
     if (first && static_cast<size_t>(index) < Rows.size())
         NotifyAccess(EVENT_OBJECT_STATECHANGE, Rows[static_cast<size_t>(index)].get());
     Changes.Reported(index);
-    Finder.ValueChanged();
 }
 
 void THIPrefDeck::SyncGroups(TSyncRows rows) {

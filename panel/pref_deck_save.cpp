@@ -163,6 +163,7 @@ void THIPrefDeck::ValueChanged(const std::string& name, TData& value) {
     Changed = true;
     // Told before the events run: a receiver may reload the rows.
     if (const TValueBox* row = ReportingRow(key)) NotifyAccess(EVENT_OBJECT_VALUECHANGE, row);
+    Finder.ValueChanged();
     onChangeName.FireStr(key);
     onChangeValue.Fire(data);
     onChange.Fire();

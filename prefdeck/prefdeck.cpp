@@ -122,7 +122,7 @@ void TPrefDeck::SetBounds(const RECT& bounds) {
 
 bool TPrefDeck::PreTranslate(const MSG& msg) const {
     const HWND panel = Handle();
-    return panel && HandleDialogTab(GetAncestor(panel, GA_ROOT), msg);
+    return panel && (HandleDialogTab(GetAncestor(panel, GA_ROOT), msg) || Deck->TakeWindowKey(msg));
 }
 
 HWND TPrefDeck::Handle() const { return Deck ? Deck->Handle() : nullptr; }

@@ -82,7 +82,8 @@ public:
     void SetBounds(const RECT& bounds);
     // For the program's message loop, before TranslateMessage: moves the focus on Tab and
     // Shift+Tab through the panel and the other controls of its top-level window, as a dialog
-    // does. True when Msg was such a key and is done with.
+    // does, and takes the find's Ctrl+F and F3 in those controls too (FindAllSections). True
+    // when Msg was such a key and is done with.
     bool PreTranslate(const MSG& msg) const;
     // The panel's own window, or null before Create.
     HWND Handle() const;

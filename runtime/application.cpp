@@ -1,5 +1,7 @@
 #include "runtime/application.h"
 
+#include <utility>
+
 #include "runtime/element.h"
 #include "runtime/main_form.h"
 #include "ui/dialog_navigation.h"
@@ -17,8 +19,22 @@ HWND TApplication::MainWindow() const { return MainForm_ ? MainForm_->Handle() :
 
 void TApplication::Start() { TStartQueue::Instance().Run(); }
 
+void TApplication::AddKeyFilter(const void* owner, TKeyFilter filter) {
+    KeyFilters.push_back(TOwnedFilter{owner, std::move(filter)});
+}
+
+void TApplication::RemoveKeyFilters(const void* owner) {
+    std::erase_if(KeyFilters, [owner](const TOwnedFilter& f) { return f.Owner == owner; });
+}
+
 void TApplication::Deliver(const MSG& msg) {
     if (HandleDialogTab(MainWindow(), msg)) return;
+    if (msg.message == WM_KEYDOWN) {
+        // A filter may remove filters, its own included: each is taken from the list as it
+        // stands, and runs as a copy.
+        for (size_t i = 0; i < KeyFilters.size(); ++i)
+            if (const TKeyFilter filter = KeyFilters[i].Filter; filter && filter(msg)) return;
+    }
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
 }

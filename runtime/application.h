@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <vector>
+
 namespace prefdeck {
 
 class THIMainForm;
@@ -33,11 +36,23 @@ public:
     // Handles the messages that are waiting, without blocking; false when WM_QUIT came.
     bool ProcessMessages();
 
-    // One message of the loop: dialog navigation for the main window, else translated and
-    // dispatched.
+    // One message of the loop: dialog navigation for the main window, then the key filters,
+    // else translated and dispatched.
     void Deliver(const MSG& msg);
 
+    // Keys a part of the program takes in its window whatever control has the focus (the
+    // settings panel's find keys): each filter sees a message of the loop before it is
+    // dispatched and returns true when it took it. The owner removes its filters when it goes.
+    using TKeyFilter = std::function<bool(const MSG& msg)>;
+    void AddKeyFilter(const void* owner, TKeyFilter filter);
+    void RemoveKeyFilters(const void* owner);
+
 private:
+    struct TOwnedFilter {
+        const void* Owner;
+        TKeyFilter Filter;
+    };
+    std::vector<TOwnedFilter> KeyFilters;
     THIMainForm* MainForm_ = nullptr;
     HWND HostWindow_ = nullptr;
 };

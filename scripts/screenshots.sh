@@ -150,9 +150,9 @@ have_editor date_edit "the date picker" &&
 shot extras_color_keys "$demo" 0,240 prefdeck_demo /extras -- title key:Down click:"Цвет ошибок" \
     "key:space Right Right Down"
 shot extras_filter "$demo" 0,0 prefdeck_demo /extras -- title key:Tab "key:j o b s"
-# The find in every section: Tab into the panel, Ctrl+F, two letters, the hits of each section
-# beside its title, and F3 on to the first hit, in another section.
-shot extras_find "$demo" 0,0 prefdeck_demo /extras -- title key:Tab key:ctrl+f "key:a r" key:F3
+# The find in every section: Ctrl+F, two letters, the hits of each section beside its title,
+# and F3 on to the first hit, in another section.
+shot extras_find "$demo" 0,0 prefdeck_demo /extras -- title key:ctrl+f "key:a r" key:F3
 # The save prompt listing the changes: a check mark ticked, a password typed, then another
 # section chosen in the navigator (its second item, by its place in the window).
 shot extras_save_prompt "$demo" 0,0 prefdeck_demo /extras -- title click:"Нет" click:"*****" \

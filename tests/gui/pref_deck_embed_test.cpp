@@ -321,8 +321,8 @@ bool IsInside(HWND wnd, HWND ancestor) {
 
 }  // namespace
 
-// Tab moves from a control of the program into the panel and Shift+Tab back; other keys are
-// left to the program's loop.
+// Tab moves from a control of the program into the panel and Shift+Tab back, Ctrl+F into the
+// find's box; other keys are left to the program's loop.
 TEST_F(PrefDeckEmbedKeys, PreTranslateMovesTheFocusWithTab) {
     Folder.Write("Nav.ini", {"[SectionList]", "Main=Main|3|Main", "[Main]", "a;A=Help|1|1"});
     HWND button = CreateWindowExA(0, "BUTTON", "OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 5, 5, 60,
@@ -354,6 +354,17 @@ TEST_F(PrefDeckEmbedKeys, PreTranslateMovesTheFocusWithTab) {
     SetKeyboardState(keys);
     EXPECT_TRUE(back);
     EXPECT_EQ(GetFocus(), button);
+
+    // Ctrl+F in the program's control is the find's: the keys go to its box in the panel.
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    key.hwnd = button;
+    key.wParam = 'F';
+    const bool find = deck.PreTranslate(key);
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    EXPECT_TRUE(find);
+    EXPECT_TRUE(IsInside(GetFocus(), deck.Handle()));
 }
 
 // A window of the library itself keeps its control object: the panel becomes its child.

@@ -12,12 +12,15 @@
 
 #include "editors/number_edit.h"
 #include "rows/scramble.h"
+#include "runtime/application.h"
+#include "tests/gui/accessible_walk.h"
 #include "tests/gui/pref_deck_fixture.h"
 #include "ui/edit.h"
 #include "ui/list_view.h"
 
 using namespace prefdeck;
 using namespace pref_deck_test;
+using namespace access_test;
 
 namespace {
 
@@ -148,6 +151,11 @@ TEST_F(PrefDeckFindTest, FindsAcrossThreeSections) {
     // The numbers stand inside the list, however long a title: its column gives them room.
     EXPECT_EQ(navigator.ColumnWidth(0) + navigator.ColumnWidth(1), columnWidth);
     EXPECT_LE(columnWidth, navigator.ClientRect().Width());
+    // A screen reader hears each number with its title.
+    std::vector<std::string> heard;
+    for (const TElement& item : WalkWindow(navigator.Handle()))
+        heard.push_back(item.Name());
+    EXPECT_EQ(heard, Titles());
     // The find is the filter of the section shown: its hits, in their unfolded group.
     EXPECT_FALSE(deck.RowShown(Row(0)));
     EXPECT_TRUE(deck.RowReachable(Row(2)));
@@ -184,17 +192,23 @@ TEST_F(PrefDeckFindTest, FindsAcrossThreeSections) {
     EXPECT_TRUE(Script.AllAnswered());
     EXPECT_EQ(Help(), "User name");
 
+    // F3 in the navigator goes on too, and gives the keys to the rows.
+    SetFocus(navigator.Handle());
+    F3();
+    EXPECT_EQ(deck.Section, "S3");
+    EXPECT_EQ(CurrentKey(), "F");
+    EXPECT_EQ(GetFocus(), Area());
+
     // Enter in the field goes on and leaves the keys there; Shift+Enter goes back.
     SetFocus(Box());
     Key(Box(), VK_RETURN);
-    EXPECT_EQ(deck.Section, "S3");
-    EXPECT_EQ(CurrentKey(), "F");
+    EXPECT_EQ(CurrentKey(), "L");
     EXPECT_EQ(GetFocus(), Box());
     {
         TKeysHeld shift{VK_SHIFT};
         Key(Box(), VK_RETURN);
     }
-    EXPECT_EQ(deck.Section, "S2");
+    EXPECT_EQ(CurrentKey(), "F");
     EXPECT_EQ(GetFocus(), Box());
     EXPECT_EQ(deck.FilterBox.Get()->Text(), "colour");
 
@@ -278,6 +292,17 @@ TEST_F(PrefDeckFindTest, AnUnsavedValueIsFoundByItsNewText) {
     EXPECT_EQ(Titles(), (std::vector<std::string>{"One (1)", "Two (0)", "Three (0)"}));
     TypeFind("640");
     EXPECT_EQ(Titles()[0], "One (0)");
+    // An undone edit counts as the value it brings back.
+    {
+        TKeysHeld ctrl{VK_CONTROL};
+        Key(Area(), 'Z');
+    }
+    EXPECT_EQ(Titles()[0], "One (1)");
+    {
+        TKeysHeld ctrl{VK_CONTROL};
+        Key(Area(), 'Y');
+    }
+    EXPECT_EQ(Titles()[0], "One (0)");
     TypeFind("1024");
     Click(*Row(4).NameCell);
     SetFocus(Area());
@@ -316,4 +341,63 @@ TEST_F(PrefDeckFindTest, ASectionThatMustStayEndsTheStep) {
     EXPECT_EQ(CurrentKey(), "N");
     EXPECT_EQ(Titles(), (std::vector<std::string>{"One (0)", "Two (1)", "Three (0)"}));
     EXPECT_NE(Folder.Read("Test.ini").find("W;Width=Window width|1|1024"), std::string::npos);
+}
+
+// Without navigator the find goes round the one section shown, and says so each time.
+TEST_F(PrefDeckFindTest, WithoutNavigatorItGoesRoundTheSection) {
+    THIPrefDeck& deck = MakeDeck({"A;Alpha=First|1|1", "B;Beta=Second|1|2", "C;Gamma=Alpha too|1|3"},
+                                 [](THIPrefDeck& d) { d.SetExtras(true); });
+    TypeFind("alpha");
+    EXPECT_EQ(deck.FindHitsBySection(), (std::vector<std::vector<int>>{{0, 2}}));
+    SetFocus(Area());
+    struct Stop {
+        bool Back;
+        const char* Key;
+        const std::string* Said;  // null: the row's description
+    } stops[] = {
+        {false, "A", nullptr},
+        {false, "C", nullptr},
+        {false, "A", &deck.FindWrapped},
+        {true, "C", &deck.FindWrappedBack},
+        {true, "A", nullptr},
+    };
+    for (const Stop& s : stops) {
+        F3(s.Back);
+        EXPECT_EQ(CurrentKey(), s.Key);
+        EXPECT_EQ(Help(), s.Said ? *s.Said : deck.Current()->Rec.Description) << s.Key;
+    }
+}
+
+// Ctrl+F and F3 pressed in another control of the window reach the find through the program's
+// loop; a panel without the find, or one that is gone, takes nothing.
+TEST_F(PrefDeckFindTest, KeysFromTheWindowsOtherControls) {
+    for (bool find : {true, false}) {
+        MakeFinding([find](THIPrefDeck& d) {
+            d.FindAllSections = find;
+            d.Height = 240;
+        });
+        TEdit& outside = Form->Control()->Add<TEdit>(TEditKind::SingleLine);
+        outside.SetBounds(0, 245, 100, 20);
+        outside.SetFocus();
+        MSG msg{outside.Handle(), WM_KEYDOWN, 'F', 1, 0, {}};
+        {
+            TKeysHeld ctrl{VK_CONTROL};
+            Application().Deliver(msg);
+        }
+        EXPECT_EQ(GetFocus() == Box(), find);
+        TypeFind("colour");
+        outside.SetFocus();
+        msg.wParam = VK_F3;
+        Application().Deliver(msg);
+        EXPECT_EQ(CurrentKey(), find ? "Fore" : "");
+        EXPECT_EQ(GetFocus() == Area(), find);
+
+        outside.SetFocus();
+        Deck.reset();
+        EditorSlots().EmptyAll();
+        Application().Deliver(msg);
+        EXPECT_EQ(GetFocus(), outside.Handle());
+        TControlRef<TEdit> gone(&outside);
+        DestroyThroughParent(gone);
+    }
 }
