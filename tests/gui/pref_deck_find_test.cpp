@@ -364,7 +364,7 @@ TEST_F(PrefDeckFindTest, WithoutNavigatorItGoesRoundTheSection) {
     for (const Stop& s : stops) {
         F3(s.Back);
         EXPECT_EQ(CurrentKey(), s.Key);
-        EXPECT_EQ(Help(), s.Said ? *s.Said : deck.Current()->Rec.Description) << s.Key;
+        EXPECT_EQ(Help(), s.Said ? *s.Said : deck.Current()->Record().Prop.Description) << s.Key;
     }
 }
 
