@@ -103,11 +103,11 @@ std::vector<std::string> Geometry(const THIPrefDeck& deck,
     add("help", deck.HelpArea.Get());
     add("name caption", deck.NameCaption.Get());
     for (const auto& row : rows) {
-        add(row->Rec.Name + " row", row->RowPanel.Get());
-        add(row->Rec.Name + " name", row->NameCell.Get());
-        add(row->Rec.Name + " value", row->ValueCell.Get());
-        add(row->Rec.Name + " glyph", row->GlyphCell.Get());
-        add(row->Rec.Name + " marker", row->MarkerCell.Get());
+        add(row->Record().Prop.Name + " row", row->RowPanel.Get());
+        add(row->Record().Prop.Name + " name", row->NameCell.Get());
+        add(row->Record().Prop.Name + " value", row->ValueCell.Get());
+        add(row->Record().Prop.Name + " glyph", row->GlyphCell.Get());
+        add(row->Record().Prop.Name + " marker", row->MarkerCell.Get());
     }
     return parts;
 }
@@ -338,7 +338,7 @@ TEST_F(PrefDeckDpiTest, TheFormsDpiChangeGivesEveryFontItsDpi) {
     const HWND form = Host()->Handle();
     deck.ToggleGroup(Row(1));
     TValueBox& face = Row(5);
-    ASSERT_EQ(face.Rec.Name, "Face");
+    ASSERT_EQ(face.Record().Prop.Name, "Face");
     const std::string faceLine = face.WrittenLine(TNameMode::Split);
     TValueBox& size = Row(4);
     Click(*size.ValueCell);
@@ -367,7 +367,7 @@ TEST_F(PrefDeckDpiTest, TheFormsDpiChangeGivesEveryFontItsDpi) {
         // it, its smallest size may outgrow a box scaled down.
         if (now >= WindowDpi(nullptr)) ExpectTextFits(edit, edit.Text(), "editor");
         for (const auto& row : Rows()) {
-            SCOPED_TRACE(row->Rec.Name);
+            SCOPED_TRACE(row->Record().Prop.Name);
             EXPECT_EQ(FontHeightOf(*row->NameCell), points8);
             EXPECT_EQ(FontHeightOf(*row->ValueCell), points8);
             EXPECT_EQ(row->MarkerCell->FontSpec().PixelHeight, Scaled(20, now));
