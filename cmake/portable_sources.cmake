@@ -11,6 +11,7 @@ set(PD_PORTABLE_SOURCES
     rows/row_record.cpp
     panel/row_plan.cpp
     panel/section_model.cpp
+    panel/row_band.cpp
     panel/section_list.cpp
     panel/filter_text.cpp
     panel/find_text.cpp
