@@ -89,6 +89,7 @@ void TDeckFind::RowsBuilt() {
 void TDeckFind::ReadOtherSections() {
     Others.clear();
     OthersRead = true;
+    OthersStamp = FileStampOf(Deck.LoadedPath);
     const TStrList& keys = Deck.Sections.Keys();
     const int shown = ShownSection();
     const TIniFile file(Deck.LoadedPath);
@@ -115,7 +116,7 @@ std::vector<std::vector<int>> TDeckFind::Hits() {
     if (text.empty()) return {};
     const int shown = ShownSection();
     if (shown < 0) return {FindHits(Deck.RowModel, text)};
-    if (!OthersRead) ReadOtherSections();
+    if (!OthersRead || FileStampOf(Deck.LoadedPath) != OthersStamp) ReadOtherSections();
     std::vector<std::vector<int>> hits;
     for (size_t i = 0; i < Others.size(); ++i)
         hits.push_back(FindHits(static_cast<int>(i) == shown ? Deck.RowModel : Others[i], text));
