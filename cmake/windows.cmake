@@ -29,10 +29,18 @@ add_library(PrefDeck::prefdeck ALIAS prefdeck)
 # The programs' application manifest: the common controls of version 6 and per-monitor DPI
 # awareness. A program has one manifest, so the library does not impose it: a program links
 # PrefDeck::manifest to carry it.
+# The MSVC linker (link.exe, lld-link) makes a manifest resource of its own and CMake embeds it:
+# there the manifest goes in as a .manifest source, which CMake merges into that one; a resource
+# of id 1 beside it would be a duplicate. MinGW links the resource script.
+if(MSVC)
+    set(pd_manifest_file prefdeck.manifest)
+else()
+    set(pd_manifest_file prefdeck_manifest.rc)
+endif()
 add_library(prefdeck_manifest INTERFACE)
 target_sources(prefdeck_manifest INTERFACE
-    $<BUILD_INTERFACE:${PD_ROOT}/cmake/manifest/prefdeck_manifest.rc>
-    $<INSTALL_INTERFACE:lib/cmake/PrefDeck/manifest/prefdeck_manifest.rc>)
+    $<BUILD_INTERFACE:${PD_ROOT}/cmake/manifest/${pd_manifest_file}>
+    $<INSTALL_INTERFACE:lib/cmake/PrefDeck/manifest/${pd_manifest_file}>)
 set_target_properties(prefdeck_manifest PROPERTIES EXPORT_NAME manifest)
 add_library(PrefDeck::manifest ALIAS prefdeck_manifest)
 

@@ -13,6 +13,7 @@
 #include "ui/colors.h"
 #include "ui/combo_box.h"
 #include "ui/dialogs.h"
+#include "ui/dpi.h"
 #include "ui/named_colors.h"
 
 namespace prefdeck {
@@ -93,6 +94,8 @@ void TColorEdit::BuildPopup() {
     auto px = [dpi = PopupDpi_](int figure) { return Scaled(figure, dpi); };
     Popup_ = std::make_unique<TForm>(nullptr, TFormBorder::None);
     TForm& popup = *Popup_;
+    // Its parts take their fonts for the row's DPI from it.
+    popup.SetFontDpi(PopupDpi_);
     popup.SetSize(0, 0);
     popup.SetStyle(kPopupStyle);
     popup.SetExStyle(WS_EX_CONTROLPARENT);
@@ -285,6 +288,19 @@ bool TColorEdit::Dismiss() {
     return true;
 }
 
+void TColorEdit::DpiChanged() {
+    if (!PopupOpen_ || !Popup_->Handle() || !RowAlive() || Def->Dpi == PopupDpi_) return;
+    const TPart part = KeyPart_;
+    const TMatrixCell cell = KeyCell_;
+    Toggle();
+    Toggle();
+    if (part == TPart::None || !PopupOpen_) return;
+    FocusPart(part);
+    KeyCell_ = cell;
+    for (TColorMatrix* matrix : {Palette_.get(), Recent_.get()})
+        if (TPanel* panel = matrix->Panel()) panel->Invalidate();
+}
+
 bool TColorEdit::TakesTab() const {
     return PopupOpen_ && Popup_->Handle() && Def && Def->Extras.KeyboardEditors &&
            KeyPart_ == TPart::None;
@@ -390,15 +406,17 @@ void TColorEdit::MoveKeyCell(int key) {
     if (TPanel* panel = matrix.Panel()) panel->Invalidate();
 }
 
-// The focus cell: a frame in the text colour and one in the window colour around the cell.
+// The focus cell: a frame in the text colour and one in the window colour around the cell, each
+// a pixel wide at 96 DPI and as wide as the spacing allows at a higher one.
 void TColorEdit::DrawKeyCell(TColorMatrix& matrix, TPart part) {
     if (KeyPart_ != part) return;
-    RECT cell = matrix.CellRect(KeyCell_.Row, KeyCell_.Col);
+    const RECT cell = matrix.CellRect(KeyCell_.Row, KeyCell_.Col);
     TCanvas& canvas = matrix.Image().Canvas();
-    RECT outer{cell.left - 2, cell.top - 2, cell.right + 2, cell.bottom + 2};
-    canvas.FrameRect(outer, clWindowText);
-    RECT inner{cell.left - 1, cell.top - 1, cell.right + 1, cell.bottom + 1};
-    canvas.FrameRect(inner, clWindow);
+    const int line = std::max(1, std::min(Scaled(1, PopupDpi_), matrix.HorzSpacing / 2));
+    for (int i = 1; i <= 2 * line; ++i) {
+        const RECT ring{cell.left - i, cell.top - i, cell.right + i, cell.bottom + i};
+        canvas.FrameRect(ring, i > line ? clWindowText : clWindow);
+    }
 }
 
 // With ListArrowsMove the arrows of a closed list change the colour at once and leave the

@@ -71,6 +71,9 @@ public:
     // takes the keys into an open one.
     bool OpenByKey(TEditorKey key);
     bool TakesTab() const;
+    // The row moved to another DPI: an open pop-up is built again at it and opened again under
+    // the glyph cell, with the keys where they were; a closed one is built when it next opens.
+    void DpiChanged();
 
     // The part of the pop-up the keys walk (KeyboardEditors), and its focus cell.
     enum class TPart : uint8_t { None, Palette, Recent, List };
@@ -158,6 +161,7 @@ inline constexpr TEditorOps ColorEditOps() {
     ops.TakesTab = [](const TRowEditor& editor) {
         return static_cast<const TColorEdit&>(editor).TakesTab();
     };
+    ops.DpiChanged = [](TRowEditor& editor) { static_cast<TColorEdit&>(editor).DpiChanged(); };
     ops.Life = TEditorLife::Kept;
     return ops;
 }

@@ -72,6 +72,9 @@ struct TEditorOps {
     // True while the editor has a pop-up open that Tab can go into.
     bool (*TakesTab)(const TRowEditor& editor) = nullptr;
     bool (*HoldsEdit)(const TRowEditor& editor, const TValueBox& row) = nullptr;
+    // The bound row was laid out at another DPI (TValRec::Dpi): a pop-up of the editor's own,
+    // outside the row, follows. Null: the editor has none.
+    void (*DpiChanged)(TRowEditor& editor) = nullptr;
 };
 
 // Whether an editor class names a member Commit (or Rebind) at all, and whether it is the
@@ -122,6 +125,8 @@ constexpr TEditorOps StandardEditorOps() {
         ops.HoldsEdit = [](const TRowEditor& editor, const TValueBox& row) {
             return static_cast<const E&>(editor).HoldsEdit(row);
         };
+    if constexpr (requires(E & e) { e.DpiChanged(); })
+        ops.DpiChanged = [](TRowEditor& editor) { static_cast<E&>(editor).DpiChanged(); };
     ops.Life = Life;
     return ops;
 }

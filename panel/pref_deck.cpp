@@ -43,6 +43,8 @@ void THIPrefDeck::Init() {
     TPanel& frame = CreateControl<TPanel>(TEdge::Sunken);
     THIWin::Init();
     PanelDpi = WindowDpi(frame.Handle());
+    // Every control the panel adds takes its fonts for this DPI from the frame.
+    frame.SetFontDpi(PanelDpi);
     // Tab moves into the navigator and the rows area as into the controls of a dialog.
     frame.SetExStyle(frame.ExStyle() | WS_EX_CONTROLPARENT);
     Tooltips.Create(frame);
@@ -112,12 +114,16 @@ void THIPrefDeck::MouseWheel(const TWheelArgs& args) {
 // The panel handles no message itself, and keeps the base's focus, move and size-limit events
 // from being raised for it.
 // WM_DPICHANGED_AFTERPARENT (Windows 10 1703 and later; the SDK names it from 0x0605 on): the
-// system moved the window to a screen of another DPI and its parent has laid itself out.
+// system moved the window to a screen of another DPI and its parent has laid itself out. The
+// system leaves wParam zero; a form that passes the message on names the new DPI in it. The
+// frame's bounds follow as every element's do, then the panel lays itself out.
 constexpr UINT kDpiChangedAfterParent = 0x02E3;
 
-bool THIPrefDeck::MessageHook(UINT msg, WPARAM, LPARAM, LRESULT& result) {
+bool THIPrefDeck::MessageHook(UINT msg, WPARAM wp, LPARAM, LRESULT& result) {
     if (msg != kDpiChangedAfterParent) return false;
-    if (TControl* frame = Control()) SetDpi(WindowDpi(frame->Handle()));
+    const int dpi = DpiOfMessage(wp);
+    FollowDpi(dpi);
+    SetDpi(dpi);
     result = 0;
     return true;
 }

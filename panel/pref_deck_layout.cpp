@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "panel/editor_slots.h"
 #include "panel/pref_deck.h"
 #include "panel/update_lock.h"
 #include "panel/row_plan.h"
@@ -222,6 +223,8 @@ void THIPrefDeck::SetDpi(int dpi) {
         // ends every other.
         TUpdateLock lock(frame->Handle());
         TControl::TLayoutSuspension oneLayout(*frame);
+        // Fonts first: the rows fit their cell fonts to the cells laid out below.
+        frame->SetFontDpi(dpi);
         if (TListView* navigator = Navigator.Get()) {
             navigator->SetWidth(Px(SectionsWidth));
             navigator->SetColumnWidth(0, Px(SectionsWidth));
@@ -252,6 +255,12 @@ void THIPrefDeck::SetDpi(int dpi) {
     if (nameWidth > 0) SetNameWidth(nameWidth);
     ScrollTo(position);
     frame->InvalidateAll();
+    // An open pop-up of an editor follows the rows to the new DPI.
+    for (const TEditorKind kind : EditorKinds()) {
+        const TEditorOps* ops = FindEditorOps(kind);
+        if (std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind]; slot && ops && ops->DpiChanged)
+            ops->DpiChanged(*slot);
+    }
 }
 
 void THIPrefDeck::GroupClick(TValueBox& row) {

@@ -92,8 +92,9 @@ void PaintGlyph(TControl& sender, TCanvas& canvas, bool framed) {
 
 // Paints a marker cell: its byte in the "Terminal" font, whose OEM box-drawing characters draw
 // the group tree. Where the system has no "Terminal" (Wine has none), the tree bytes are drawn
-// as the lines they stand for, in the same colour, rather than as letters of another code page.
-void PaintMarker(TControl& sender, TCanvas& canvas) {
+// as the lines they stand for, in the same colour, rather than as letters of another code page,
+// a pixel wide at 96 DPI and scaled with the row.
+void PaintMarker(TControl& sender, TCanvas& canvas, int dpi) {
     auto& cell = static_cast<TLabel&>(sender);
     const TRect client = cell.ClientRect();
     const int w = client.Width(), h = client.Height();
@@ -112,13 +113,14 @@ void PaintMarker(TControl& sender, TCanvas& canvas) {
         return;
     }
     const uint32_t color = cell.Font().Color;
-    const int cx = w / 2, cy = h / 2;
+    const int line = std::max(1, Scaled(1, dpi));
+    const int x = w / 2 - (line - 1) / 2, y = h / 2 - (line - 1) / 2;
     if (text[0] == kMarkerExpanded) {
-        canvas.HorzLine(0, w, cy, color);
-        canvas.Line(cx, cy, cx, h, color);
+        canvas.FillRect(RECT{0, y, w, y + line}, color);
+        canvas.FillRect(RECT{x, y, x + line, h}, color);
     } else {
-        canvas.Line(cx, 0, cx, text[0] == kMarkerLast ? cy + 1 : h, color);
-        canvas.HorzLine(cx, w, cy, color);
+        canvas.FillRect(RECT{x, 0, x + line, text[0] == kMarkerLast ? y + line : h}, color);
+        canvas.FillRect(RECT{x, y, w, y + line}, color);
     }
 }
 
@@ -236,7 +238,9 @@ void TValueBox::BuildMarker() {
     marker.SetFontSpec(font);
     marker.SetTextAlign(THorzAlign::Center);
     marker.SetVertAlign(TVertAlign::Center);
-    marker.OnPaint = PaintMarker;
+    marker.OnPaint = [this](TControl& sender, TCanvas& canvas) {
+        PaintMarker(sender, canvas, Rec.Dpi);
+    };
     if (Rec.IsGroup) marker.OnClick = [this](TControl&) { DoGroupClick(); };
 }
 

@@ -96,7 +96,19 @@ protected:
     }
     void DestroyControl();
 
+    // The DPI of the element's window: the one its bounds were scaled to at Init, or the one a
+    // DPI change named since.
+    int ElementDpi() const { return Dpi_; }
+    // The window moved to a screen of another DPI (WM_DPICHANGED_AFTERPARENT, the base handles
+    // it): a child element's bounds follow, the scheme's figures scaled again where the program
+    // left them, and its control's fonts are made for the new DPI.
+    void FollowDpi(int dpi);
+    // The DPI a WM_DPICHANGED_AFTERPARENT names: in wParam where a form passed it on, else the
+    // window's own.
+    int DpiOfMessage(WPARAM wp) const;
+
 private:
+    int Dpi_ = 96;
     TControlRef<TControl> Parent_;
     TControlRef<TControl> Control_;
     std::unique_ptr<TControl> OwnedControl;

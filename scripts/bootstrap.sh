@@ -5,8 +5,10 @@
 # out.
 set -euo pipefail
 
-pd_packages=(cmake make g++ g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 fonts-wine
-             xvfb xauth xdotool x11-utils imagemagick locales googletest clang libclang-rt-14-dev)
+# wine32 (of the i386 architecture) lets the 64-bit prefix run the 32-bit programs too.
+pd_packages=(cmake make g++ g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine64 wine32:i386
+             fonts-wine xvfb xauth xdotool x11-utils imagemagick locales googletest clang
+             libclang-rt-14-dev)
 
 pd_missing() {
     local p
@@ -34,6 +36,10 @@ pd_quietly() {
 missing=$(pd_missing)
 if [ -n "$missing" ]; then
     echo "bootstrap: installing:" $missing
+    # The 32-bit Wine comes from the i386 architecture, which apt must know before its update.
+    if ! dpkg --print-foreign-architectures | grep -qx i386; then
+        pd_quietly dpkg --add-architecture i386
+    fi
     export DEBIAN_FRONTEND=noninteractive
     pd_quietly apt-get update -qq
     # shellcheck disable=SC2086

@@ -7,6 +7,7 @@
 # runs beside the program (inside the same desktop for a desktop picture).
 #
 #   scripts/screenshots.sh            build if needed, then take every picture
+#   scripts/screenshots.sh dpi        only the start screen at 144 and 192 DPI
 #
 # An editor picture is "select the N-th navigator section, click the row with this caption,
 # then click what opens its editor"; shots whose editor this build lacks are skipped and named.
@@ -130,6 +131,8 @@ shot() {
 have_editor() { [ -f "$root/editors/$1.h" ] || { echo "screenshots: $2 skipped: no editors/$1.h" >&2; false; }; }
 
 demo="PrefDeck demo test"
+# "scripts/screenshots.sh dpi" takes only the pictures at 144 and 192 DPI.
+if [ "${1:-}" != dpi ]; then
 shot demo "$demo" 0,0 prefdeck_demo -- title
 shot iniview "Form" 0,0 prefdeck_iniview -- title
 shot settings_editor "Test.ini - PrefDeck settings editor" 0,0 prefdeck_edit Test.ini -- title
@@ -158,6 +161,7 @@ shot extras_find "$demo" 0,0 prefdeck_demo /extras -- title key:ctrl+f "key:a r"
 shot extras_save_prompt "$demo" 0,0 prefdeck_demo /extras -- title click:"Нет" click:"*****" \
     "key:End BackSpace BackSpace BackSpace BackSpace BackSpace s e c r e t 7" \
     click:"Число пользователей" click::160:85
+fi
 
 # The demo's start screen on denser screens, each in the prefix of that DPI.
 unset PD_SHOT_PLAIN

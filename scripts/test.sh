@@ -45,6 +45,13 @@ cross_status=$?
 cat "$root/build/cross.out"
 [ $cross_status -eq 0 ] || status=1
 
+echo "== the 32-bit programs end to end"
+# The same checks on the i686 programs, which the 64-bit prefix runs with the 32-bit Wine.
+if [ $cross_status -eq 0 ] && [ -x /usr/lib/wine/wine ]; then
+    PD_PROGRAMS=build/win32 PD_PROGRAMS_SUITE=32 "$root/tests/e2e/programs_test.sh" || status=1
+    PD_PROGRAMS=build/win32 PD_PROGRAMS_SUITE=32 "$root/tests/e2e/settings_editor_test.sh" || status=1
+fi
+
 echo "== the GUI tests built by clang, under Wine"
 # In the main prefix at 96 DPI, sharded as the GCC ones; their reports go to results/clang.
 if [ $cross_status -eq 0 ]; then

@@ -33,6 +33,12 @@ pd_wine_start() {
         "$PD_WINE" wineboot -i >/dev/null 2>&1 || true
         "$PD_WINESERVER" -w
     fi
+    # A prefix made before the 32-bit Wine was installed has no 32-bit system yet.
+    if [ -x /usr/lib/wine/wine ] && [ ! -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ]; then
+        echo "wine: adding the 32-bit system to the prefix $WINEPREFIX (once)"
+        "$PD_WINE" wineboot -u >/dev/null 2>&1 || true
+        "$PD_WINESERVER" -w
+    fi
     # Wine's own fonts (MS Sans Serif, Tahoma, Webdings, Wingdings, ...) must sit in the
     # prefix's font folder to be found by name.
     local fonts="$WINEPREFIX/drive_c/windows/Fonts"

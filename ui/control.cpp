@@ -148,6 +148,7 @@ bool TControl::WindowGoesWithAncestor() const {
 void TControl::AdoptChild(std::unique_ptr<TControl> child) {
     TControl& added = *child;
     added.Parent_ = this;
+    if (!added.TopLevel && added.Font_.Dpi != Font_.Dpi) added.SetFontDpi(Font_.Dpi);
     if (added.Windowless_) ++PartCount;
     Children_.push_back(std::move(child));
     if (!added.TopLevel && added.Align_ != TAlign::None && added.Visible_) Realign();
@@ -745,7 +746,9 @@ void TControl::SetFontSpec(const TFontSpec& font) {
     bool sameObject = font.PixelHeight == Font_.PixelHeight && font.Rec.Name == Font_.Rec.Name &&
                       font.Rec.Size == Font_.Rec.Size && font.Rec.Style == Font_.Rec.Style &&
                       font.Rec.CharSet == Font_.Rec.CharSet;
+    const int dpi = Font_.Dpi;
     Font_ = font;
+    Font_.Dpi = dpi;
     if (!sameObject) {
         FontObject = SharedFont(Font_);
         ApplyFont();
@@ -754,6 +757,19 @@ void TControl::SetFontSpec(const TFontSpec& font) {
 }
 
 void TControl::SetFont(const TFontRec& font) { SetFontSpec(TFontSpec{font, Font_.PixelHeight}); }
+
+void TControl::SetFontDpi(int dpi) {
+    const int before = FontDpi(Font_);
+    Font_.Dpi = dpi;
+    // A pixel height was fitted to a cell, which fits it again; points change with the DPI.
+    if (Font_.PixelHeight == 0 && FontDpi(Font_) != before) {
+        FontObject = SharedFont(Font_);
+        ApplyFont();
+        Invalidate();
+    }
+    for (const auto& child : Children_)
+        if (!child->TopLevel && child->Font_.Dpi != dpi) child->SetFontDpi(dpi);
+}
 
 void TControl::SetFontName(const std::string& name) {
     ChangeFont(*this, [&](TFontSpec& font) { font.Rec.Name = name; });

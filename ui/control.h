@@ -307,8 +307,13 @@ public:
     void SetColor(uint32_t color);
     const TFontRec& Font() const { return Font_.Rec; }
     const TFontSpec& FontSpec() const { return Font_; }
+    // Both keep the control's font DPI (FontSpec().Dpi), whatever the description says.
     void SetFont(const TFontRec& font);
     void SetFontSpec(const TFontSpec& font);
+    // The DPI this control and every control inside it make their fonts' points at (0: the
+    // screen's): the DPI of the window they are in. A child takes its parent's when it is added
+    // or moved to it; a top-level window keeps its own.
+    void SetFontDpi(int dpi);
     void SetFontName(const std::string& name);
     void SetFontSize(uint8_t points);
     void SetFontStyle(uint8_t style);  // TFontStyleBits

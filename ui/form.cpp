@@ -88,21 +88,32 @@ bool TForm::HandleActivate(WPARAM wp, LPARAM lp, LRESULT& result) {
 }
 
 // WM_DPICHANGED (Windows 8.1 and later; the SDK names it from 0x0603 on): the window moved to a
-// screen of another DPI. It takes the place the system suggests, the size scaled with it; its
-// children are told with WM_DPICHANGED_AFTERPARENT.
+// screen of another DPI, named in wParam. It takes the place the system suggests, the size
+// scaled with it; then its children are told with WM_DPICHANGED_AFTERPARENT.
 constexpr UINT kDpiChanged = 0x02E0;
+constexpr UINT kDpiChangedAfterParent = 0x02E3;
 
-bool TForm::HandleDpiChanged(LPARAM lp, LRESULT& result) {
+// The system tells the children itself only from Windows 10 1703 on, and Wine never: the form
+// passes the message on, with the new DPI in the wParam the system leaves zero. A child that
+// has it from the system as well finds its DPI unchanged the second time.
+static BOOL CALLBACK TellChildDpi(HWND child, LPARAM dpi) {
+    SendMessageA(child, kDpiChangedAfterParent, static_cast<WPARAM>(dpi), 0);
+    return TRUE;
+}
+
+bool TForm::HandleDpiChanged(WPARAM wp, LPARAM lp, LRESULT& result) {
     const RECT& suggested = *reinterpret_cast<const RECT*>(lp);
     SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    const int dpi = HIWORD(wp);
+    if (dpi > 0) EnumChildWindows(Handle(), TellChildDpi, static_cast<LPARAM>(dpi));
     result = 0;
     return true;
 }
 
 bool TForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     if (msg == WM_ACTIVATE && HandleActivate(wp, lp, result)) return true;
-    if (msg == kDpiChanged && lp) return HandleDpiChanged(lp, result);
+    if (msg == kDpiChanged && lp) return HandleDpiChanged(wp, lp, result);
     if (msg == WM_CLOSE) {
         bool accept = true;
         Fire(OnClose, *this, accept);

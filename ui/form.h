@@ -47,7 +47,7 @@ protected:
 
 private:
     bool HandleActivate(WPARAM wp, LPARAM lp, LRESULT& result);
-    bool HandleDpiChanged(LPARAM lp, LRESULT& result);
+    bool HandleDpiChanged(WPARAM wp, LPARAM lp, LRESULT& result);
 
     TFormBorder Border_;
     HWND FocusToRestore = nullptr;

@@ -4,8 +4,11 @@
 # up (DISPLAY, PD_WINE set); writes a GoogleTest-style report for the summary.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-SUITE=Programs
-REPORT="$root/build/test-results/e2e/programs.xml"
+# PD_PROGRAMS names the tree whose programs are checked (build/win32 for the 32-bit ones, with the
+# suite and its report named after it); the helper programs are always the 64-bit ones.
+programs="$root/${PD_PROGRAMS:-build/win}"
+SUITE=Programs${PD_PROGRAMS_SUITE:-}
+REPORT="$root/build/test-results/e2e/programs${PD_PROGRAMS_SUITE:-}.xml"
 source "$root/tests/e2e/e2e_support.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -40,7 +43,7 @@ run_in() {  # run_in FOLDER PROGRAM ARGS... ; sets PID
 }
 
 # "/ih" shows only the information box; OK ends the program with exit code 0.
-mkdir -p "$work/info" && cp "$root/build/win/prefdeck_demo.exe" "$work/info/"
+mkdir -p "$work/info" && cp "$programs/prefdeck_demo.exe" "$work/info/"
 run_in "$work/info" prefdeck_demo /ih
 box=$(wait_window "PrefDeck Info"); found=$?
 check InfoBoxAppears $found "no window \"PrefDeck Info\""
@@ -49,7 +52,7 @@ press_enter_in "PrefDeck Info"
 wait_exit $PID; check InfoBoxEndsWithZero $RC "exit code $RC"
 
 # Without a settings file the String-Debug box comes before the main window.
-mkdir -p "$work/bare" && cp "$root/build/win/prefdeck_demo.exe" "$work/bare/"
+mkdir -p "$work/bare" && cp "$programs/prefdeck_demo.exe" "$work/bare/"
 run_in "$work/bare" prefdeck_demo
 wait_window "String-Debug" >/dev/null; check MissingSettingsShowsStringDebug $? "no String-Debug box"
 visible "PrefDeck demo test"; check StringDebugBeforeMainWindow $((! $?)) "the main window was already shown"
@@ -59,7 +62,7 @@ close_window "$form"
 wait_exit $PID; check ClosingEndsWithZero $RC "exit code $RC"
 
 # With the sample settings the demo starts without a box; closing it saves nothing.
-mkdir -p "$work/full" && cp "$root/build/win/prefdeck_demo.exe" "$work/full/"
+mkdir -p "$work/full" && cp "$programs/prefdeck_demo.exe" "$work/full/"
 iconv -f UTF-8 -t CP1251 "$root/samples/Test.ini.txt" | sed 's/$/\r/' > "$work/full/Test.ini"
 before=$(md5sum < "$work/full/Test.ini")
 run_in "$work/full" prefdeck_demo
@@ -74,7 +77,7 @@ check ClosingSavesNothing $([ "$(md5sum < "$work/full/Test.ini")" = "$before" ];
 
 # The colour pop-up of the demo's second section: a palette pick is applied at once and saved
 # as the value cell shows it. Points are relative to the main window as the scheme lays it out.
-mkdir -p "$work/colour" && cp "$root/build/win/prefdeck_demo.exe" "$work/colour/"
+mkdir -p "$work/colour" && cp "$programs/prefdeck_demo.exe" "$work/colour/"
 iconv -f UTF-8 -t CP1251 "$root/samples/Test.ini.txt" | sed 's/$/\r/' > "$work/colour/Test.ini"
 run_in "$work/colour" prefdeck_demo
 form=$(wait_window "PrefDeck demo test"); check ColourDemoStarts $? "no main window"
@@ -100,7 +103,7 @@ wait_exit $PID; check ColourDemoClosesWithZero $RC "exit code $RC"
 # A text row and a choice row edited with the mouse and the keyboard, then "Save setings": the
 # file holds the new text and the picked index. Points are relative to the window's frame: the
 # panel's rows start right of the 300-pixel navigator, the value cells after the 250-pixel names.
-mkdir -p "$work/edit" && cp "$root/build/win/prefdeck_demo.exe" "$work/edit/"
+mkdir -p "$work/edit" && cp "$programs/prefdeck_demo.exe" "$work/edit/"
 iconv -f UTF-8 -t CP1251 "$root/samples/Test.ini.txt" | sed 's/$/\r/' > "$work/edit/Test.ini"
 run_in "$work/edit" prefdeck_demo
 form=$(wait_window "PrefDeck demo test"); check EditDemoStarts $? "no main window"
@@ -150,7 +153,7 @@ close_window "$form"
 wait_exit $PID; check EditDemoClosesWithZero $RC "exit code $RC"
 
 # prefdeck_iniview opens "Form" at the top left corner.
-mkdir -p "$work/view" && cp "$root/build/win/prefdeck_iniview.exe" "$work/view/"
+mkdir -p "$work/view" && cp "$programs/prefdeck_iniview.exe" "$work/view/"
 run_in "$work/view" prefdeck_iniview
 form=$(wait_window "Form"); check IniviewStarts $? "no window \"Form\""
 eval "$(xdotool getwindowgeometry --shell "$form" 2>/dev/null)"
@@ -160,7 +163,7 @@ wait_exit $PID; check IniviewClosesWithZero $RC "exit code $RC"
 
 # prefdeck_iniview: a whole path typed into its edit box with real key strokes. Every key
 # reloads the panel, and the box keeps the focus, so the last one shows the rows of that file.
-mkdir -p "$work/typed" && cp "$root/build/win/prefdeck_iniview.exe" "$work/typed/"
+mkdir -p "$work/typed" && cp "$programs/prefdeck_iniview.exe" "$work/typed/"
 printf '[Property]\r\nWidth=Width of the window|1|640\r\nCaption=Caption text|2|Typed\r\n' > "$work/typed/Elem.ini"
 run_in "$work/typed" prefdeck_iniview
 form=$(wait_window "Form"); check TypedPathStarts $? "no window \"Form\""

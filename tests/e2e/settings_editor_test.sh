@@ -4,8 +4,11 @@
 # after Wine is up (DISPLAY, PD_WINE set); writes a GoogleTest-style report for the summary.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-SUITE=SettingsEditor
-REPORT="$root/build/test-results/e2e/settings_editor.xml"
+# PD_PROGRAMS names the tree whose programs are checked (build/win32 for the 32-bit ones, with the
+# suite and its report named after it); the helper programs are always the 64-bit ones.
+programs="$root/${PD_PROGRAMS:-build/win}"
+SUITE=SettingsEditor${PD_PROGRAMS_SUITE:-}
+REPORT="$root/build/test-results/e2e/settings_editor${PD_PROGRAMS_SUITE:-}.xml"
 source "$root/tests/e2e/e2e_support.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -23,7 +26,7 @@ run_edit() {  # run_edit ARGS... ; sets PID
     PID=$!
 }
 
-cp "$root/build/win/prefdeck_edit.exe" "$root/build/win/pd_click.exe" "$work/"
+cp "$programs/prefdeck_edit.exe" "$root/build/win/pd_click.exe" "$work/"
 title="Flat.ini - PrefDeck settings editor"
 changed="\\*Flat\\.ini - PrefDeck settings editor"  # a pattern: the title with its '*'
 question="PrefDeck settings editor"

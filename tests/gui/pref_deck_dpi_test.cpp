@@ -14,6 +14,9 @@
 #include "editors/font_edit.h"
 #include "editors/list_edit.h"
 #include "editors/number_edit.h"
+#include "rows/row_glyph.h"
+#include "ui/canvas.h"
+#include "ui/colors.h"
 #include "ui/dpi.h"
 #include "ui/edit.h"
 #include "ui/list_view.h"
@@ -34,6 +37,7 @@ const std::vector<std::string> kSettings{
     "Flag;Show tips=Tick|14|1|Yes,No",
     "##",
     "Size;Font size=Size|1|10",
+    "Face;Caption font=Font|15|Arial,10,1,0,204",
     "[Other]",
     "A;A=a|1|1",
 };
@@ -64,6 +68,48 @@ SIZE TextExtent(const TControl& control, const std::string& text) {
 void ExpectTextFits(const TControl& cell, const std::string& text, const std::string& what) {
     const SIZE extent = TextExtent(cell, text);
     EXPECT_LE(extent.cy, cell.ClientRect().Height()) << what << " \"" << text << "\"";
+}
+
+// The logical height of the font a control draws with.
+int FontHeightOf(const TControl& control) {
+    LOGFONTA lf{};
+    GetObjectA(control.FontHandle(), sizeof lf, &lf);
+    return lf.lfHeight;
+}
+
+// What the system sends a top-level window that moved to a screen of another DPI: the new DPI
+// and the window's rectangle scaled to it.
+void SendDpiChange(HWND form, int from, int to) {
+    RECT r{};
+    GetWindowRect(form, &r);
+    RECT suggested{r.left, r.top, r.left + MulDiv(r.right - r.left, to, from),
+                   r.top + MulDiv(r.bottom - r.top, to, from)};
+    SendMessageA(form, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(to, to),
+                 reinterpret_cast<LPARAM>(&suggested));
+}
+
+// The bounds of the panel's parts and of every row's cells, named, to compare layouts.
+std::vector<std::string> Geometry(const THIPrefDeck& deck,
+                                  const std::vector<std::unique_ptr<TValueBox>>& rows) {
+    std::vector<std::string> parts;
+    auto add = [&parts](const std::string& name, const TControl* part) {
+        const TRect r = part ? part->Bounds() : TRect{};
+        parts.push_back(name + " " + std::to_string(r.Left) + "," + std::to_string(r.Top) + " " +
+                        std::to_string(r.Width()) + "x" + std::to_string(r.Height()));
+    };
+    add("frame", deck.Control());
+    add("navigator", deck.Navigator.Get());
+    add("header", deck.HeaderBar.Get());
+    add("help", deck.HelpArea.Get());
+    add("name caption", deck.NameCaption.Get());
+    for (const auto& row : rows) {
+        add(row->Rec.Name + " row", row->RowPanel.Get());
+        add(row->Rec.Name + " name", row->NameCell.Get());
+        add(row->Rec.Name + " value", row->ValueCell.Get());
+        add(row->Rec.Name + " glyph", row->GlyphCell.Get());
+        add(row->Rec.Name + " marker", row->MarkerCell.Get());
+    }
+    return parts;
 }
 
 class PrefDeckDpiTest : public PrefDeckTest {
@@ -279,4 +325,138 @@ TEST_F(PrefDeckDpiTest, TheDpiChangeMessageReadsTheWindowsDpi) {
     SendMessageA(deck.Control()->Handle(), 0x02E3 /* WM_DPICHANGED_AFTERPARENT */, 0, 0);
     EXPECT_EQ(deck.Dpi(), WindowDpi(deck.Control()->Handle()));
     EXPECT_EQ(Row(0).RowPanel->Height(), rowHeight);
+}
+
+// The form told by the system that it moved to screens of 144, 192 and 96 DPI and back: the
+// panel's frame, every font of the panel, its rows and the open editor is made for the new DPI
+// and every text fits its cell; the current row, the editor with its typed text and the change
+// stay, a Font row's value is what it was, and back at the first DPI every part stands where it
+// stood.
+TEST_F(PrefDeckDpiTest, TheFormsDpiChangeGivesEveryFontItsDpi) {
+    THIPrefDeck& deck = MakeNavigated();
+    const int first = deck.Dpi();
+    const HWND form = Host()->Handle();
+    deck.ToggleGroup(Row(1));
+    TValueBox& face = Row(5);
+    ASSERT_EQ(face.Rec.Name, "Face");
+    const std::string faceLine = face.WrittenLine(TNameMode::Split);
+    TValueBox& size = Row(4);
+    Click(*size.ValueCell);
+    TEdit& edit = *NumberEditor()->EditBox();
+    edit.SelectAll();
+    TypeInto(edit.Handle(), "12\r");
+    ASSERT_TRUE(deck.IsChanged());
+    Click(*size.ValueCell);
+    edit.SelectAll();
+    TypeInto(edit.Handle(), "3");
+    const std::vector<std::string> before = Geometry(deck, Rows());
+
+    int from = first;
+    for (const int now : {144, 192, 96, first}) {
+        SCOPED_TRACE(now);
+        SendDpiChange(form, from, now);
+        from = now;
+        EXPECT_EQ(deck.Dpi(), now);
+        EXPECT_EQ(deck.Control()->Width(), Scaled(900, now));
+        const int points8 = -MulDiv(8, now, 72);
+        EXPECT_EQ(FontHeightOf(*deck.Navigator), points8);
+        EXPECT_EQ(FontHeightOf(*deck.HelpLabel), points8);
+        EXPECT_EQ(FontHeightOf(edit), points8);
+        ExpectTextFits(*deck.NameCaption, deck.NameCaption->Text(), "name caption");
+        // A bitmap face ("MS Sans Serif") comes in the sizes made for the screen's DPI: below
+        // it, its smallest size may outgrow a box scaled down.
+        if (now >= WindowDpi(nullptr)) ExpectTextFits(edit, edit.Text(), "editor");
+        for (const auto& row : Rows()) {
+            SCOPED_TRACE(row->Rec.Name);
+            EXPECT_EQ(FontHeightOf(*row->NameCell), points8);
+            EXPECT_EQ(FontHeightOf(*row->ValueCell), points8);
+            EXPECT_EQ(row->MarkerCell->FontSpec().PixelHeight, Scaled(20, now));
+            ExpectTextFits(*row->NameCell, row->NameCell->Text(), "name");
+            ExpectTextFits(*row->ValueCell, row->ValueCell->Text(), "value");
+            if (row->GlyphCell && row->GlyphCell->FontSpec().PixelHeight > 0) {
+                EXPECT_EQ(row->GlyphCell->FontSpec().PixelHeight, row->GlyphCell->Height());
+            }
+        }
+        EXPECT_EQ(face.WrittenLine(TNameMode::Split), faceLine);
+        EXPECT_EQ(face.ValueCell->Font().Name, "Arial");
+        EXPECT_EQ(deck.Current(), &size);
+        EXPECT_TRUE(NumberEditor()->EditorPanel()->Visible());
+        EXPECT_EQ(edit.Text(), "3");
+        EXPECT_TRUE(deck.IsChanged());
+    }
+    EXPECT_EQ(Geometry(deck, Rows()), before);
+}
+
+// An open colour pop-up is built again at the row's new DPI and stays open under the glyph
+// cell, its link in a font for that DPI, the keys in its palette on the same cell and the focus
+// frame's two rings a pixel each at 96 DPI, wider at a higher one; the colour picked before
+// stays the row's.
+TEST_F(PrefDeckDpiTest, AnOpenColourPopupFollowsADpiChange) {
+    MakeDeck({"Fore;Text=Text colour|8|clBlack"}, [](THIPrefDeck& d) { d.SetExtras(true); });
+    Click(*Row(0).NameCell);
+    TColorEdit* colour = EditorSlots().As<TColorEdit>(TEditorKind::Colour);
+    ASSERT_NE(colour, nullptr);
+    ASSERT_TRUE(colour->OpenByKey(TEditorKey::Open));
+    colour->PalettePick(PaletteColor(0, 5));
+    const std::string picked = Row(0).ValueText();
+    ASSERT_NE(picked, "clBlack");
+    if (!colour->PopupOpen()) {
+        ASSERT_TRUE(colour->OpenByKey(TEditorKey::Open));
+    }
+    ASSERT_EQ(colour->KeyPart(), TColorEdit::TPart::Palette);
+    const TMatrixCell at = colour->KeyCell();
+
+    const int dpi = Deck->Dpi();
+    for (const int now : {2 * dpi, dpi}) {
+        SCOPED_TRACE(now);
+        Deck->SetDpi(now);
+        colour = EditorSlots().As<TColorEdit>(TEditorKind::Colour);
+        ASSERT_NE(colour, nullptr);
+        EXPECT_TRUE(colour->PopupOpen());
+        EXPECT_TRUE(IsWindowVisible(colour->Popup()->Handle()));
+        EXPECT_EQ(colour->Palette().CellWidth(), Scaled(10, now));
+        EXPECT_NEAR(colour->Popup()->Width(), Scaled(166, now), 12);
+        EXPECT_EQ(FontHeightOf(*colour->Link().Control()), -MulDiv(8, now, 72));
+        // Below the glyph cell, or above it where the screen ends first.
+        const TRect cell = Row(0).GlyphCell->ScreenRect();
+        const TForm& popup = *colour->Popup();
+        EXPECT_TRUE(popup.Top() == cell.Bottom || popup.Top() + popup.Height() == cell.Top)
+            << popup.Top() << " for the cell " << cell.Top << ".." << cell.Bottom;
+        EXPECT_EQ(Row(0).ValueText(), picked);
+
+        ASSERT_EQ(colour->KeyPart(), TColorEdit::TPart::Palette);
+        EXPECT_EQ(colour->KeyCell().Row, at.Row);
+        EXPECT_EQ(colour->KeyCell().Col, at.Col);
+        TColorMatrix& palette = colour->Palette();
+        SendMessageA(palette.Panel()->Handle(), WM_PAINT, 0, 0);
+        const RECT focus = palette.CellRect(at.Row, at.Col);
+        const int line = Scaled(1, now);
+        const int y = focus.top + 1;
+        EXPECT_EQ(palette.Image().Pixel(focus.left - line, y), ColorToRGB(clWindow));
+        EXPECT_EQ(palette.Image().Pixel(focus.left - line - 1, y), ColorToRGB(clWindowText));
+        EXPECT_EQ(palette.Image().Pixel(focus.left - 2 * line, y), ColorToRGB(clWindowText));
+    }
+}
+
+// The lines of the group tree are a pixel wide at 96 DPI and scaled with the row.
+TEST_F(PrefDeckDpiTest, TheGroupTreeLinesScale) {
+    THIPrefDeck& deck = MakeNavigated();
+    deck.ToggleGroup(Row(1));
+    TValueBox& member = Row(2);
+    ASSERT_EQ(member.Marker(), std::string(1, kMarkerMember));
+    for (const int now : {96, 144, 192}) {
+        SCOPED_TRACE(now);
+        deck.SetDpi(now);
+        TLabel& marker = *member.MarkerCell;
+        TBitmap image(marker.Width(), marker.Height());
+        marker.PaintTo(image.Dc());
+        // Across the vertical line near the top, and down the horizontal one at the right.
+        int across = 0, down = 0;
+        for (int x = 0; x < marker.Width(); ++x)
+            across += image.Pixel(x, 1) == ColorToRGB(member.Rec.LineColor);
+        for (int y = 0; y < marker.Height(); ++y)
+            down += image.Pixel(marker.Width() - 2, y) == ColorToRGB(member.Rec.LineColor);
+        EXPECT_EQ(across, Scaled(1, now));
+        EXPECT_EQ(down, Scaled(1, now));
+    }
 }
