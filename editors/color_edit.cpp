@@ -111,6 +111,7 @@ void TColorEdit::BuildPopup() {
     palette.HorzSpacing = px(kCellSpacing);
     palette.VertSpacing = px(kCellSpacing);
     palette.FrameExtra = px(kMatrixFrameExtra);
+    palette.BorderWidth = px(1);
     palette.SetCellWidth(px(kPaletteCellSize));
     palette.SetCellHeight(px(kPaletteCellSize));
     palette.SetRows(kPaletteRows);
@@ -140,6 +141,7 @@ void TColorEdit::BuildPopup() {
     recentRow.HorzSpacing = px(kCellSpacing);
     recentRow.VertSpacing = px(kCellSpacing);
     recentRow.FrameExtra = px(kMatrixFrameExtra);
+    recentRow.BorderWidth = px(1);
     recentRow.SetRows(1);
     recentRow.SetCols(kRecentColorCount);
     recentRow.SetCellWidth(px(kRecentCellSize));

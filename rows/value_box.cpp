@@ -29,19 +29,18 @@ TFontSpec CellFont(const TControl& cell, const char* face, uint8_t charSet, int 
 
 // Under high contrast a swatch keeps its colour and gets a frame in the window text colour, so
 // that it stands out from any background.
-void FrameSwatch(TCanvas& canvas, const RECT& r) {
-    const uint32_t frame = ColorToRGB(clWindowText);
-    canvas.HorzLine(r.left, r.right, r.top, frame);
-    canvas.HorzLine(r.left, r.right, r.bottom - 1, frame);
-    canvas.Line(r.left, r.top, r.left, r.bottom, frame);
-    canvas.Line(r.right - 1, r.top, r.right - 1, r.bottom, frame);
+void FrameSwatch(TCanvas& canvas, const RECT& r, int width) {
+    for (int i = 0; i < width; ++i)
+        canvas.FrameRect(RECT{r.left + i, r.top + i, r.right - i, r.bottom - i},
+                         ColorToRGB(clWindowText));
 }
 
 // Paints a glyph cell. The glyph bytes reach the symbol font unchanged only through the ANSI
 // drawing functions, which read them in the font's own character set; the static control
 // would first turn its text into Unicode through the ANSI code page (0xFE becomes a Cyrillic
-// letter under code page 1251) and draw a missing glyph.
-void PaintGlyph(TControl& sender, TCanvas& canvas, bool framed) {
+// letter under code page 1251) and draw a missing glyph. A swatch stands 3 pixels inside the
+// cell and its frame is a pixel wide, both at 96 DPI.
+void PaintGlyph(TControl& sender, TCanvas& canvas, bool framed, int dpi) {
     auto& cell = static_cast<TLabel&>(sender);
     const TRect client = cell.ClientRect();
     RECT area{0, 0, client.Width(), client.Height()};
@@ -49,45 +48,36 @@ void PaintGlyph(TControl& sender, TCanvas& canvas, bool framed) {
     canvas.SetFont(cell.FontSpec());
     const std::string text = cell.Text();
     const bool swatch = text.size() == 1 && text[0] == kGlyphSwatch;
+    const int width = client.Width(), height = client.Height();
+    const int side = std::max(0, std::min(width, height) - 2 * Scaled(3, dpi));
+    const int left = (width - side) / 2, top = (height - side) / 2;
+    const RECT square{left, top, left + side, top + side};
+    const int frame = std::max(1, Scaled(1, dpi));
     // Default and None are no colours: their swatch has a look of its own, framed in grey.
     if (swatch && IsSpecialColor(cell.Font().Color)) {
-        const int width = client.Width(), height = client.Height();
-        const int side = std::max(0, std::min(width, height) - 6);
-        const int left = (width - side) / 2, top = (height - side) / 2;
-        DrawSwatch(canvas, RECT{left, top, left + side, top + side}, cell.Font().Color,
-                   HighContrastOn() ? ColorToRGB(clWindowText) : 0x808080);
+        DrawSwatch(canvas, square, cell.Font().Color,
+                   HighContrastOn() ? ColorToRGB(clWindowText) : 0x808080, frame);
         return;
     }
     // A "Webdings" without the swatch character (Wine's has none) would draw a hollow box: the
     // swatch is then the filled square the character stands for.
     WORD glyph = 0;
     if (swatch && framed) {
-        const int width = client.Width(), height = client.Height();
-        const int side = std::max(0, std::min(width, height) - 6);
-        const int left = (width - side) / 2, top = (height - side) / 2;
-        DrawSwatch(canvas, RECT{left, top, left + side, top + side}, cell.Font().Color, 0x808080);
+        DrawSwatch(canvas, square, cell.Font().Color, 0x808080, frame);
         return;
     }
     if (swatch &&
         GetGlyphIndicesA(canvas.Handle(), text.c_str(), 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) !=
             GDI_ERROR &&
         glyph == 0xFFFF) {
-        const int width = client.Width(), height = client.Height();
-        const int side = std::max(0, std::min(width, height) - 6);
-        const int left = (width - side) / 2, top = (height - side) / 2;
-        canvas.FillRect(RECT{left, top, left + side, top + side}, cell.Font().Color);
-        if (HighContrastOn()) FrameSwatch(canvas, RECT{left, top, left + side, top + side});
+        canvas.FillRect(square, cell.Font().Color);
+        if (HighContrastOn()) FrameSwatch(canvas, square, frame);
         return;
     }
     UINT format = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP | DT_CENTER;
     if (cell.VertAlign() == TVertAlign::Center) format |= DT_VCENTER;
     canvas.DrawText(text, area, format);
-    if (swatch && HighContrastOn()) {
-        const int width = client.Width(), height = client.Height();
-        const int side = std::max(0, std::min(width, height) - 6);
-        const int left = (width - side) / 2, top = (height - side) / 2;
-        FrameSwatch(canvas, RECT{left, top, left + side, top + side});
-    }
+    if (swatch && HighContrastOn()) FrameSwatch(canvas, square, frame);
 }
 
 // Paints a marker cell: its byte in the "Terminal" font, whose OEM box-drawing characters draw
@@ -275,7 +265,7 @@ void TValueBox::BuildPropertyCells() {
     glyph.SetTextAlign(THorzAlign::Center);
     glyph.SetDoubleBuffered(true);
     glyph.OnPaint = [this](TControl& sender, TCanvas& canvas) {
-        PaintGlyph(sender, canvas, Rec.Extras.FramedSwatches);
+        PaintGlyph(sender, canvas, Rec.Extras.FramedSwatches, Rec.Dpi);
     };
 }
 

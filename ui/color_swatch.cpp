@@ -1,5 +1,7 @@
 #include "ui/color_swatch.h"
 
+#include <algorithm>
+
 #include "ui/canvas.h"
 #include "ui/colors.h"
 
@@ -34,9 +36,13 @@ void FillColor(TCanvas& canvas, const RECT& rect, uint32_t color) {
     canvas.FillRect(rect, color);
 }
 
-void DrawSwatch(TCanvas& canvas, const RECT& rect, uint32_t color, uint32_t frameColor) {
-    canvas.FrameRect(rect, frameColor);
-    FillColor(canvas, RECT{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1}, color);
+void DrawSwatch(TCanvas& canvas, const RECT& rect, uint32_t color, uint32_t frameColor,
+                int frameWidth) {
+    const int w = std::max(1, frameWidth);
+    for (int i = 0; i < w; ++i)
+        canvas.FrameRect(RECT{rect.left + i, rect.top + i, rect.right - i, rect.bottom - i},
+                         frameColor);
+    FillColor(canvas, RECT{rect.left + w, rect.top + w, rect.right - w, rect.bottom - w}, color);
 }
 
 }  // namespace prefdeck

@@ -18,7 +18,8 @@ bool IsSpecialColor(uint32_t color);
 // Fills the rectangle with the colour, or with the look of a special value.
 void FillColor(TCanvas& canvas, const RECT& rect, uint32_t color);
 
-// A swatch: a 1-pixel frame in FrameColor around the colour (FillColor inside).
-void DrawSwatch(TCanvas& canvas, const RECT& rect, uint32_t color, uint32_t frameColor);
+// A swatch: a frame in FrameColor, FrameWidth pixels wide, around the colour (FillColor inside).
+void DrawSwatch(TCanvas& canvas, const RECT& rect, uint32_t color, uint32_t frameColor,
+                int frameWidth = 1);
 
 }  // namespace prefdeck

@@ -388,9 +388,9 @@ TEST_F(PrefDeckDpiTest, TheFormsDpiChangeGivesEveryFontItsDpi) {
 }
 
 // An open colour pop-up is built again at the row's new DPI and stays open under the glyph
-// cell, its link in a font for that DPI, the keys in its palette on the same cell and the focus
-// frame's two rings a pixel each at 96 DPI, wider at a higher one; the colour picked before
-// stays the row's.
+// cell, its link in a font for that DPI, the keys in its palette on the same cell, and the focus
+// frame's two rings and the cells' borders a pixel each at 96 DPI, wider at a higher one; the
+// colour picked before stays the row's.
 TEST_F(PrefDeckDpiTest, AnOpenColourPopupFollowsADpiChange) {
     MakeDeck({"Fore;Text=Text colour|8|clBlack"}, [](THIPrefDeck& d) { d.SetExtras(true); });
     Click(*Row(0).NameCell);
@@ -418,10 +418,10 @@ TEST_F(PrefDeckDpiTest, AnOpenColourPopupFollowsADpiChange) {
         EXPECT_NEAR(colour->Popup()->Width(), Scaled(166, now), 12);
         EXPECT_EQ(FontHeightOf(*colour->Link().Control()), -MulDiv(8, now, 72));
         // Below the glyph cell, or above it where the screen ends first.
-        const TRect cell = Row(0).GlyphCell->ScreenRect();
+        const TRect glyph = Row(0).GlyphCell->ScreenRect();
         const TForm& popup = *colour->Popup();
-        EXPECT_TRUE(popup.Top() == cell.Bottom || popup.Top() + popup.Height() == cell.Top)
-            << popup.Top() << " for the cell " << cell.Top << ".." << cell.Bottom;
+        EXPECT_TRUE(popup.Top() == glyph.Bottom || popup.Top() + popup.Height() == glyph.Top)
+            << popup.Top() << " for the cell " << glyph.Top << ".." << glyph.Bottom;
         EXPECT_EQ(Row(0).ValueText(), picked);
 
         ASSERT_EQ(colour->KeyPart(), TColorEdit::TPart::Palette);
@@ -435,6 +435,11 @@ TEST_F(PrefDeckDpiTest, AnOpenColourPopupFollowsADpiChange) {
         EXPECT_EQ(palette.Image().Pixel(focus.left - line, y), ColorToRGB(clWindow));
         EXPECT_EQ(palette.Image().Pixel(focus.left - line - 1, y), ColorToRGB(clWindowText));
         EXPECT_EQ(palette.Image().Pixel(focus.left - 2 * line, y), ColorToRGB(clWindowText));
+        // Every cell's border is as wide.
+        const RECT cell = palette.CellRect(17, 0);
+        const int middle = (cell.top + cell.bottom) / 2;
+        EXPECT_EQ(palette.Image().Pixel(cell.left + line - 1, middle), palette.BorderColor);
+        EXPECT_EQ(palette.Image().Pixel(cell.left + line, middle), PaletteColor(17, 0));
     }
 }
 
