@@ -46,6 +46,8 @@ public:
     void ValueChanged() { ShowCounts(); }
     // The file changed on disk: the counts follow what it holds now.
     void FileChanged() { ShowCounts(); }
+    // The navigator's first column took its width at a new DPI: the numbers take theirs from it.
+    void DpiChanged();
     // Goes to the next or previous hit; false when it found none or stayed in the section.
     bool Step(TFindDirection direction);
     // The hits of each navigator section (the section shown as edited); one entry, the
@@ -60,6 +62,8 @@ private:
     void GoTo(int row);
     bool StepFrom(TFindDirection direction, TFocusAfter focus);
     void ShowCounts();
+    // Gives the column of the numbers its width, or none, out of the first column's.
+    void SetCountsWidth(int width);
     void ReadOtherSections();
     std::string Text() const;
     // The navigator item of the section shown, or -1 (no navigator, or a section it lacks).

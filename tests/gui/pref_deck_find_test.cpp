@@ -421,3 +421,19 @@ TEST_F(PrefDeckFindTest, AnEditOnDiskCountsInTheNavigator) {
         EditorSlots().EmptyAll();
     }
 }
+
+// At another DPI the column of the numbers takes its scaled width out of the navigator's.
+TEST_F(PrefDeckFindTest, TheNumbersFollowADpiChange) {
+    THIPrefDeck& deck = MakeFinding([](THIPrefDeck& d) { d.ModernLooks = false; });
+    TListView& navigator = *deck.Navigator.Get();
+    TypeFind("colour");
+    for (int dpi : {144, 96}) {
+        deck.SetDpi(dpi);
+        EXPECT_EQ(navigator.ColumnWidth(1), MulDiv(36, dpi, 96)) << dpi;
+        EXPECT_EQ(navigator.ColumnWidth(0) + navigator.ColumnWidth(1), MulDiv(140, dpi, 96)) << dpi;
+        EXPECT_EQ(Titles()[0], "One (2)");
+    }
+    TypeFind("");
+    EXPECT_EQ(navigator.ColumnWidth(1), 0);
+    EXPECT_EQ(navigator.ColumnWidth(0), 140);
+}
