@@ -139,7 +139,6 @@ const std::string& TDeckChanges::Form(int index) const {
 bool TDeckChanges::TakeFromDisk(int index, const std::string& form) {
     if (index < 0 || static_cast<size_t>(index) >= Forms.size()) return false;
     Deck.SavedForms.Saved(static_cast<size_t>(index), form);
-    Conflicts[static_cast<size_t>(index)] = 0;
     Edits.Forget(index);
     if (Apply(index, form, TRecord::FromDisk)) return true;
     // The value stands already: only the mark and the changed flags follow the new baseline.
@@ -200,7 +199,6 @@ void TDeckChanges::Cancelled(int index) {
 
 void TDeckChanges::Saved() {
     Edits.Clear();
-    std::fill(Conflicts.begin(), Conflicts.end(), 0);
     for (size_t i = 0; i < Forms.size() && i < Deck.Rows.size(); ++i)
         Forms[i] = WrittenForm(static_cast<int>(i));
     MarkAll();
@@ -225,9 +223,14 @@ void TDeckChanges::Mark(int index) {
 
 // A conflict shows in the marker cell, left of the name: a glyph, told apart from the name's
 // bold and underline and drawn in the grid line's colour, which high contrast makes the text's.
+// It is over once the row holds what the file holds (a revert, an undo, a save).
 void TDeckChanges::MarkConflict(TValueBox& row, int index) {
-    if (row.IsGroup() || index >= Deck.RowModel.RowCount()) return;
-    const std::string marker = Conflict(index) ? std::string(kConflictMark) : Deck.RowModel.Marker(index);
+    if (static_cast<size_t>(index) >= Conflicts.size() || !Conflicts[static_cast<size_t>(index)] ||
+        row.IsGroup() || index >= Deck.RowModel.RowCount())
+        return;
+    const bool shown = Unsaved(index);
+    if (!shown) Conflicts[static_cast<size_t>(index)] = 0;
+    const std::string marker = shown ? std::string(kConflictMark) : Deck.RowModel.Marker(index);
     if (row.Marker() != marker) row.SetMarker(marker);
 }
 

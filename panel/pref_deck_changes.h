@@ -114,7 +114,7 @@ private:
     // Each row's line in the defaults file, parsed; nothing for a row it lacks. Empty without a
     // defaults file.
     std::vector<std::optional<TPropLine>> Defaults;
-    // Rows kept over a change on disk, until the next build or save.
+    // Rows kept over a change on disk, while they differ from what the file holds.
     std::vector<uint8_t> Conflicts;
     uint64_t EditNumber = 0;
     // Counts the builds of the rows, so that a report that rebuilt them is noticed.

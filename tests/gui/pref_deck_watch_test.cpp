@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "demos/one/scheme.h"
+#include "demos/shared/scheme_support.h"
+#include "demos/two/scheme.h"
 #include "editors/number_edit.h"
 #include "panel/pref_deck_changes.h"
+#include "prefdeck/prefdeck.h"
 #include "tests/gui/pref_deck_fixture.h"
 #include "ui/edit.h"
 #include "ui/label.h"
@@ -205,6 +209,19 @@ TEST_F(PrefDeckWatchTest, TheCurrentRowsEditorIsLeftAloneUntilItCloses) {
     EXPECT_FALSE(deck.RowConflict(0));
     EXPECT_EQ(Marker(0), "");
     EXPECT_FALSE(deck.IsChanged());
+
+    // So is a conflict whose row the file comes to agree with.
+    TypeInto(Row(0), "99");
+    Click(*Row(3).NameCell);
+    Folder.Write("Test.ini", IniWith({"W;Width=Width|1|17", "H;Height=Height|1|26",
+                                      "D;Depth=Depth|1|30", "F;Flag=Tick it|14|0|Yes,No"}));
+    ASSERT_TRUE(PumpUntil([&] { return deck.RowConflict(0); }, 2000));
+    Folder.Write("Test.ini", IniWith({"W;Width=Width|1|99", "H;Height=Height|1|26",
+                                      "D;Depth=Depth|1|30", "F;Flag=Tick it|14|0|Yes,No"}));
+    ASSERT_TRUE(PumpUntil([&] { return !deck.RowConflict(0); }, 2000));
+    EXPECT_EQ(Marker(0), "");
+    EXPECT_FALSE(deck.RowUnsaved(0));
+    EXPECT_FALSE(deck.IsChanged());
 }
 
 // A file deleted and not put back is said to be gone, and nothing writes it; when it comes back
@@ -228,7 +245,8 @@ TEST_F(PrefDeckWatchTest, AFileGoneAndBackWithANewRow) {
     EXPECT_EQ(Row(1).ValueText(), "5");
 }
 
-// Outside the extras nothing is watched: the demos stay as they were designed.
+// Outside the extras nothing is watched: the demos without "/extras" stay as they were
+// designed; with it, and in the library, the file is watched.
 TEST_F(PrefDeckWatchTest, OffWithoutTheExtras) {
     THIPrefDeck& deck = MakeDeck(kRows);
     EXPECT_FALSE(deck.WatchingFile());
@@ -236,4 +254,20 @@ TEST_F(PrefDeckWatchTest, OffWithoutTheExtras) {
     PumpFor(600);
     EXPECT_EQ(Row(0).ValueText(), "10");
     EXPECT_TRUE(deck.DiskNote().empty());
+
+    for (const char* line : {"prefdeck_iniview.exe /extras", "prefdeck_iniview.exe"}) {
+        ReadExtrasSwitch(line);
+        const bool extras = DemoExtras();
+        auto two = std::make_unique<TClassMainForm_5832300>();
+        EXPECT_EQ(two->Panel->WatchFile, extras) << line;
+        auto one = std::make_unique<TClassMainForm_5661CF0>();
+        EXPECT_EQ(one->Panel->WatchFile, extras) << line;
+    }
+    ReadExtrasSwitch("");
+    TPrefDeck library;
+    library.SetFile(Folder.Write("Flat.ini", IniWith(kRows, "Property")));
+    library.SetFlat(true);
+    ASSERT_TRUE(library.Create(Form->Handle()));
+    EXPECT_TRUE(library.Panel()->WatchFile);
+    EXPECT_TRUE(library.Panel()->WatchingFile());
 }
