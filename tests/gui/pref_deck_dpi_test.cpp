@@ -4,6 +4,7 @@
 // (PD_EXPECT_DPI names the DPI that prefix was given).
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdlib>
 #include <string>
@@ -328,10 +329,10 @@ TEST_F(PrefDeckDpiTest, TheDpiChangeMessageReadsTheWindowsDpi) {
 }
 
 // The form told by the system that it moved to screens of 144, 192 and 96 DPI and back: the
-// panel's frame, every font of the panel, its rows and the open editor is made for the new DPI
-// and every text fits its cell; the current row, the editor with its typed text and the change
-// stay, a Font row's value is what it was, and back at the first DPI every part stands where it
-// stood.
+// panel's frame, every font of the panel, its rows and the open editor is made for the new DPI,
+// the navigator's icons are as large as the DPI makes them, and every text fits its cell; the
+// current row, the editor with its typed text and the change stay, a Font row's value is what
+// it was, and back at the first DPI every part stands where it stood.
 TEST_F(PrefDeckDpiTest, TheFormsDpiChangeGivesEveryFontItsDpi) {
     THIPrefDeck& deck = MakeNavigated();
     const int first = deck.Dpi();
@@ -360,6 +361,12 @@ TEST_F(PrefDeckDpiTest, TheFormsDpiChangeGivesEveryFontItsDpi) {
         EXPECT_EQ(deck.Control()->Width(), Scaled(900, now));
         const int points8 = -MulDiv(8, now, 72);
         EXPECT_EQ(FontHeightOf(*deck.Navigator), points8);
+        int iconWidth = 0, iconHeight = 0;
+        ImageList_GetIconSize(reinterpret_cast<HIMAGELIST>(SendMessageA(
+                                  deck.Navigator->Handle(), LVM_GETIMAGELIST, LVSIL_SMALL, 0)),
+                              &iconWidth, &iconHeight);
+        EXPECT_EQ(iconWidth, Scaled(32, now));
+        EXPECT_EQ(iconHeight, Scaled(32, now));
         EXPECT_EQ(FontHeightOf(*deck.HelpLabel), points8);
         EXPECT_EQ(FontHeightOf(edit), points8);
         ExpectTextFits(*deck.NameCaption, deck.NameCaption->Text(), "name caption");
