@@ -100,9 +100,10 @@ public:
     std::string SaveQuestion;  // "caption,question"
     // The key of the password scramble, the same for reading and writing.
     std::string ScrambleKey = std::string(kDefaultScrambleKey);
-    // The most windows the whole program may hold once a section is built: a section that
-    // needs more is refused. The default keeps the program well under the 10,000 window
-    // handles Windows gives a process, with room for editors and dialogs.
+    // The most windows the whole program may hold once the rows in view have theirs: a section
+    // whose band of rows in view needs more is refused, an unfold that does stays folded. The
+    // default keeps the program well under the 10,000 window handles Windows gives a process,
+    // with room for editors and dialogs.
     int WindowBudget = kDefaultWindowBudget;
     // Extras, off unless the host turns them on. KeyboardNavigation: with the rows area
     // focused, the arrows, Page Up/Down, Home and End move the current row, Left and Right fold
