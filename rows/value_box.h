@@ -106,8 +106,9 @@ public:
     // What the value cell shows; a Color row is saved by it.
     std::string ValueText() const;
     void SetValueText(const std::string& text);
-    // Marker glyph of the group tree (kMarkerMember, ...); empty outside groups.
-    void SetMarker(const std::string& text);
+    // Marker glyph of the group tree (kMarkerMember, ...); empty outside groups. Tone gives a
+    // marker that asks for attention its own colour.
+    void SetMarker(const std::string& text, TMarkerTone tone = TMarkerTone::Tree);
     std::string Marker() const;
     bool IsGroup() const { return Rec.IsGroup; }
     // Paints every part of the row in the look's colours; a group title's name and value cell
@@ -151,6 +152,8 @@ private:
     bool Built = false;
     // A row without windows yet: the marker its cell will show.
     std::string PendingMarker;
+    TMarkerTone MarkerTone = TMarkerTone::Tree;
+    uint32_t AttentionColor = kAttentionColor;
 };
 
 }  // namespace prefdeck
