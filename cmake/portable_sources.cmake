@@ -10,6 +10,7 @@ set(PD_PORTABLE_SOURCES
     rows/row_glyph.cpp
     panel/row_plan.cpp
     panel/section_model.cpp
+    panel/row_band.cpp
     panel/section_list.cpp
     panel/filter_text.cpp
     panel/find_text.cpp

@@ -31,10 +31,12 @@
 #include "panel/pref_deck_select.h"
 #include "panel/pref_deck_tips.h"
 #include "panel/pref_deck_watch.h"
+#include "panel/row_band.h"
 #include "panel/row_plan.h"
 #include "panel/save_lines.h"
 #include "panel/section_model.h"
 #include "rows/row_look.h"
+#include "rows/value_box.h"
 #include "rows/scramble.h"
 #include "runtime/points.h"
 #include "runtime/win_element.h"
@@ -298,9 +300,8 @@ public:
     void MakeCurrent(TValueBox& row);
     void CommitCurrent();
     void ToggleGroup(TValueBox& row);
-    // Makes the group containers, the rows' visibility and the fold markers what the model says,
-    // in one pass while the rows area does not paint; the scroll position stays. A fold changes
-    // no row's filter state, so it can leave the rows out.
+    // Makes the fold markers, the content height and the windows of the rows in view what the
+    // model says, in one pass while the rows area does not paint; the scroll position stays.
     enum class TSyncRows : uint8_t { All, GroupsOnly };
     void SyncGroups(TSyncRows rows = TSyncRows::All);
     void GroupClick(TValueBox& row);
@@ -351,6 +352,8 @@ private:
     void StartupRead();
     void Load(TData& data);
     void BuildRows(const TStrList& lines);
+    // No row has windows, no group a container; room for the groups of a new build.
+    void ResetRowWindows(int groups);
     // Takes away what a refused build made and says so.
     void RefuseSection();
     // Sets FileUnreadable for the settings file named Name, at Path after the path rule.
@@ -385,12 +388,18 @@ private:
     void RowValueReported(int index);
 
     // pref_deck_rows_in_view.cpp
-    // Gives the member rows of a group their windows, the first time it unfolds; false when
-    // they would take the program over its window budget (they then stay without).
-    bool RealiseGroup(int group);
-    // Gives a row its windows (a member row with its whole group) wherever it stands; false
-    // when the window budget does not allow them.
+    // Gives the rows of the band around the visible part their windows, takes them from the
+    // rows that left it, and stands every window where the model puts it.
+    void PlaceRows();
+    // Gives a row its windows wherever it stands (until it leaves the band without being
+    // current); false when the window budget does not allow them.
     bool RealiseRow(TValueBox& row);
+    void DressRow(TValueBox& row);
+    // The windows the next pass would make for the band as it stands now.
+    int WindowsToRealise() const;
+    void ReleaseRow(TValueBox& row, TScrollBox& area, size_t spareLimit);
+    // Destroys the windows rows gave up (their sizes are for another DPI).
+    void DropSpareRows();
 
     // After every build of the rows: tooltips and the filter.
     void RowsBuilt();
@@ -440,8 +449,19 @@ private:
     TStrList Lines;
     std::vector<std::unique_ptr<TValueBox>> Rows;
     TSectionModel RowModel;
-    // The container of each group of the model, by group index.
+    // The container of each group of the model, by group index, while the group has windows,
+    // and the strip of the content it covers then.
     std::vector<TControlRef<TPanel>> GroupContainers;
+    std::vector<TRowBand> ContainerStrips;
+    // The rows that have windows and the groups that have containers, in order.
+    std::vector<int> Windowed;
+    std::vector<int> LiveGroups;
+    // Windows rows gave up, hidden in the rows area, for the rows that enter the band.
+    std::vector<TRowWindowSet> SpareRows;
+    std::vector<TRowWindowSet> SpareTitles;
+    // A row being given its windows out of the band.
+    int ArrivingRow = TSectionModel::kNoRow;
+    bool PlacingRows = false;
     TValueBox* CurrentRow = nullptr;
     bool Ready = false;
     std::unique_ptr<TTimer> PublishTimer;

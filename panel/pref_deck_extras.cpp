@@ -164,13 +164,16 @@ void TDeckExtras::RowsBuilt() {
 }
 
 void TDeckExtras::AttachGlyphClicks() {
+    for (const auto& row : Deck.Rows)
+        RowRealised(*row);
+}
+
+void TDeckExtras::RowRealised(TValueBox& row) {
     if (!Deck.OneClickEdit) return;
-    for (const auto& row : Deck.Rows) {
-        TLabel* glyph = row->GlyphCell.Get();
-        if (!glyph || row->IsGroup() || glyph->OnClick) continue;
-        TValueBox* box = row.get();
-        glyph->OnClick = [box](TControl&) { box->DoSelect(); };
-    }
+    TLabel* glyph = row.GlyphCell.Get();
+    if (!glyph || row.IsGroup() || glyph->OnClick) return;
+    TValueBox* box = &row;
+    glyph->OnClick = [box](TControl&) { box->DoSelect(); };
 }
 
 bool TDeckExtras::DismissEditor() {

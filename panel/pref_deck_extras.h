@@ -45,6 +45,7 @@ public:
     void UnfoldMatches(bool filtering);
     // OneClickEdit: a click on a glyph selects its row; for rows that have their windows.
     void AttachGlyphClicks();
+    void RowRealised(TValueBox& row);
 
 private:
     void ActAtClick(TValueBox& row, POINT at);

@@ -110,6 +110,9 @@ void THIPrefDeck::CreateRowsArea(TVisibility visibility) {
     TScrollBox& box = RightPane->Add<TScrollBox>(TEdge::None);
     box.SetAlign(TAlign::Fill);
     box.SetVisible(visibility == TVisibility::Visible);
+    // The rows stand where the section model puts them, less the scroll position.
+    box.SetPlacedContent(0);
+    box.OnPlace = [this](TControl&) { PlaceRows(); };
     RowsArea = box;
     Keyboard.AreaCreated(box);
 }
@@ -246,6 +249,7 @@ void THIPrefDeck::SetDpi(int dpi) {
         if (TLabel* nothing = NoMatchLabel.Get()) nothing->SetHeight(Px(RowHeight));
         if (TScrollBox* area = RowsArea.Get()) {
             TControl::TLayoutSuspension rowsLayout(*area);
+            DropSpareRows();
             RowModel.SetRowHeight(Px(RowHeight));
             for (const auto& row : Rows)
                 row->SetRowHeight(Px(RowHeight), dpi);

@@ -111,7 +111,7 @@ void THIPrefDeck::Load(TData& data) {
         CurrentRow = nullptr;
         Rows.clear();
         RowModel = TSectionModel();
-        GroupContainers.clear();
+        ResetRowWindows(0);
         EditorSlots().EmptyAll();
         DropAccessible();
         pane->DestroyChild(*oldArea);
@@ -139,12 +139,12 @@ void THIPrefDeck::Load(TData& data) {
 }
 
 // Which lines make rows, their markers, group membership and group ends come from the row plan;
-// this only makes the controls. One record serves every row, changed between them. All windows
-// of the section are made at once at the end, where the one layout of the rows area put them,
-// with the name column's width already in the name cells.
+// this only makes the row objects. One record serves every row, changed between them. The rows
+// take their windows in the band around the visible part, all at once at the end, where the
+// model puts them, with the name column's width already in the name cells.
 //
-// A section the system could not hold is refused before anything is built: the windows it
-// needs would take the program over its window budget. When the system refuses a window all
+// A section whose band the system could not hold is refused before anything is built: its
+// windows would take the program over its window budget. When the system refuses a window all
 // the same, what was built goes again. Either way the rows area stays empty.
 void THIPrefDeck::BuildRows(const TStrList& lines) {
     TScrollBox* area = RowsArea.Get();
@@ -153,8 +153,9 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     const TSectionPlan plan = PlanRows(lines.Lines());
     RowModel = TSectionModel(lines.Lines(), plan, Px(RowHeight),
                              FlatMode ? TNameMode::Flat : TNameMode::Split, ScrambleKey);
-    GroupContainers.assign(static_cast<size_t>(plan.GroupCount), TControlRef<TPanel>());
-    if (!area->HasWindow() || CountThreadWindows() + FoldedPlanWindowCount(plan) > WindowBudget) {
+    ResetRowWindows(plan.GroupCount);
+    const int needed = BandWindowCount(RowModel, BandAround(0, area->ClientRect().Height()));
+    if (!area->HasWindow() || CountThreadWindows() + needed > WindowBudget) {
         RefuseSection();
         return;
     }
@@ -174,71 +175,49 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     rec.ScrambleKey = ScrambleKey;
     rec.Extras = Extras.RowExtras();
     rec.Texts = Extras.RowTexts();
-    const int nameWidth = NameCaption ? NameCaption->Width() - Px(RowHeight) : -1;
+
+    Rows.reserve(plan.Rows.size());
+    for (const TRowPlan& planned : plan.Rows) {
+        const int index = static_cast<int>(Rows.size());
+        rec.Index = planned.LineIndex;
+        // The model takes the row's new value before anyone hears of it.
+        rec.OnChange = [this, index](const std::string& name, TData& value) {
+            RowValueReported(index);
+            ValueChanged(name, value);
+        };
+        rec.Line = lines[planned.LineIndex];
+        rec.IsGroup = planned.IsGroup;
+        rec.RowColor = rec.CurrentColor = ColorToRGB(planned.IsGroup ? GroupColor : RowColor);
+        rec.GroupHeight = planned.IsGroup ? planned.GroupLines * Px(RowHeight) : 0;
+        rec.GroupEnd = planned.GroupEnd;
+        if (planned.IsGroup)
+            rec.OnGroupClick = [this](TValueBox& title) { GroupClick(title); };
+        else
+            rec.OnGroupClick = nullptr;
+        auto row = std::make_unique<TValueBox>(rec, RowModel.Row(index).Prop, TRowWindows::Later);
+        const std::string marker = RowModel.Marker(index);
+        if (!marker.empty()) row->SetMarker(marker);
+        Rows.push_back(std::move(row));
+    }
 
     TControl::TWindowBatch windows(*area);
     {
-        // One layout pass of the rows area for the whole section instead of one per row.
         TControl::TLayoutSuspension oneLayout(*area);
-        for (const TRowPlan& planned : plan.Rows) {
-            const int index = static_cast<int>(Rows.size());
-            rec.Index = planned.LineIndex;
-            // The model takes the row's new value before anyone hears of it.
-            rec.OnChange = [this, index](const std::string& name, TData& value) {
-                RowValueReported(index);
-                ValueChanged(name, value);
-            };
-            rec.Line = lines[planned.LineIndex];
-
-            std::unique_ptr<TValueBox> row;
-            if (planned.IsGroup) {
-                TPanel& container = area->Add<TPanel>(TEdge::None);
-                container.SetAlign(TAlign::Top);
-                container.SetHeight(Px(RowHeight));
-                GroupContainers[static_cast<size_t>(planned.Group)] = container;
-                rec.Parent = TControlRef<TControl>(&container);
-                rec.RowColor = rec.CurrentColor = ColorToRGB(GroupColor);
-                rec.IsGroup = true;
-                rec.OnGroupClick = [this](TValueBox& title) { GroupClick(title); };
-                rec.GroupHeight = planned.GroupLines * Px(RowHeight);
-                row = std::make_unique<TValueBox>(rec, RowModel.Row(index).Prop);
-                rec.IsGroup = false;
-                rec.OnGroupClick = nullptr;
-                rec.GroupHeight = 0;
-            } else {
-                if (planned.Group >= 0) {
-                    TPanel* container = GroupContainers[static_cast<size_t>(planned.Group)].Get();
-                    rec.Parent = TControlRef<TControl>(container);
-                } else {
-                    rec.Parent = TControlRef<TControl>(RowsArea.Get());
-                }
-                rec.RowColor = rec.CurrentColor = ColorToRGB(RowColor);
-                // Groups start folded: their members make their windows when they unfold.
-                row = std::make_unique<TValueBox>(
-                    rec, RowModel.Row(index).Prop,
-                    planned.Group >= 0 ? TRowWindows::Later : TRowWindows::Now);
-            }
-
-            const std::string marker = RowModel.Marker(index);
-            if (!marker.empty()) row->SetMarker(marker);
-            if (planned.IsGroup) {
-                // The configured colours as they stand: system colours stay system colours.
-                if (TPanel* name = row->NameCell.Get()) {
-                    name->SetFontColor(GroupFontColor);
-                    name->SetColor(GroupColor);
-                }
-                if (TLabel* marker = row->MarkerCell.Get()) marker->SetColor(GroupColor);
-            }
-            if (TPanel* name = row->NameCell.Get(); name && nameWidth >= 0)
-                name->SetWidth(nameWidth);
-            row->Rec.GroupEnd = planned.GroupEnd;
-
-            BindRowNameResize(*row);
-            Rows.push_back(std::move(row));
-        }
+        area->SetPlacedContent(RowModel.ContentHeight());
+        PlaceRows();
     }
     if (!windows.Finish()) RefuseSection();
     RememberSavedForms();
+}
+
+void THIPrefDeck::ResetRowWindows(int groups) {
+    GroupContainers.assign(static_cast<size_t>(std::max(groups, 0)), TControlRef<TPanel>());
+    ContainerStrips.assign(static_cast<size_t>(std::max(groups, 0)), TRowBand{});
+    Windowed.clear();
+    LiveGroups.clear();
+    // Their windows go with the rows area or were destroyed with its children.
+    SpareRows.clear();
+    SpareTitles.clear();
 }
 
 void THIPrefDeck::RefuseSection() {
@@ -247,7 +226,7 @@ void THIPrefDeck::RefuseSection() {
     CurrentRow = nullptr;
     Rows.clear();
     RowModel = TSectionModel();
-    GroupContainers.clear();
+    ResetRowWindows(0);
     if (TScrollBox* area = RowsArea.Get()) {
         while (area->ChildCount() > 0)
             area->DestroyChild(*area->Child(area->ChildCount() - 1));

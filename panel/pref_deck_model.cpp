@@ -11,6 +11,7 @@
 #include "panel/update_lock.h"
 #include "rows/value_box.h"
 #include "runtime/string_debug.h"
+#include "ui/app_utils.h"
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
 
@@ -73,41 +74,43 @@ void THIPrefDeck::RowValueReported(int index) {
     Changes.Reported(index);
 }
 
-void THIPrefDeck::SyncGroups(TSyncRows rows) {
+void THIPrefDeck::SyncGroups(TSyncRows) {
     TScrollBox* area = RowsArea.Get();
     if (!area) return;
     const int position = ScrollPos();
     TUpdateLock lock(area->Handle());
+    const size_t count = std::min(Rows.size(), static_cast<size_t>(RowModel.RowCount()));
     bool refused = false;
-    for (int g = 0; g < RowModel.GroupCount(); ++g) {
-        if (RowModel.GroupHeight(g) <= Px(RowHeight) || RealiseGroup(g)) continue;
-        // Members the program cannot give windows stay folded away.
-        RowModel.SetExpanded(g, false);
-        refused = true;
-    }
     {
+        // The content height changes the range; the rows stand again once, after it.
         TControl::TLayoutSuspension oneLayout(*area);
-        const size_t count = std::min(Rows.size(), static_cast<size_t>(RowModel.RowCount()));
-        for (size_t i = 0; rows == TSyncRows::All && i < count; ++i) {
-            const TModelRow& shown = RowModel.Row(static_cast<int>(i));
-            // A title shows and hides with its container.
-            if (shown.IsGroup) continue;
-            if (TPanel* panel = Rows[i]->RowPanel.Get()) panel->SetVisible(shown.FilterShown);
-        }
-        for (int g = 0; g < RowModel.GroupCount(); ++g) {
-            const int titleIndex = RowModel.Group(g).Title;
-            if (static_cast<size_t>(titleIndex) >= count) continue;
-            TValueBox& title = *Rows[static_cast<size_t>(titleIndex)];
-            title.Rec.GroupHeight = RowModel.ExpandedHeight(g);
-            const std::string marker = RowModel.Marker(titleIndex);
-            if (title.Marker() != marker) title.SetMarker(marker);
-            if (TPanel* container = GroupContainers[static_cast<size_t>(g)].Get()) {
-                container->SetVisible(RowModel.GroupShown(g));
-                container->SetHeight(RowModel.GroupHeight(g));
+        area->SetPlacedContent(RowModel.ContentHeight());
+        // Unfolded groups whose rows in view the program cannot give windows fold again.
+        if (CountThreadWindows() + WindowsToRealise() > WindowBudget) {
+            const TRowBand band = BandAround(position, area->ClientRect().Height());
+            for (int g = 0; g < RowModel.GroupCount(); ++g) {
+                const TModelGroup& group = RowModel.Group(g);
+                const int top = RowModel.GroupY(g);
+                if (!RowModel.Open(g) || group.Members.empty() || top == TSectionModel::kNoY ||
+                    !band.Meets(top, top + RowModel.GroupHeight(g)) ||
+                    Rows[static_cast<size_t>(group.Members.front())]->Realised())
+                    continue;
+                RowModel.SetExpanded(g, false);
+                refused = true;
             }
+            area->SetPlacedContent(RowModel.ContentHeight());
         }
+    }
+    for (int g = 0; g < RowModel.GroupCount(); ++g) {
+        const int titleIndex = RowModel.Group(g).Title;
+        if (static_cast<size_t>(titleIndex) >= count) continue;
+        TValueBox& title = *Rows[static_cast<size_t>(titleIndex)];
+        title.Rec.GroupHeight = RowModel.ExpandedHeight(g);
+        const std::string marker = RowModel.Marker(titleIndex);
+        if (title.Marker() != marker) title.SetMarker(marker);
     }
     ScrollTo(position);
+    PlaceRows();
     if (refused) ShowStringDebug(kSectionTooLarge);
 }
 

@@ -1,63 +1,252 @@
-// Rows that get their windows only when they can be seen: the member rows of a folded group
-// have none until the group first unfolds.
+// Rows that have windows only while they can be seen: the rows of the band around the visible
+// part of the rows area (row_band.h) have them, the current row keeps them wherever it stands,
+// every other row answers from the section model and its line. The rows area keeps the whole
+// content height, so its scroll bar and positions are those of a rows area holding every row;
+// each pass stands the band's windows at the model's places less the scroll position.
 #include <windows.h>
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "panel/pref_deck.h"
+#include "panel/row_band.h"
 #include "rows/row_windows.h"
 #include "rows/value_box.h"
 #include "ui/app_utils.h"
 #include "ui/label.h"
 #include "ui/panel.h"
+#include "ui/scroll_box.h"
 
 namespace prefdeck {
 
-// The members take their windows in one batch, in section order below the title row, already
-// in the name column's width and the panel's look, with the marker, tooltips, column handler
-// and glyph clicks every row has.
-bool THIPrefDeck::RealiseGroup(int group) {
-    if (group < 0 || group >= RowModel.GroupCount() ||
-        static_cast<size_t>(group) >= GroupContainers.size())
-        return true;
-    TPanel* container = GroupContainers[static_cast<size_t>(group)].Get();
-    if (!container) return true;
-    std::vector<TValueBox*> waiting;
-    for (int member : RowModel.Group(group).Members)
-        if (static_cast<size_t>(member) < Rows.size() && !Rows[static_cast<size_t>(member)]->Realised())
-            waiting.push_back(Rows[static_cast<size_t>(member)].get());
-    if (waiting.empty()) return true;
-    const int needed = static_cast<int>(waiting.size()) * kPropertyRowWindows;
-    if (CountThreadWindows() + needed > WindowBudget) return false;
+namespace {
 
-    const int nameWidth = NameCaption ? NameCaption->Width() - Px(RowHeight) : -1;
-    TControl::TWindowBatch windows(*container);
-    TControl::TLayoutSuspension oneLayout(*container);
-    for (TValueBox* row : waiting) {
-        row->Realise();
-        // The filter may have hidden it meanwhile.
-        if (TPanel* panel = row->RowPanel.Get())
-            panel->SetVisible(RowModel.Row(RowIndex(*row)).FilterShown);
-        if (Contrast) row->SetLook(Look().Row);
-        if (TPanel* name = row->NameCell.Get(); name && nameWidth >= 0) name->SetWidth(nameWidth);
-        BindRowNameResize(*row);
-        Tooltips.RowRealised(*row);
-        Changes.RowRealised(*row);
-    }
-    Extras.AttachGlyphClicks();
-    return true;
+// Holds a flag up for as long as it lives.
+class TFlagHold {
+public:
+    explicit TFlagHold(bool& flag) : Flag(flag) { Flag = true; }
+    TFlagHold(const TFlagHold&) = delete;
+    TFlagHold& operator=(const TFlagHold&) = delete;
+    ~TFlagHold() { Flag = false; }
+
+private:
+    bool& Flag;
+};
+
+// Windows that stand wholly outside the visible part never show: they are moved only when they
+// come into it or leave it, so a scroll step moves about one screenful of windows.
+bool OutOfView(const TRect& r, int viewHeight) { return r.Bottom <= 0 || r.Top >= viewHeight; }
+
+// A place far outside the view, for a row kept with its windows while it stands out of the band:
+// close enough that no coordinate grows with the section.
+int Parked(int top, int viewHeight, int rowHeight) {
+    return std::clamp(top, -viewHeight - rowHeight, 2 * viewHeight);
 }
+
+}  // namespace
 
 bool THIPrefDeck::RealiseRow(TValueBox& row) {
     if (row.Realised()) return true;
     const int index = RowIndex(row);
     if (index == TSectionModel::kNoRow) return false;
-    const int group = RowModel.Row(index).Group;
-    // A member alone would stand above members made later: the group comes whole or not at all.
-    if (group >= 0) return RealiseGroup(group) && row.Realised();
-    row.Realise();
+    if (CountThreadWindows() + kPropertyRowWindows + kGroupContainerWindows > WindowBudget)
+        return false;
+    ArrivingRow = index;
+    PlaceRows();
+    ArrivingRow = TSectionModel::kNoRow;
+    return row.Realised();
+}
+
+// A row that was never current leaves its windows, hidden, for a row entering the band; one
+// that was (an editor may have lived in its cells) and one beyond what the band can take
+// destroy theirs.
+void THIPrefDeck::ReleaseRow(TValueBox& row, TScrollBox& area, size_t spareLimit) {
+    std::vector<TRowWindowSet>& spare = row.IsGroup() ? SpareTitles : SpareRows;
+    if (row.Host || spare.size() >= spareLimit) {
+        row.Unrealise();
+        return;
+    }
+    TRowWindowSet set = row.GiveUpWindows();
+    if (TPanel* panel = set.RowPanel.Get(); panel && panel->Parent() != &area) panel->SetParent(area);
+    spare.push_back(std::move(set));
+}
+
+void THIPrefDeck::DropSpareRows() {
+    for (std::vector<TRowWindowSet>* spare : {&SpareRows, &SpareTitles}) {
+        for (TRowWindowSet& set : *spare)
+            DestroyThroughParent(set.RowPanel);
+        spare->clear();
+    }
+}
+
+int THIPrefDeck::WindowsToRealise() const {
+    const TScrollBox* area = RowsArea.Get();
+    if (!area) return 0;
+    int windows = 0;
+    int lastGroup = -1;
+    for (int index : RowsInBand(RowModel, BandAround(area->ScrollPos(), area->ClientRect().Height()))) {
+        const TModelRow& shown = RowModel.Row(index);
+        if (static_cast<size_t>(index) < Rows.size() && !Rows[static_cast<size_t>(index)]->Realised())
+            windows += shown.IsGroup ? kGroupTitleRowWindows : kPropertyRowWindows;
+        if (shown.Group >= 0 && shown.Group != lastGroup &&
+            !GroupContainers[static_cast<size_t>(shown.Group)])
+            windows += kGroupContainerWindows;
+        if (shown.Group >= 0) lastGroup = shown.Group;
+    }
+    return windows;
+}
+
+// What a row's windows carry besides its line: its place in the area, the group's colours, the
+// name column, the look, and the handlers and marks the topics give every row.
+void THIPrefDeck::DressRow(TValueBox& row) {
+    if (TPanel* panel = row.RowPanel.Get()) panel->SetAlign(TAlign::None);
+    if (row.IsGroup()) {
+        // The configured colours as they stand: system colours stay system colours.
+        if (TPanel* name = row.NameCell.Get()) {
+            name->SetFontColor(GroupFontColor);
+            name->SetColor(GroupColor);
+        }
+        if (TLabel* marker = row.MarkerCell.Get()) marker->SetColor(GroupColor);
+    }
+    if (Contrast) row.SetLook(Look().Row);
+    const int nameWidth = NameCaption ? NameCaption->Width() - Px(RowHeight) : -1;
+    if (TPanel* name = row.NameCell.Get(); name && nameWidth >= 0) name->SetWidth(nameWidth);
+    BindRowNameResize(row);
+    Tooltips.RowRealised(row);
     Changes.RowRealised(row);
-    return true;
+    Extras.RowRealised(row);
+}
+
+// One pass: rows that left the band give their windows up, rows that entered it take theirs,
+// the group containers cover the band's part of their groups, and every window stands where the
+// model puts it. Windows are made in one batch at their places.
+void THIPrefDeck::PlaceRows() {
+    TScrollBox* area = RowsArea.Get();
+    if (!area || !area->HasWindow() || PlacingRows) return;
+    TFlagHold placing(PlacingRows);
+    const size_t count = std::min(Rows.size(), static_cast<size_t>(RowModel.RowCount()));
+    const int position = area->ScrollPos();
+    const TRect client = area->ClientRect();
+    const int view = client.Height();
+    const int width = client.Width();
+    const int rowHeight = RowModel.RowHeight();
+    const TRowBand band = BandAround(position, view);
+
+    std::vector<int> wanted = RowsInBand(RowModel, band);
+    for (const int kept : {CurrentRow ? RowIndex(*CurrentRow) : TSectionModel::kNoRow, ArrivingRow})
+        if (kept >= 0 && static_cast<size_t>(kept) < count &&
+            !std::binary_search(wanted.begin(), wanted.end(), kept))
+            wanted.insert(std::lower_bound(wanted.begin(), wanted.end(), kept), kept);
+
+    TControl::TLayoutSuspension oneLayout(*area);
+    // A screenful of spare rows serves a page of scrolling; a jump makes the rest anew.
+    const size_t spareLimit = static_cast<size_t>(view / std::max(rowHeight, 1) + 2);
+    std::vector<int> keep;
+    for (int index : Windowed) {
+        if (std::binary_search(wanted.begin(), wanted.end(), index))
+            keep.push_back(index);
+        else if (static_cast<size_t>(index) < count)
+            ReleaseRow(*Rows[static_cast<size_t>(index)], *area, spareLimit);
+    }
+    Windowed = std::move(keep);
+
+    std::vector<int> groups;
+    for (int index : wanted) {
+        const int group = RowModel.Row(index).Group;
+        if (group >= 0 && (groups.empty() || groups.back() != group)) groups.push_back(group);
+    }
+    std::vector<int> liveGroups;
+    for (int group : LiveGroups) {
+        if (std::binary_search(groups.begin(), groups.end(), group)) continue;
+        if (TPanel* container = GroupContainers[static_cast<size_t>(group)].Get())
+            area->DestroyChild(*container);
+        GroupContainers[static_cast<size_t>(group)].Reset();
+    }
+
+    auto place = [&](TControl& control, const TRect& target, bool placed) {
+        if (control.Bounds() == target) return;
+        if (placed && control.HasWindow() && OutOfView(control.Bounds(), view) &&
+            OutOfView(target, view))
+            return;
+        control.SetBounds(target);
+    };
+
+    // The containers' windows come first: rows that take windows other rows gave up move into
+    // them.
+    std::optional<TControl::TWindowBatch> containerWindows(std::in_place, *area);
+    const int strip = std::max(view, rowHeight);
+    for (int group : groups) {
+        TRowBand extent = ContainerStrip(RowModel, group, band, strip);
+        // A group that holds only a kept row out of the band: one row's strip, out of sight.
+        if (extent.Empty()) {
+            const int top = RowModel.GroupY(group) == TSectionModel::kNoY
+                                ? position + 2 * view
+                                : RowModel.GroupY(group);
+            extent = TRowBand{top, top + rowHeight};
+        }
+        TControlRef<TPanel>& ref = GroupContainers[static_cast<size_t>(group)];
+        TPanel* container = ref.Get();
+        if (!container) {
+            container = &area->Add<TPanel>(TEdge::None);
+            if (Contrast) container->SetColor(Look().Row.Row);
+            ref = *container;
+        }
+        ContainerStrips[static_cast<size_t>(group)] = extent;
+        const int top = extent.Top - position;
+        const int height = extent.Bottom - extent.Top;
+        const bool parked = top + height <= -view || top >= 2 * view;
+        place(*container,
+              TRect::FromSize(0, parked ? Parked(top, view, height) : top, width, height), true);
+        container->SetVisible(RowModel.GroupShown(group));
+        liveGroups.push_back(group);
+    }
+    LiveGroups = std::move(liveGroups);
+    containerWindows.reset();
+
+    TControl::TWindowBatch windows(*area);
+
+    for (int index : wanted) {
+        TValueBox& row = *Rows[static_cast<size_t>(index)];
+        const TModelRow& shown = RowModel.Row(index);
+        if (!row.Realised()) {
+            TControl* parent = shown.Group >= 0
+                                   ? static_cast<TControl*>(
+                                         GroupContainers[static_cast<size_t>(shown.Group)].Get())
+                                   : area;
+            row.Rec.Parent = TControlRef<TControl>(parent);
+            std::vector<TRowWindowSet>& spare = row.IsGroup() ? SpareTitles : SpareRows;
+            // A container still waiting for its window (a load's) cannot take windows in yet.
+            while (!row.Realised() && !spare.empty() && parent && parent->HasWindow()) {
+                const TRowWindowSet set = std::move(spare.back());
+                spare.pop_back();
+                TPanel* panel = set.RowPanel.Get();
+                if (!panel) continue;
+                if (parent && panel->Parent() != parent) panel->SetParent(*parent);
+                row.RealiseOn(set);
+            }
+            if (!row.Realised()) row.Realise();
+            DressRow(row);
+            Windowed.insert(std::lower_bound(Windowed.begin(), Windowed.end(), index), index);
+        }
+        TPanel* panel = row.RowPanel.Get();
+        if (!panel) continue;
+        const int y = RowModel.RowY(index);
+        if (shown.Group >= 0) {
+            const TRowBand extent = ContainerStrips[static_cast<size_t>(shown.Group)];
+            const int extentTop = extent.Top;
+            const int height = extent.Bottom - extent.Top;
+            // Out of its container's strip (folded away, or far off) it stands below it, cut off.
+            const bool inStrip = y != TSectionModel::kNoY && y >= extentTop &&
+                                 y + rowHeight <= extentTop + height;
+            place(*panel, TRect::FromSize(0, inStrip ? y - extentTop : height, width, rowHeight),
+                  false);
+        } else {
+            const int top = y == TSectionModel::kNoY ? 2 * view : Parked(y - position, view, rowHeight);
+            place(*panel, TRect::FromSize(0, top, width, rowHeight), true);
+        }
+        panel->SetVisible(shown.FilterShown);
+    }
 }
 
 }  // namespace prefdeck

@@ -19,6 +19,14 @@ namespace {
 TNameMode NameMode(bool flatMode) { return flatMode ? TNameMode::Flat : TNameMode::Split; }
 
 // Symbol fonts are only matched by name when they are asked for with their own character set.
+TFontSpec CellFont(const TFontSpec& base, const char* face, uint8_t charSet, int pixelHeight) {
+    TFontSpec font = base;
+    font.Rec.Name = face;
+    font.Rec.CharSet = charSet;
+    font.PixelHeight = pixelHeight;
+    return font;
+}
+
 TFontSpec CellFont(const TControl& cell, const char* face, uint8_t charSet, int pixelHeight) {
     TFontSpec font = cell.FontSpec();
     font.Rec.Name = face;
@@ -151,6 +159,122 @@ void TValueBox::Realise() {
     if (!PendingMarker.empty()) SetMarker(std::exchange(PendingMarker, std::string()), MarkerTone);
 }
 
+void TValueBox::Unrealise() {
+    if (!Built) return;
+    if (!Rec.IsGroup) Rec.Line = WrittenLine(NameMode(Rec.FlatMode));
+    PendingMarker = Marker();
+    DestroyWindows();
+    Built = false;
+}
+
+TRowWindowSet TValueBox::GiveUpWindows() {
+    if (!Built) return {};
+    if (!Rec.IsGroup) Rec.Line = WrittenLine(NameMode(Rec.FlatMode));
+    PendingMarker = Marker();
+    TRowWindowSet set{Rec.IsGroup, RowPanel,  NameCell, ValueCell,
+                      MarkerCell,  GlyphCell, GridLine, Splitter};
+    if (TPanel* panel = RowPanel.Get()) panel->Hide();
+    for (TControlRef<TPanel>* ref : {&RowPanel, &NameCell, &ValueCell, &Rec.NameCell})
+        ref->Reset();
+    for (TControlRef<TLabel>* ref : {&MarkerCell, &GlyphCell, &GridLine, &Rec.MarkerCell, &Rec.GlyphCell})
+        ref->Reset();
+    Splitter.Reset();
+    Built = false;
+    return set;
+}
+
+// The cells keep what never differs between rows of a kind (alignment, buffering, cursors);
+// everything else is set again from this row, and what other rows' editors, marks and extras
+// put on them goes back to what a new cell has.
+void TValueBox::RealiseOn(const TRowWindowSet& set) {
+    if (Built) return;
+    if (!set.RowPanel || !set.NameCell || !set.ValueCell || set.Group != Rec.IsGroup ||
+        (!Rec.IsGroup && !set.GlyphCell)) {
+        Realise();
+        return;
+    }
+    Built = true;
+    RowPanel = set.RowPanel;
+    NameCell = Rec.NameCell = set.NameCell;
+    ValueCell = set.ValueCell;
+    MarkerCell = Rec.MarkerCell = set.MarkerCell;
+    GlyphCell = Rec.GlyphCell = set.GlyphCell;
+    GridLine = set.GridLine;
+    Splitter = set.Splitter;
+    const TPropLine prop = ParsedLine();
+    TPanel& rowPanel = *RowPanel;
+    // The style of a row panel as made, which it is hidden from here: a row that stops being
+    // current goes back to it.
+    Rec.RowStyle = rowPanel.Style() | WS_VISIBLE;
+    Rec.RowExStyle = rowPanel.ExStyle();
+    {
+        TControl::TLayoutSuspension oneLayout(rowPanel);
+        rowPanel.SetColor(Rec.RowColor);
+        rowPanel.SetHeight(Rec.RowHeight);
+        if (TLabel* line = GridLine.Get()) {
+            line->SetHeight(Scaled(1, Rec.Dpi));
+            line->SetColor(Rec.LineColor);
+        }
+        if (TLabel* marker = MarkerCell.Get()) {
+            marker->SetWidth(Rec.RowHeight);
+            marker->SetColor(Rec.RowColor);
+            TFontSpec font = CellFont(TFontSpec{}, "Terminal", OEM_CHARSET, Rec.RowHeight);
+            font.Rec.Color = Rec.LineColor;
+            marker->SetFontSpec(font);
+            marker->SetText(std::exchange(PendingMarker, std::string()));
+            marker->OnPaint = [this](TControl& sender, TCanvas& canvas) {
+                PaintMarker(sender, canvas, Rec.Dpi);
+            };
+            if (Rec.IsGroup)
+                marker->OnClick = [this](TControl&) { DoGroupClick(); };
+            else
+                marker->OnClick = nullptr;
+        }
+        TPanel& name = *NameCell;
+        name.SetColor(Rec.RowColor);
+        name.SetText(prop.Caption);
+        TFontSpec nameFont;
+        if (Rec.IsGroup) {
+            nameFont.Rec.Style = fsBold;
+            nameFont.Rec.Color = 0x000080;
+        }
+        name.SetFontSpec(nameFont);
+        name.OnClick = [this](TControl&) { DoSelect(); };
+        name.OnResize = nullptr;
+        name.OnMouseEnter = nullptr;
+        TPanel& value = *ValueCell;
+        value.SetFontSpec(TFontSpec{});
+        value.OnClick = [this](TControl&) { DoSelect(); };
+        value.OnMouseEnter = nullptr;
+        if (Rec.IsGroup) {
+            name.OnDblClick = [this](TControl&, const TMouseArgs&) { DoGroupToggle(); };
+            value.OnDblClick = [this](TControl&, const TMouseArgs&) { DoGroupToggle(); };
+            value.SetColor(Rec.GroupColor);
+        } else {
+            name.OnDblClick = nullptr;
+            value.OnDblClick = nullptr;
+            value.SetColor(Rec.RowColor);
+            if (TSplitter* splitter = Splitter.Get()) {
+                splitter->SetMinSizes(Scaled(80, Rec.Dpi), Scaled(80, Rec.Dpi));
+                splitter->SetWidth(Scaled(1, Rec.Dpi));
+                splitter->SetColor(Rec.LineColor);
+                splitter->SetEnabled(Rec.Resizable);
+            }
+            TLabel& glyph = *GlyphCell;
+            glyph.SetWidth(Scaled(kPlainGlyphWidth, Rec.Dpi));
+            glyph.SetColor(Rec.RowColor);
+            glyph.SetFontSpec(CellFont(TFontSpec{}, "Webdings", SYMBOL_CHARSET, 0));
+            glyph.SetVertAlign(TVertAlign::Top);
+            glyph.SetText(std::string());
+            glyph.OnClick = nullptr;
+            glyph.OnPaint = [this](TControl& sender, TCanvas& canvas) {
+                PaintGlyph(sender, canvas, Rec.Extras.FramedSwatches, Rec.Dpi);
+            };
+        }
+    }
+    if (!Rec.IsGroup) FillByType(prop);
+}
+
 void TValueBox::BuildWindows(const TPropLine& prop) {
     Built = true;
     TControl* parent = Rec.Parent.Get();
@@ -191,7 +315,9 @@ void TValueBox::BuildWindows(const TPropLine& prop) {
     if (!Rec.IsGroup) FillByType(prop);
 }
 
-TValueBox::~TValueBox() {
+TValueBox::~TValueBox() { DestroyWindows(); }
+
+void TValueBox::DestroyWindows() {
     // The remaining cells are not laid out again after each one goes, and their windows go
     // with the row panel's in one call; both holds end with the row panel.
     std::optional<TControl::TLayoutSuspension> noLayout;

@@ -79,6 +79,18 @@ struct TValRec {
 // Whether a row makes its windows when it is made, or only when Realise asks for them.
 enum class TRowWindows : uint8_t { Now, Later };
 
+// The windows of a row that gave them up, hidden, for another row of the same kind to take.
+struct TRowWindowSet {
+    bool Group = false;
+    TControlRef<TPanel> RowPanel;
+    TControlRef<TPanel> NameCell;
+    TControlRef<TPanel> ValueCell;
+    TControlRef<TLabel> MarkerCell;
+    TControlRef<TLabel> GlyphCell;
+    TControlRef<TLabel> GridLine;
+    TControlRef<TSplitter> Splitter;
+};
+
 class TValueBox {
 public:
     // Parses Rec.Line and builds the row panel in Rec.Parent with its cells, at once or, with
@@ -95,6 +107,15 @@ public:
     // Builds the row panel and its cells, once; the marker set meanwhile goes into its cell.
     void Realise();
     bool Realised() const { return Built; }
+    // Gives the windows up again: the line becomes what the writer makes of the row, so that
+    // the row answers, saves and realises from it as a row that never had windows does.
+    // Never from a handler of one of the row's own cells.
+    void Unrealise();
+    // The same, but the windows stay: hidden, they are handed back for another row.
+    TRowWindowSet GiveUpWindows();
+    // Realises the row on windows another row of its kind gave up: every text, font, colour,
+    // size and handler of its cells as Realise would make them.
+    void RealiseOn(const TRowWindowSet& set);
 
     // The relays bound to the cells' clicks; each calls the panel's callback when it is set.
     void DoSelect();
@@ -141,6 +162,7 @@ public:
 private:
     void Build(const TPropLine& prop, TRowWindows windows);
     void BuildWindows(const TPropLine& prop);
+    void DestroyWindows();
     TPropLine ParsedLine() const;
     void BuildMarker();
     void BuildPropertyCells();

@@ -18,9 +18,10 @@ void TScrollBox::PrepareLayout(const std::vector<TDockItem>& items) {
     int content = DockContentHeight(Margins(), items);
     // Unaligned children stand where they were put, in scrolled coordinates.
     for (const TDockItem& item : items) {
-        if (item.Visible && item.Align == TAlign::None)
+        if (Placed < 0 && item.Visible && item.Align == TAlign::None)
             content = std::max(content, item.Bounds.Bottom + Position);
     }
+    if (Placed >= 0) content = std::max(content, Placed);
     Content = content;
     UpdateBar();
 }
@@ -31,8 +32,24 @@ TRect TScrollBox::LayoutArea() const {
 }
 
 void TScrollBox::ChildChanged(TControl& child) {
-    (void)child;
+    // Placed children change nothing of the layout: their owner put them there.
+    if (Placed >= 0 && child.Align() == TAlign::None) return;
     if (!InLayout()) Realign();
+}
+
+void TScrollBox::SetPlacedContent(int height) {
+    Placed = height < 0 ? -1 : height;
+    Realign();
+}
+
+// The owner's placing may add and move children; it is not asked again meanwhile.
+void TScrollBox::LayoutDone(const std::vector<TDockItem>& items) {
+    (void)items;
+    if (Placed < 0 || Placing || !OnPlace) return;
+    Placing = true;
+    TControlRef<TControl> self(this);
+    Fire(OnPlace, *this);
+    if (self) Placing = false;
 }
 
 // Range 0 .. content - 1 with the client height as page, so the bar's largest position is
@@ -59,7 +76,7 @@ void TScrollBox::ScrollTo(int position) {
     if (Handle()) SetScrollPos(Handle(), SB_VERT, position, TRUE);
     if (delta == 0) return;
     Position = position;
-    {
+    if (Placed < 0) {
         // Unaligned children move with the content; aligned ones follow in the layout.
         TLayoutSuspension suspension(*this);
         for (const auto& child : Children())

@@ -4,6 +4,10 @@
 // children need (or the lowest unaligned child). The bar is the window's own vertical scroll
 // bar. A WM_VSCROLL code it does not know moves the content to the bar's current position, so
 // SetScrollPos followed by WM_VSCROLL 0xFFFFFFFF makes the content follow the bar.
+//
+// With placed content the owner stands the unaligned children itself: the range is the height
+// it gives (or the aligned children's, when taller), a scroll moves none of them, and OnPlace
+// asks the owner to place them after every scroll and every layout of the box.
 
 #include "ui/static_control.h"  // TEdge
 
@@ -24,13 +28,19 @@ public:
     int LineStep() const { return Line; }
     void SetLineStep(int pixels) { Line = pixels; }
 
+    // Switches to placed content of the given height (0 or more), or back (negative).
+    void SetPlacedContent(int height);
+    bool PlacesContent() const { return Placed >= 0; }
+
     TNotifyEvent OnScroll;
+    TNotifyEvent OnPlace;
 
 protected:
     bool HandleMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
     void PrepareLayout(const std::vector<TDockItem>& items) override;
     TRect LayoutArea() const override;
     void ChildChanged(TControl& child) override;
+    void LayoutDone(const std::vector<TDockItem>& items) override;
 
 private:
     void UpdateBar();
@@ -40,6 +50,8 @@ private:
     int Content = 0;
     int Line = 16;
     bool UpdatingBar = false;
+    int Placed = -1;
+    bool Placing = false;
 };
 
 }  // namespace prefdeck

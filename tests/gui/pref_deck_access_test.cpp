@@ -244,18 +244,13 @@ TEST_F(PrefDeckAccessTest, NavigationAndHitTesting) {
     }
 }
 
-// A section as large as the panel loads (10,000 rows once the window budget allows them, else
-// 2,000): every row is an element with its name and value, and a row scrolled out of view has
-// its rectangle below the area until its default action brings it into view.
+// A 10,000-row section, whose rows have windows only in view: every row is an element with its
+// name and value, and a row without windows has the rectangle the model gives it, below the
+// area, until its default action brings it into view with its windows at that place.
 TEST_F(PrefDeckAccessTest, ALargeSectionHasEveryRow) {
-    THIPrefDeck& deck = MakeDeck(PlainRows(10000));
-    int count = 10000;
-    if (deck.IsSectionRefused()) {
-        count = 2000;
-        Folder.Write("Test.ini", IniWith(PlainRows(count)));
-        TData none;
-        deck.doLoad.Call(none);
-    }
+    constexpr int count = 10000;
+    THIPrefDeck& deck = MakeDeck(PlainRows(count));
+    ASSERT_FALSE(deck.IsSectionRefused());
     ASSERT_EQ(Rows().size(), static_cast<size_t>(count));
     const std::vector<TElement> tree = Tree();
     ASSERT_EQ(tree.size(), static_cast<size_t>(count));
@@ -265,16 +260,23 @@ TEST_F(PrefDeckAccessTest, ALargeSectionHasEveryRow) {
     }
     const TElement& last = tree.back();
     EXPECT_EQ(last.Name(), "Row " + std::to_string(count - 1));
+    ASSERT_FALSE(Row(count - 1).Realised());
+    TScrollBox& box = *deck.RowsArea.Get();
+    const POINT origin = box.ClientToScreenPoint(POINT{0, 0});
+    const int top = origin.y + deck.Model().RowY(count - 1) - deck.ScrollPos();
+    const RECT before = last.Location();
+    EXPECT_TRUE(SameRect(before, RECT{origin.x, top, origin.x + box.ClientRect().Width(),
+                                      top + deck.RowHeight}));
     RECT area{};
     GetWindowRect(Area(), &area);
-    const RECT before = last.Location();
-    EXPECT_TRUE(SameRect(before, RectOf(Row(static_cast<size_t>(count - 1)))));
     EXPECT_GT(before.top, area.bottom);
     EXPECT_NE(last.State() & STATE_SYSTEM_OFFSCREEN, 0);
 
     last.DoDefaultAction();
     EXPECT_EQ(deck.Current(), &Row(static_cast<size_t>(count - 1)));
     const RECT after = last.Location();
+    ASSERT_TRUE(Row(count - 1).RowPanel.Alive());
+    EXPECT_TRUE(SameRect(after, RectOf(Row(count - 1))));
     EXPECT_LE(after.bottom, area.bottom);
     EXPECT_GE(after.top, area.top);
     EXPECT_EQ(last.State() & STATE_SYSTEM_OFFSCREEN, 0);

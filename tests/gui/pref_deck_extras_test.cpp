@@ -636,6 +636,7 @@ TEST_F(PrefDeckExtrasTest, AClickedRowIsShownWhole) {
         // The row that the bottom edge cuts.
         size_t cut = 0;
         for (size_t i = 0; i < Rows().size(); ++i) {
+            if (!Row(i).RowPanel) continue;
             const int top = Row(i).RowPanel->ScreenRect().Top - area.ScreenRect().Top;
             if (top < height && top + 20 > height) cut = i;
         }

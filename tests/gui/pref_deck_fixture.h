@@ -106,8 +106,8 @@ protected:
 
     const std::vector<std::unique_ptr<TValueBox>>& Rows() const { return Deck->RowList(); }
     TValueBox& Row(size_t index) const { return *Deck->RowList().at(index); }
-    // The container a row's panel sits in (the rows area or a group container), or will sit in
-    // once the row has its windows.
+    // The container a row's panel sits in (the rows area or a group container); for a row
+    // without windows, the parent its record names.
     TControl* ContainerOf(const TValueBox& row) const {
         return row.RowPanel ? row.RowPanel->Parent() : row.Rec.Parent.Get();
     }

@@ -299,13 +299,13 @@ TEST_F(PrefDeckLayoutTest, MarkerClickMakesTitleCurrentAndExpands) {
 
     Click(*title.MarkerCell);
     EXPECT_EQ(deck.Current(), &title);
-    EXPECT_EQ(ContainerOf(title)->Height(), 40);
+    EXPECT_EQ(deck.Model().GroupHeight(0), 40);
     EXPECT_EQ(title.Marker(), Byte(kMarkerExpanded));
     EXPECT_EQ(deck.ScrollPos(), 60);
     EXPECT_EQ(deck.HelpLabel.Get()->Text(), "Group help");
 
     Click(*title.MarkerCell);
-    EXPECT_EQ(ContainerOf(title)->Height(), 20);
+    EXPECT_EQ(deck.Model().GroupHeight(0), 20);
     EXPECT_EQ(title.Marker(), Byte(kMarkerCollapsed));
 }
 
@@ -322,7 +322,10 @@ TEST_F(PrefDeckLayoutTest, WheelScrollsOneRowPerNotchUpToBothLimits) {
         expected = std::min(expected + 20, limit);
         ASSERT_EQ(deck.ScrollPos(), expected) << "notch " << notch;
         ASSERT_EQ(box.ScrollPos(), expected);
-        ASSERT_EQ(deck.RowList()[0]->RowPanel->Top(), -expected);
+        // The first row in view stands at its place less the position.
+        const size_t first = static_cast<size_t>(expected / 20);
+        ASSERT_TRUE(deck.RowList()[first]->RowPanel.Alive()) << "notch " << notch;
+        ASSERT_EQ(deck.RowList()[first]->RowPanel->Top(), 20 * static_cast<int>(first) - expected);
     }
     EXPECT_EQ(expected, limit);
 

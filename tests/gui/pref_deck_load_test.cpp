@@ -76,7 +76,8 @@ TEST_F(PrefDeckLoadTest, GroupWithTwoMembersAndARowBelow) {
     TControl* container = ContainerOf(title);
     ASSERT_NE(container, deck.RowsArea.Get());
     EXPECT_EQ(container->Parent(), deck.RowsArea.Get());
-    EXPECT_EQ(container->Align(), TAlign::Top);
+    // Placed where the section model puts it, as its rows are.
+    EXPECT_EQ(container->Align(), TAlign::None);
     EXPECT_EQ(container->Height(), 20);
     EXPECT_EQ(dynamic_cast<TPanel*>(container)->Edge(), TEdge::None);
     // The members of the folded group make their windows when it first unfolds.
@@ -85,18 +86,26 @@ TEST_F(PrefDeckLoadTest, GroupWithTwoMembersAndARowBelow) {
     EXPECT_EQ(fore.Marker(), kMember);
     EXPECT_EQ(back.Marker(), kLast);
     DoubleClick(*title.NameCell);
-    DoubleClick(*title.NameCell);
-    EXPECT_EQ(container->Height(), 20);
+    EXPECT_EQ(container->Height(), 60);
     ASSERT_EQ(container->ChildCount(), 3u);
     EXPECT_EQ(container->Child(0), title.RowPanel.Get());
     EXPECT_EQ(container->Child(1), fore.RowPanel.Get());
     EXPECT_EQ(container->Child(2), back.RowPanel.Get());
     EXPECT_EQ(fore.RowPanel->Top(), 20);
     EXPECT_EQ(back.RowPanel->Top(), 40);
+    EXPECT_EQ(size.RowPanel->Top(), container->Top() + 60);
+    // Folded again, the members give their windows up.
+    DoubleClick(*title.NameCell);
+    EXPECT_EQ(container->Height(), 20);
+    EXPECT_EQ(container->ChildCount(), 1u);
 
     EXPECT_EQ(ContainerOf(size), deck.RowsArea.Get());
     EXPECT_EQ(size.RowPanel->Top(), container->Top() + 20);
-    ASSERT_EQ(deck.RowsArea.Get()->ChildCount(), 2u);
+    // Besides the windows the members gave up, hidden there for other rows.
+    size_t shown = 0;
+    for (const auto& child : deck.RowsArea.Get()->Children())
+        shown += child->Visible();
+    ASSERT_EQ(shown, 2u);
 
     EXPECT_EQ(title.Marker(), kPlus);
     EXPECT_EQ(fore.Marker(), kMember);
@@ -111,6 +120,7 @@ TEST_F(PrefDeckLoadTest, GroupWithTwoMembersAndARowBelow) {
               (std::vector<int>{0, 1, 2, 4}));
 
     // The title's look: the configured colours as they stand, the row record's in RGB.
+    DoubleClick(*title.NameCell);
     EXPECT_TRUE(title.Rec.IsGroup);
     EXPECT_EQ(title.NameCell->Color(), 0xFF00000Fu);
     EXPECT_EQ(title.MarkerCell->Color(), 0xFF00000Fu);
@@ -176,9 +186,13 @@ TEST_P(PrefDeckGroups, MarkersEndsAndContainers) {
         EXPECT_EQ(row.Rec.Name, want.Name);
         EXPECT_EQ(row.Marker(), want.Marker);
         EXPECT_EQ(row.Rec.GroupEnd, want.GroupEnd);
+        EXPECT_EQ(deck.Model().Row(static_cast<int>(i)).Group, want.Group);
         TControl* parent =
             want.Group < 0 ? deck.RowsArea.Get() : containers.at(static_cast<size_t>(want.Group));
-        EXPECT_EQ(ContainerOf(row), parent);
+        // Members of a folded group have no windows, so no parent window yet.
+        if (row.Realised()) {
+            EXPECT_EQ(ContainerOf(row), parent);
+        }
         if (row.IsGroup()) {
             EXPECT_EQ(row.Rec.GroupHeight, want.GroupHeight);
             EXPECT_EQ(ContainerOf(row)->Height(), 20);

@@ -54,42 +54,48 @@ protected:
             SendMessageA(box, WM_CHAR, static_cast<unsigned char>(ch), 1);
     }
 
-    // Every fact of the model against the windows.
+    // Every fact of the model against the windows: each row that can be seen has its windows,
+    // shown at the model's place; a row without windows is out of view or not reachable.
     void ExpectWindowsFollowModel(const std::string& when) {
         const TSectionModel& model = Deck->Model();
         TScrollBox& area = *Deck->RowsArea.Get();
         ASSERT_EQ(model.RowCount(), static_cast<int>(Rows().size())) << when;
         const int scrolled = Deck->ScrollPos();
+        const int view = area.ClientRect().Height();
+        const int areaTop = area.ClientToScreenPoint(POINT{0, 0}).y;
         for (int i = 0; i < model.RowCount(); ++i) {
             const TValueBox& row = Row(static_cast<size_t>(i));
-            // A row without windows yet is a member of a group that never unfolded.
+            const bool inView = model.Reachable(i) && model.RowY(i) < scrolled + view &&
+                                model.RowY(i) + Deck->RowHeight > scrolled;
+            EXPECT_EQ(row.Marker(), model.Marker(i)) << when << ": row " << row.Rec.Name;
+            EXPECT_EQ(Deck->RowReachable(row), model.Reachable(i)) << when;
             if (!row.RowPanel) {
                 EXPECT_FALSE(row.Realised()) << when << ": row " << row.Rec.Name;
-                EXPECT_FALSE(model.Reachable(i)) << when << ": row " << row.Rec.Name;
-                EXPECT_EQ(row.Marker(), model.Marker(i)) << when << ": row " << row.Rec.Name;
+                EXPECT_FALSE(inView) << when << ": row " << row.Rec.Name;
                 continue;
             }
             TPanel& panel = *row.RowPanel.Get();
             TControl& container = *ContainerOf(row);
-            const int top = panel.ScreenRect().Top - area.ScreenRect().Top;
-            // Seen: shown itself, in a shown container, and not below a group container's edge.
-            const bool seen =
-                IsWindowVisible(panel.Handle()) &&
-                (&container == &area || panel.Top() + panel.Height() <= container.Height());
-            EXPECT_EQ(seen, model.Reachable(i)) << when << ": row " << row.Rec.Name;
-            EXPECT_EQ(Deck->RowReachable(row), model.Reachable(i)) << when;
-            EXPECT_EQ(row.Marker(), model.Marker(i)) << when << ": row " << row.Rec.Name;
             EXPECT_EQ(&container == &area, model.Row(i).Group < 0) << when;
-            if (model.Reachable(i)) {
-                EXPECT_EQ(top, model.RowY(i) - scrolled) << when << ": row " << row.Rec.Name;
-            }
+            if (!inView) continue;
+            // Seen: shown itself, in a shown container, and inside the container's edges.
+            const bool seen = IsWindowVisible(panel.Handle()) &&
+                              (&container == &area ||
+                               (panel.Top() >= 0 && panel.Top() + panel.Height() <= container.Height()));
+            EXPECT_TRUE(seen) << when << ": row " << row.Rec.Name;
+            EXPECT_EQ(panel.ScreenRect().Top - areaTop, model.RowY(i) - scrolled)
+                << when << ": row " << row.Rec.Name;
         }
         for (int g = 0; g < model.GroupCount(); ++g) {
             const TValueBox& title = Row(static_cast<size_t>(model.Group(g).Title));
-            TControl& container = *ContainerOf(title);
-            EXPECT_EQ(container.Height(), model.GroupHeight(g)) << when << ": group " << g;
-            EXPECT_EQ(container.Visible(), model.GroupShown(g)) << when << ": group " << g;
             EXPECT_EQ(title.Rec.GroupHeight, model.ExpandedHeight(g)) << when;
+            if (!title.RowPanel) continue;
+            TControl& container = *ContainerOf(title);
+            EXPECT_EQ(container.Visible(), model.GroupShown(g)) << when << ": group " << g;
+            if (model.GroupShown(g) && model.GroupY(g) - scrolled < view &&
+                model.GroupY(g) + model.GroupHeight(g) > scrolled) {
+                EXPECT_EQ(container.Height(), model.GroupHeight(g)) << when << ": group " << g;
+            }
         }
     }
 };

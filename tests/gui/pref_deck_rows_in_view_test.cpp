@@ -56,8 +56,8 @@ protected:
 }  // namespace
 
 // A load makes the windows of what can be seen: plain rows, containers and titles. The members
-// come with the first unfold, in order, in the caption's column, each with its tree marker, and
-// stand where rows made at load stood; folding keeps them.
+// come with the unfold, in order, in the caption's column, each with its tree marker, and stand
+// where rows made at load stood; folding gives them up.
 TEST_F(PrefDeckRowsInViewTest, MembersOfAFoldedGroupGetTheirWindowsWhenItUnfolds) {
     THIPrefDeck& deck = MakeDeck(kSection);
     ASSERT_EQ(Rows().size(), 8u);
@@ -98,9 +98,11 @@ TEST_F(PrefDeckRowsInViewTest, MembersOfAFoldedGroupGetTheirWindowsWhenItUnfolds
     EXPECT_EQ(Named("Height").RowPanel->Top(), container.Top() + container.Height() + 20);
     EXPECT_FALSE(Named("Flag").Realised());
 
+    // Folded away, the members give their windows up; the next unfold makes them again.
     DoubleClick(*title.NameCell);
     EXPECT_EQ(container.Height(), 20);
-    EXPECT_TRUE(Named("Fore").RowPanel.Alive());
+    EXPECT_FALSE(Named("Fore").Realised());
+    EXPECT_EQ(Named("Fore").Marker(), Byte(kMarkerMember));
     DoubleClick(*title.NameCell);
     EXPECT_EQ(WindowsIn(area), 2 * kPropertyRowWindows +
                                    2 * (kGroupContainerWindows + kGroupTitleRowWindows) +
@@ -156,7 +158,7 @@ TEST_F(PrefDeckRowsInViewTest, FilterAndFoldOnRowsWithoutWindows) {
     DoubleClick(*Named("Colours").NameCell);
     ASSERT_TRUE(Named("Back").RowPanel.Alive());
     EXPECT_TRUE(IsWindowVisible(Named("Back").RowPanel->Handle()));
-    EXPECT_FALSE(IsWindowVisible(Named("Fore").RowPanel->Handle()));
+    EXPECT_FALSE(Named("Fore").Realised());
     EXPECT_EQ(Named("Back").RowPanel->Top(), 20);
     EXPECT_EQ(ContainerOf(Named("Colours"))->Height(), deck.Model().GroupHeight(0));
 
@@ -183,15 +185,122 @@ TEST_F(PrefDeckRowsInViewTest, AGroupTooLargeToUnfoldStaysFolded) {
     EXPECT_EQ(ContainerOf(Named("More"))->Height(), 40);
 }
 
-// A row of a folded group made current by the host gets its windows (its whole group's), so its
-// editor has cells to live in.
+// A row of a folded group made current by the host gets its windows, so its editor has cells to
+// live in; it stands cut off below its folded container, and the other members have none.
 TEST_F(PrefDeckRowsInViewTest, MakingAFoldedMemberCurrentGivesItWindows) {
     THIPrefDeck& deck = MakeDeck(kSection);
     TValueBox& fore = Named("Fore");
     deck.MakeCurrent(fore);
     EXPECT_EQ(deck.Current(), &fore);
     ASSERT_TRUE(fore.RowPanel.Alive());
-    EXPECT_TRUE(Named("Face").RowPanel.Alive());
+    EXPECT_FALSE(Named("Face").Realised());
     EXPECT_EQ(fore.RowPanel->Top(), 20);
     EXPECT_EQ(ContainerOf(fore)->Height(), 20);
+}
+
+namespace {
+
+// N rows with a group title before every tenth and its closing line after it.
+std::vector<std::string> GroupedRows(int count) {
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<size_t>(count) * 12 / 10);
+    for (int i = 0; i < count; ++i) {
+        if (i % 10 == 0) lines.push_back("##G" + std::to_string(i) + ";Group " + std::to_string(i) + "=Group help");
+        lines.push_back("R" + std::to_string(i) + ";Row " + std::to_string(i) + "=Help|1|" + std::to_string(i));
+        if (i % 10 == 9) lines.push_back("##");
+    }
+    return lines;
+}
+
+// The most windows the band of a rows area of this height takes: three screenfuls of rows, each
+// row with its group's container, and a screenful of spare rows.
+int BandBudget(const THIPrefDeck& deck) {
+    const int rows = 4 * deck.RowsArea.Get()->ClientRect().Height() / deck.RowHeight + 4;
+    return rows * (kPropertyRowWindows + kGroupContainerWindows);
+}
+
+}  // namespace
+
+// A hundred thousand rows in ten thousand groups: the load makes the windows of the band only,
+// the rows area spans the whole section, and a fold and the filter far down and at the top show
+// their rows at the model's places with the windows of the band.
+TEST_F(PrefDeckRowsInViewTest, AHundredThousandRowsFoldAndFilterInTheBand) {
+    THIPrefDeck& deck = MakeDeck(GroupedRows(100000), [](THIPrefDeck& d) { d.ShowFilter = true; });
+    ASSERT_FALSE(deck.IsSectionRefused());
+    ASSERT_EQ(Rows().size(), 110000u);
+    TScrollBox& box = *deck.RowsArea.Get();
+    const HWND area = box.Handle();
+    const int areaTop = box.ClientToScreenPoint(POINT{0, 0}).y;
+    EXPECT_EQ(box.ContentHeight(), 10000 * 20);
+    EXPECT_LE(WindowsIn(area), BandBudget(deck));
+    auto screenTop = [&](const TValueBox& row) { return row.RowPanel->ScreenRect().Top - areaTop; };
+
+    // Group 5000 at the top of the view, unfolded: its members stand below it, in the band.
+    deck.ScrollTo(5000 * 20);
+    TValueBox& title = Row(5000 * 11);
+    ASSERT_TRUE(title.RowPanel.Alive());
+    EXPECT_EQ(screenTop(title), 0);
+    DoubleClick(*title.NameCell);
+    EXPECT_EQ(title.Marker(), Byte(kMarkerExpanded));
+    EXPECT_EQ(box.ContentHeight(), 10000 * 20 + 10 * 20);
+    EXPECT_EQ(deck.ScrollPos(), 5000 * 20);
+    for (int k = 1; k <= 10; ++k) {
+        const TValueBox& member = Row(5000 * 11 + static_cast<size_t>(k));
+        ASSERT_TRUE(member.RowPanel.Alive()) << k;
+        EXPECT_EQ(screenTop(member), 20 * k) << k;
+        EXPECT_EQ(member.ValueText(), std::to_string(50000 + k - 1)) << k;
+    }
+    TValueBox& below = Row(5001 * 11);
+    ASSERT_TRUE(below.RowPanel.Alive());
+    EXPECT_EQ(screenTop(below), 11 * 20);
+    EXPECT_FALSE(Row(0).Realised());
+    EXPECT_LE(WindowsIn(area), BandBudget(deck));
+
+    // The filter leaves the last row alone: the content shrinks to its group, at the top.
+    deck.FilterBox.Get()->SetText("Row 99999");
+    EXPECT_EQ(box.ContentHeight(), 20);
+    EXPECT_EQ(deck.ScrollPos(), 0);
+    EXPECT_FALSE(title.Realised());
+    TValueBox& lastTitle = Row(9999 * 11);
+    ASSERT_TRUE(lastTitle.RowPanel.Alive());
+    EXPECT_EQ(screenTop(lastTitle), 0);
+    DoubleClick(*lastTitle.NameCell);
+    TValueBox& last = Row(110000 - 1);
+    ASSERT_TRUE(last.RowPanel.Alive());
+    EXPECT_EQ(screenTop(last), 20);
+    EXPECT_TRUE(IsWindowVisible(last.ValueCell->Handle()));
+    EXPECT_FALSE(Row(110000 - 2).Realised());
+
+    // Cleared: every row again, both groups unfolded, the band's windows at the top.
+    deck.FilterBox.Get()->SetText("");
+    EXPECT_EQ(box.ContentHeight(), 10000 * 20 + 2 * 10 * 20);
+    ASSERT_TRUE(Row(0).RowPanel.Alive());
+    EXPECT_EQ(screenTop(Row(0)), 0);
+    EXPECT_LE(WindowsIn(area), BandBudget(deck));
+    deck.ScrollTo(box.MaxScrollPos());
+    EXPECT_EQ(screenTop(last), box.ClientRect().Height() - 20);
+}
+
+// The name column moved while most rows of a large section had no windows: rows that take their
+// windows later, far down, stand in the moved column, and a splitter of theirs moves the rows at
+// the top when they come back.
+TEST_F(PrefDeckRowsInViewTest, TheColumnMovedAppliesToRowsOutOfViewRealisedLater) {
+    THIPrefDeck& deck = MakeDeck(PlainRows(3000));
+    Drag(*Row(0).Splitter, 30, 0);
+    const int width = deck.NameCaption.Get()->Width() - deck.RowHeight;
+    ASSERT_EQ(width, 150 + 30 - 20);
+    ASSERT_FALSE(Row(2500).Realised());
+
+    deck.ScrollTo(deck.Model().RowY(2500));
+    TValueBox& distant = Row(2500);
+    ASSERT_TRUE(distant.RowPanel.Alive());
+    EXPECT_EQ(distant.NameCell->Width(), width);
+    EXPECT_FALSE(Row(0).Realised());
+    Drag(*distant.Splitter, -20, 0);
+    EXPECT_EQ(deck.NameCaption.Get()->Width(), width - 20 + deck.RowHeight);
+    EXPECT_EQ(Row(2501).NameCell->Width(), width - 20);
+
+    deck.ScrollTo(0);
+    for (size_t i : {0u, 1u, 5u})
+        EXPECT_EQ(Row(i).NameCell->Width(), width - 20) << i;
 }

@@ -22,7 +22,7 @@ using namespace pref_deck_test;
 namespace {
 
 // The size of the large section every test here loads.
-constexpr int kRows = 2000;
+constexpr int kRows = 100000;
 
 // Four kinds of row in turn: a number, a text, a colour and a check mark, each with a help text
 // of its own.

@@ -104,17 +104,22 @@ TEST_F(PrefDeckSelectTest, MakingARowCurrentDoesNotScroll) {
     deck.ScrollTo(100);
     const int position = deck.ScrollPos();
     ASSERT_GT(position, 0);
+    // The rows that have windows (those in view and a screenful around them) stay put.
     std::vector<int> screenTops;
     for (const auto& row : Rows())
-        screenTops.push_back(row->RowPanel->ScreenRect().Top);
+        screenTops.push_back(row->RowPanel ? row->RowPanel->ScreenRect().Top : -1);
+    ASSERT_NE(screenTops[12], -1);
 
     Click(*Row(10).NameCell);
     Click(*Row(12).ValueCell);
     EXPECT_EQ(deck.Current(), &Row(12));
     EXPECT_EQ(deck.ScrollPos(), position);
     EXPECT_EQ(deck.RowsArea.Get()->ScrollPos(), position);
-    for (size_t i = 0; i < Rows().size(); ++i)
-        EXPECT_EQ(Row(i).RowPanel->ScreenRect().Top, screenTops[i]) << i;
+    for (size_t i = 0; i < Rows().size(); ++i) {
+        if (screenTops[i] != -1 && Row(i).RowPanel) {
+            EXPECT_EQ(Row(i).RowPanel->ScreenRect().Top, screenTops[i]) << i;
+        }
+    }
 }
 
 TEST_F(PrefDeckSelectTest, IntegerEditIsCommittedWhenMovingOn) {
