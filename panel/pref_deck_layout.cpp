@@ -256,6 +256,7 @@ void THIPrefDeck::SetDpi(int dpi) {
         }
     }
     SyncGroups();
+    if (Navigator) Sections.DpiChanged();
     if (nameWidth > 0) SetNameWidth(nameWidth);
     ScrollTo(position);
     frame->InvalidateAll();

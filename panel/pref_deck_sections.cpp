@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string>
@@ -114,6 +115,7 @@ bool TDeckNavigator::Build() {
     navigator.SetRedraw(true);
     // The icons are extracted into the image list on a worker thread while the rest of the
     // panel is built; the navigator gets the list before it is first painted.
+    IconNumbers = icons;
     Icons = std::make_unique<TIconBatch>(kIconLibrary, std::move(icons), Deck.Px(kIconSize),
                                          Images->Handle());
 
@@ -136,6 +138,22 @@ void TDeckNavigator::AddIcons() {
         ShowStringDebug(Deck.SectionError);
     }
     navigator->SetSmallImages(std::move(Images));
+    navigator->SettleMetrics();
+    navigator->Invalidate();
+}
+
+void TDeckNavigator::DpiChanged() {
+    AddIcons();
+    TListView* navigator = Deck.Navigator.Get();
+    if (!navigator) return;
+    auto images =
+        std::make_unique<TImageList>(Deck.Px(kIconSize), Deck.Px(kIconSize), ILC_COLOR32, 1, 1);
+    images->SetBkColor(clWindow);
+    const size_t shown = std::min(IconNumbers.size(), static_cast<size_t>(navigator->Count()));
+    TIconBatch batch(kIconLibrary, std::vector<int>(IconNumbers.begin(), IconNumbers.begin() + shown),
+                     Deck.Px(kIconSize), images->Handle());
+    batch.Wait();
+    navigator->SetSmallImages(std::move(images));
     navigator->SettleMetrics();
     navigator->Invalidate();
 }

@@ -4,6 +4,7 @@
 // section switch when another item is selected.
 
 #include <memory>
+#include <vector>
 
 #include "ui/str_list.h"
 
@@ -25,6 +26,8 @@ public:
     bool Build();
     // Hands the navigator the icons its worker extracted.
     void AddIcons();
+    // The panel was laid out at another DPI: the navigator's icons are made again at its size.
+    void DpiChanged();
     // The section switch for the navigator's selected item.
     void SelectSection();
 
@@ -41,6 +44,8 @@ private:
     // The navigator's icons while a worker thread fills their image list.
     std::unique_ptr<TImageList> Images;
     std::unique_ptr<TIconBatch> Icons;
+    // The icon numbers of the items, in the library, for icons made again at another DPI.
+    std::vector<int> IconNumbers;
     bool InSectionSwitch = false;  // keeps SelectSection from re-entering itself
 };
 

@@ -4,6 +4,7 @@
 // (PD_EXPECT_DPI names the DPI that prefix was given).
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdlib>
 #include <string>
@@ -103,11 +104,11 @@ std::vector<std::string> Geometry(const THIPrefDeck& deck,
     add("help", deck.HelpArea.Get());
     add("name caption", deck.NameCaption.Get());
     for (const auto& row : rows) {
-        add(row->Rec.Name + " row", row->RowPanel.Get());
-        add(row->Rec.Name + " name", row->NameCell.Get());
-        add(row->Rec.Name + " value", row->ValueCell.Get());
-        add(row->Rec.Name + " glyph", row->GlyphCell.Get());
-        add(row->Rec.Name + " marker", row->MarkerCell.Get());
+        add(row->Record().Prop.Name + " row", row->RowPanel.Get());
+        add(row->Record().Prop.Name + " name", row->NameCell.Get());
+        add(row->Record().Prop.Name + " value", row->ValueCell.Get());
+        add(row->Record().Prop.Name + " glyph", row->GlyphCell.Get());
+        add(row->Record().Prop.Name + " marker", row->MarkerCell.Get());
     }
     return parts;
 }
@@ -157,7 +158,7 @@ TEST_F(PrefDeckDpiTest, EveryFigureIsScaled) {
     deck.ToggleGroup(looks);
     ASSERT_FALSE(Rows().empty());
     for (const auto& row : Rows()) {
-        SCOPED_TRACE(row->Rec.Name);
+        SCOPED_TRACE(row->Record().Prop.Name);
         ASSERT_TRUE(row->RowPanel);
         EXPECT_EQ(row->RowPanel->Height(), px(20));
         EXPECT_EQ(row->MarkerCell->Width(), px(20));
@@ -180,9 +181,9 @@ TEST_F(PrefDeckDpiTest, NoTextIsCut) {
     ExpectTextFits(*deck.NameCaption, deck.NameCaption->Text(), "name caption");
     ExpectTextFits(*deck.ValueCaption, deck.ValueCaption->Text(), "value caption");
     for (const auto& row : Rows()) {
-        ASSERT_TRUE(row->RowPanel) << row->Rec.Name;
-        ExpectTextFits(*row->NameCell, row->NameCell->Text(), "name of " + row->Rec.Name);
-        ExpectTextFits(*row->ValueCell, row->ValueCell->Text(), "value of " + row->Rec.Name);
+        ASSERT_TRUE(row->RowPanel) << row->Record().Prop.Name;
+        ExpectTextFits(*row->NameCell, row->NameCell->Text(), "name of " + row->Record().Prop.Name);
+        ExpectTextFits(*row->ValueCell, row->ValueCell->Text(), "value of " + row->Record().Prop.Name);
     }
     // The help area holds a line of help below its margins.
     TLabel& help = *deck.HelpLabel;
@@ -281,7 +282,7 @@ TEST_F(PrefDeckDpiTest, ADpiChangeLaysOutAgainInPlace) {
     TControl& container = *looks.RowPanel->Parent();
     const int unfolded = container.Height();
     TValueBox& size = Row(4);
-    ASSERT_EQ(size.Rec.Name, "Size");
+    ASSERT_EQ(size.Record().Prop.Name, "Size");
     Click(*size.ValueCell);
     TEdit& edit = *NumberEditor()->EditBox();
     edit.SelectAll();
@@ -302,7 +303,7 @@ TEST_F(PrefDeckDpiTest, ADpiChangeLaysOutAgainInPlace) {
         EXPECT_EQ(deck.HeaderSplitter->Width(), px(2));
         EXPECT_EQ(deck.NameCaption->Width(), px(150));
         for (const auto& row : Rows()) {
-            SCOPED_TRACE(row->Rec.Name);
+            SCOPED_TRACE(row->Record().Prop.Name);
             EXPECT_EQ(row->RowPanel->Height(), px(20));
             EXPECT_EQ(row->MarkerCell->Width(), px(20));
             EXPECT_EQ(row->NameCell->Width(), px(150) - px(20));
@@ -328,17 +329,17 @@ TEST_F(PrefDeckDpiTest, TheDpiChangeMessageReadsTheWindowsDpi) {
 }
 
 // The form told by the system that it moved to screens of 144, 192 and 96 DPI and back: the
-// panel's frame, every font of the panel, its rows and the open editor is made for the new DPI
-// and every text fits its cell; the current row, the editor with its typed text and the change
-// stay, a Font row's value is what it was, and back at the first DPI every part stands where it
-// stood.
+// panel's frame, every font of the panel, its rows and the open editor is made for the new DPI,
+// the navigator's icons are as large as the DPI makes them, and every text fits its cell; the
+// current row, the editor with its typed text and the change stay, a Font row's value is what
+// it was, and back at the first DPI every part stands where it stood.
 TEST_F(PrefDeckDpiTest, TheFormsDpiChangeGivesEveryFontItsDpi) {
     THIPrefDeck& deck = MakeNavigated();
     const int first = deck.Dpi();
     const HWND form = Host()->Handle();
     deck.ToggleGroup(Row(1));
     TValueBox& face = Row(5);
-    ASSERT_EQ(face.Rec.Name, "Face");
+    ASSERT_EQ(face.Record().Prop.Name, "Face");
     const std::string faceLine = face.WrittenLine(TNameMode::Split);
     TValueBox& size = Row(4);
     Click(*size.ValueCell);
@@ -360,6 +361,12 @@ TEST_F(PrefDeckDpiTest, TheFormsDpiChangeGivesEveryFontItsDpi) {
         EXPECT_EQ(deck.Control()->Width(), Scaled(900, now));
         const int points8 = -MulDiv(8, now, 72);
         EXPECT_EQ(FontHeightOf(*deck.Navigator), points8);
+        int iconWidth = 0, iconHeight = 0;
+        ImageList_GetIconSize(reinterpret_cast<HIMAGELIST>(SendMessageA(
+                                  deck.Navigator->Handle(), LVM_GETIMAGELIST, LVSIL_SMALL, 0)),
+                              &iconWidth, &iconHeight);
+        EXPECT_EQ(iconWidth, Scaled(32, now));
+        EXPECT_EQ(iconHeight, Scaled(32, now));
         EXPECT_EQ(FontHeightOf(*deck.HelpLabel), points8);
         EXPECT_EQ(FontHeightOf(edit), points8);
         ExpectTextFits(*deck.NameCaption, deck.NameCaption->Text(), "name caption");
@@ -367,7 +374,7 @@ TEST_F(PrefDeckDpiTest, TheFormsDpiChangeGivesEveryFontItsDpi) {
         // it, its smallest size may outgrow a box scaled down.
         if (now >= WindowDpi(nullptr)) ExpectTextFits(edit, edit.Text(), "editor");
         for (const auto& row : Rows()) {
-            SCOPED_TRACE(row->Rec.Name);
+            SCOPED_TRACE(row->Record().Prop.Name);
             EXPECT_EQ(FontHeightOf(*row->NameCell), points8);
             EXPECT_EQ(FontHeightOf(*row->ValueCell), points8);
             EXPECT_EQ(row->MarkerCell->FontSpec().PixelHeight, Scaled(20, now));
