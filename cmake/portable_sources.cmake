@@ -8,6 +8,7 @@ set(PD_PORTABLE_SOURCES
     rows/prop_line.cpp
     rows/value_types.cpp
     rows/row_glyph.cpp
+    rows/row_record.cpp
     panel/row_plan.cpp
     panel/section_model.cpp
     panel/row_band.cpp

@@ -37,11 +37,11 @@ TBoolEdit::~TBoolEdit() {
 
 void TBoolEdit::Toggle() {
     if (!Def) return;
-    Def->ChoiceIndex = Def->ChoiceIndex == 0 ? 1 : 0;
-    if (TLabel* glyph = GlyphCell.Get()) glyph->SetText(CheckBoxGlyph(Def->ChoiceIndex));
-    if (TPanel* value = ValueCell.Get()) value->SetText(PickListItem(Def->Value, Def->ChoiceIndex));
+    Record->Prop.ChoiceIndex = Record->Prop.ChoiceIndex == 0 ? 1 : 0;
+    if (TLabel* glyph = GlyphCell.Get()) glyph->SetText(CheckBoxGlyph(Record->Prop.ChoiceIndex));
+    Row->SetValueText(PickListItem(Record->Prop.Value, Record->Prop.ChoiceIndex));
 
-    Report(TData::Integer(Def->ChoiceIndex == 0 ? 1 : 0));
+    Report(TData::Integer(Record->Prop.ChoiceIndex == 0 ? 1 : 0));
 }
 
 }  // namespace prefdeck

@@ -434,7 +434,7 @@ void TColorEdit::ListSelChanged() {
     const uint32_t color = ColorList_->SelectedValue();
     const std::string name = ColorList_->SelectedName();
     if (!ApplyColor(color)) return;
-    if (TPanel* value = ValueCell.Get()) value->SetText("cl" + name);
+    if (RowAlive()) Row->SetValueText("cl" + name);
     // ApplyColor gives the keys back to the rows; they stay in the list.
     if ((box = ColorList_->Box())) box->SetFocus();
 }
@@ -464,10 +464,9 @@ bool TColorEdit::Report(uint32_t color) {
 
 bool TColorEdit::ApplyColor(uint32_t color) {
     TLabel* glyph = GlyphCell.Get();
-    TPanel* value = ValueCell.Get();
     if (glyph) glyph->SetFontColor(color);
     const std::string hex = HexText(color);
-    if (value) value->SetText(hex);
+    if (RowAlive()) Row->SetValueText(hex);
 
     TRecentColors& recent = RecentColors();
     const bool known =
@@ -484,8 +483,8 @@ bool TColorEdit::ApplyColor(uint32_t color) {
 
     const std::string text = ColorEditText(color);
     if (RowAlive()) {
-        if (text != hex) value->SetText(text);
-        Def->Value = text;
+        if (text != hex) Row->SetValueText(text);
+        Record->Prop.Value = text;
     }
     return Report(color);
 }
@@ -512,7 +511,7 @@ void TColorEdit::ListPick() {
     ClosePopup();
     if (TLabel* glyph = GlyphCell.Get()) glyph->SetFontColor(color);
     if (!ApplyColor(color)) return;
-    if (TPanel* value = ValueCell.Get()) value->SetText("cl" + name);
+    if (RowAlive()) Row->SetValueText("cl" + name);
     FocusHost();
     Report(color);
 }

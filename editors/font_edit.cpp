@@ -33,7 +33,7 @@ constexpr int kFaceListRows = 12;
 
 TFontEdit::TFontEdit(TValueBox& row) {
     Bind(row);
-    Working = Def->FontValue;
+    Working = Record->Prop.FontValue;
     TPanel* cell = row.ValueCell.Get();
     if (!cell) return;
     BuildControls(*cell);
@@ -112,7 +112,9 @@ void TFontEdit::ApplyFace(const std::string& name) {
     Working.Name = face;
     panel->SetFontName(face);
     panel->SetText(FontCaption(Working));
-    Def->FontValue = Working;
+    Record->Prop.FontValue = Working;
+    // The record's text follows at once, under the editor's panel.
+    Row->SetValueText(FontCaption(Working));
 }
 
 void TFontEdit::RemoveTypedFace() {
@@ -150,7 +152,7 @@ void TFontEdit::FillFaceList() {
 void TFontEdit::ShowRowFont(TPanel& cell) {
     if (TPanel* panel = Panel.Get()) {
         panel->SetFontSpec(cell.FontSpec());
-        panel->SetText(cell.Text());
+        if (Row) panel->SetText(Row->ValueText());
     }
 }
 
@@ -164,7 +166,7 @@ void TFontEdit::AttachGlyph(TValueBox& row) {
 
 void TFontEdit::Rebind(TValueBox& row) {
     Bind(row);
-    Working = Def->FontValue;
+    Working = Record->Prop.FontValue;
     TPanel* cell = row.ValueCell.Get();
     if (!cell) return;
     if (TPanel* panel = Panel.Get()) {
@@ -182,13 +184,11 @@ void TFontEdit::Rebind(TValueBox& row) {
 
 void TFontEdit::Commit(TValueBox& row) {
     Bind(row);
-    Def->FontValue = Working;
+    Record->Prop.FontValue = Working;
     TPanel* panel = Panel.Get();
     if (panel) {
-        if (TPanel* cell = row.ValueCell.Get()) {
-            cell->SetFontSpec(panel->FontSpec());
-            cell->SetText(panel->Text());
-        }
+        if (TPanel* cell = row.ValueCell.Get()) cell->SetFontSpec(panel->FontSpec());
+        row.SetValueText(panel->Text());
         FocusHostIfInside(panel);
     }
     HideFaceList();
@@ -217,13 +217,13 @@ void TFontEdit::HideFaceList() {
 }
 
 void TFontEdit::ReportFont() {
-    if (Def) Report(TData::Font(Def->FontValue));
+    if (Def) Report(TData::Font(Record->Prop.FontValue));
 }
 
 void TFontEdit::PanelClicked() {
     TComboBox* faces = Faces.Get();
     if (!Def || !faces) return;
-    Working = Def->FontValue;
+    Working = Record->Prop.FontValue;
     int found = -1;
     for (int i = 0, count = faces->Count(); i < count && found < 0; ++i)
         if (SameFaceName(faces->Item(i), Working.Name)) found = i;
@@ -277,7 +277,7 @@ void TFontEdit::FacePicked() {
         ++Recent;
     }
     faces->Insert(0, face);
-    Def->FontValue = Working;
+    Record->Prop.FontValue = Working;
 
     HideFaceList();
     panel->SetMarginTop(0);
@@ -286,7 +286,7 @@ void TFontEdit::FacePicked() {
 
 void TFontEdit::DotsClicked() {
     if (!Def) return;
-    Working = Def->FontValue;
+    Working = Record->Prop.FontValue;
     THIFont dialog;
     dialog.Font = Working;
     // The dialog runs a message loop of its own; the editor may be gone when it returns.
@@ -299,7 +299,8 @@ void TFontEdit::DotsClicked() {
     Working.Size = dialog.Font.Size;
     Working.Style = dialog.Font.Style;
     if (Working.Name.empty()) Working = TFontRec{};
-    Def->FontValue = Working;
+    Record->Prop.FontValue = Working;
+    Row->SetValueText(FontCaption(Working));
     if (TLabel* glyph = Def->GlyphCell.Get()) glyph->SetFontColor(ColorToRGB(Working.Color));
     if (TPanel* panel = Panel.Get()) {
         panel->SetText(FontCaption(Working));
@@ -313,14 +314,14 @@ void TFontEdit::GlyphClicked() {
     if (!Def) return;
     TColorDialogOptions options;
     options.Owner = Application().MainWindow();
-    options.Color = ColorToRGB(Def->FontValue.Color);
+    options.Color = ColorToRGB(Record->Prop.FontValue.Color);
     const std::weak_ptr<void> alive = Life.Watch();
     const std::optional<uint32_t> color = Dialogs().PickColor(options);
     if (alive.expired() || !Def || !color) return;
 
-    Def->FontValue.Color = *color;
+    Record->Prop.FontValue.Color = *color;
     if (TLabel* glyph = Def->GlyphCell.Get()) glyph->SetFontColor(*color);
-    Working = Def->FontValue;
+    Working = Record->Prop.FontValue;
     ReportFont();
 }
 

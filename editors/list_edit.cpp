@@ -51,11 +51,11 @@ void TListEdit::Fill(TValueBox& row) {
     TComboBox* list = List_.Get();
     if (!list) return;
     list->Clear();
-    for (const std::string& item : ChoiceItems(row.Rec.Value))
+    for (const std::string& item : ChoiceItems(row.Record().Prop.Value))
         list->Add(item);
     list->Show();
     // An index past the last item leaves the list without a selection.
-    list->SetItemIndex(row.Rec.ChoiceIndex < list->Count() ? row.Rec.ChoiceIndex : -1);
+    list->SetItemIndex(row.Record().Prop.ChoiceIndex < list->Count() ? row.Record().Prop.ChoiceIndex : -1);
 }
 
 void TListEdit::Rebind(TValueBox& row) {
@@ -75,7 +75,7 @@ void TListEdit::Picked() {
     if (!list || !Def) return;
     const int index = list->ItemIndex();
     if (index < 0) return;
-    Def->ChoiceIndex = index;
+    Record->Prop.ChoiceIndex = index;
     Report(TData::Integer(index));
 }
 
@@ -94,7 +94,7 @@ void TListEdit::Commit(TValueBox& row) {
     FocusHostIfInside(list);
     const int index = list->ItemIndex();
     if (index >= 0) {
-        Def->ChoiceIndex = index;
+        Record->Prop.ChoiceIndex = index;
         row.SetValueText(list->Item(index));
     } else {
         row.SetValueText(std::string());

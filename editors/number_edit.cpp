@@ -84,7 +84,7 @@ void TNumberEdit::KeyReleased(int key) {
     // A lone minus is the start of a negative number: nothing to check, nothing to commit.
     if (text == "-") return;
 
-    const bool integer = Def->ValueType == vtInteger;
+    const bool integer = Record->Prop.ValueType == vtInteger;
     // A real row takes a decimal comma as the point it stands for.
     const std::string number = integer ? text : WithDecimalPoint(text);
     TNumberCheck check = integer ? CheckIntegerText(number) : CheckRealText(number);
@@ -135,7 +135,7 @@ void TNumberEdit::KeepOrRestore(TEdit& edit, const std::string& text, const std:
     }
     if (!valid) return;
     const std::string written =
-        Def->ValueType == vtInteger ? WriteDecInt32(ReadInt(text)) : number;
+        Record->Prop.ValueType == vtInteger ? WriteDecInt32(ReadInt(text)) : number;
     if (written == text) return;
     const int caret = std::min(edit.SelStart(), static_cast<int>(written.size()));
     edit.SetText(written);
@@ -157,16 +157,16 @@ void TNumberEdit::Commit(TValueBox& row) {
 
     TEdit* edit = Edit.Get();
     if (edit && row.ValueCell) {
-        const bool integer = Def->ValueType == vtInteger;
+        const bool integer = Record->Prop.ValueType == vtInteger;
         const std::string typed = edit->Text();
         const std::string text = integer ? typed : WithDecimalPoint(typed);
         // An emptied box, a lone sign or a number too large for the row keeps the row's value.
         if (row.ValueText() != typed && row.ValueText() != text &&
             IsCommittableNumber(text, integer)) {
             row.SetValueText(text);
-            Def->Value = text;
+            Record->Prop.Value = text;
             TData data = integer ? TData::Integer(ReadInt(text)) : TData::Real(ReadReal(text));
-            Def->Data = data;
+            Record->Data = data;
             Report(data);
         }
     }

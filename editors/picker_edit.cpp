@@ -34,7 +34,7 @@ void TPickerEdit::BuildControls(TPanel& cell) {
     panel.SetAlign(TAlign::Fill);
     panel.SetVertAlign(TVertAlign::Center);
     panel.SetFontSpec(cell.FontSpec());
-    panel.SetText(cell.Text());
+    panel.SetText(Row->ValueText());
     panel.Show();
 
     Picker_ = std::make_unique<THIDatePicker>(&panel);
@@ -61,7 +61,7 @@ void TPickerEdit::BuildControls(TPanel& cell) {
 // empty or gives no value and the picker shows the default instead.
 void TPickerEdit::ShowValue() {
     if (!Def || !Picker_) return;
-    const std::optional<double> value = Form.Read(Def->Value);
+    const std::optional<double> value = Form.Read(Record->Prop.Value);
     if (!value || !Picker_->SetValue(TData::Real(*value)))
         Picker_->SetValue(TData::Real(Form.Default()));
     Synced = ShownText();
@@ -76,7 +76,7 @@ void TPickerEdit::PickerNotified() {
     if (!Def || !Picker_) return;
     const std::string text = ShownText();
     Synced = text;
-    Def->Value = text;
+    Record->Prop.Value = text;
     Report(TData::String(text));
 }
 
@@ -101,9 +101,9 @@ void TPickerEdit::Commit(TValueBox& row) {
     if (Picker_ && Picker_->Control() && ShownText() != Synced) {
         late = ShownText();
         Synced = late;
-        Def->Value = late;
+        Record->Prop.Value = late;
     }
-    row.SetValueText(Def->Value);
+    row.SetValueText(Record->Prop.Value);
     if (TPanel* panel = Panel.Get()) {
         FocusHostIfInside(panel);
         panel->Hide();

@@ -9,12 +9,13 @@ namespace prefdeck {
 void TRowEditor::Bind(TValueBox& row) {
     Row = &row;
     Def = &row.Rec;
+    Record = &row.Record();
 }
 
 void TRowEditor::Report(TData data) const {
-    if (!Def) return;
+    if (!Def || !Record) return;
     // Copies: the handler may end this editor and the row.
-    const std::string name = Def->Name;
+    const std::string name = Record->Prop.Name;
     Fire(Def->OnChange, name, data);
 }
 

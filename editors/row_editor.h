@@ -16,6 +16,7 @@ namespace prefdeck {
 
 class TControl;
 class TValueBox;
+struct TRowRecord;
 struct TValRec;
 
 class TRowEditor {
@@ -36,7 +37,9 @@ protected:
     // and free this editor: the caller touches neither after it.
     void Report(TData data) const;
 
-    TValRec* Def = nullptr;  // the bound row's record (TValueBox::Rec)
+    TValRec* Def = nullptr;  // the bound row's set-up (TValueBox::Rec)
+    // The bound row's value (TValueBox::Record()): what the editor reads and writes.
+    TRowRecord* Record = nullptr;
     TValueBox* Row = nullptr;
     // Expires with the editor: code that ran a handler or a message loop checks it first.
     TLifeToken Life;

@@ -52,9 +52,9 @@ TStringEdit::TStringEdit(TValueBox& row) {
     Bind(row);
     BuildControls(row);
     std::string text;
-    if (Def->ValueType == vtPassword)
-        text = Def->Value;
-    else if (Def->ValueType != vtStrList)
+    if (Record->Prop.ValueType == vtPassword)
+        text = Record->Prop.Value;
+    else if (Record->Prop.ValueType != vtStrList)
         text = row.ValueText();
     ShowRow(row, text);
 }
@@ -107,7 +107,7 @@ void TStringEdit::ShowRow(TValueBox& row, const std::string& editText) {
     TEdit* edit = Edit.Get();
     TButton* button = Button_.Get();
     if (!panel || !edit || !button) return;
-    const uint8_t type = Def->ValueType;
+    const uint8_t type = Record->Prop.ValueType;
     const bool list = type == vtStrList;
     const bool password = type == vtPassword;
 
@@ -144,14 +144,14 @@ void TStringEdit::Rebind(TValueBox& row) {
         // The row that held the controls is gone (another panel reloaded): start anew.
         BuildControls(row);
     }
-    const uint8_t type = Def->ValueType;
+    const uint8_t type = Record->Prop.ValueType;
     std::string text;
     if (type == vtString)
         text = row.ValueText();
     else if (type != vtStrList)
-        text = Def->Value;
+        text = Record->Prop.Value;
     ShowRow(row, text);
-    if (type == vtStrList && List) List->SetText(UnescapeLineBreaks(Def->Value));
+    if (type == vtStrList && List) List->SetText(UnescapeLineBreaks(Record->Prop.Value));
 }
 
 void TStringEdit::KeyReleased(int key) {
@@ -162,12 +162,12 @@ void TStringEdit::KeyReleased(int key) {
 
 bool TStringEdit::TakeTypedPath() {
     if (!Def || !Def->Extras.TypedPaths) return false;
-    const uint8_t type = Def->ValueType;
+    const uint8_t type = Record->Prop.ValueType;
     if (type != vtSaveFile && type != vtOpenFile && type != vtFolder) return false;
     TEdit* edit = Edit.Get();
     if (!edit || !Row) return false;
     const std::string text = edit->Text();
-    if (text == Def->Value) return false;
+    if (text == Record->Prop.Value) return false;
     TakePick(text);
     return true;
 }
@@ -175,7 +175,7 @@ bool TStringEdit::TakeTypedPath() {
 // NOTE: a password's plain text never goes into the list window, a window of its own that any
 // process can read.
 void TStringEdit::TextChanged() {
-    if (!List || !Def || Def->ValueType == vtPassword) return;
+    if (!List || !Def || Record->Prop.ValueType == vtPassword) return;
     TEdit* edit = Edit.Get();
     if (!edit) return;
     // ListWindowButtons: the list shows the line breaks the box writes as "#13#10".
@@ -184,7 +184,7 @@ void TStringEdit::TextChanged() {
 
 void TStringEdit::ButtonClicked() {
     if (!Def) return;
-    switch (Def->ValueType) {
+    switch (Record->Prop.ValueType) {
     case vtSaveFile: RunFileDialog(true); break;
     case vtOpenFile: RunFileDialog(false); break;
     case vtFolder: RunFolderBrowser(); break;
@@ -207,7 +207,7 @@ void TStringEdit::OpenListWindow() {
         List->OnCancelRequest = [this] { ListWindowCancelled(); };
     else
         List->OnCancelRequest = nullptr;
-    const std::string text = Def->ValueType == vtStrList ? Def->Value : edit->Text();
+    const std::string text = Record->Prop.ValueType == vtStrList ? Record->Prop.Value : edit->Text();
     TextAtOpen = UnescapeLineBreaks(text);
     List->Open(TextAtOpen);
 }
@@ -229,9 +229,9 @@ bool TStringEdit::Dismiss() {
 void TStringEdit::ListWindowClosed() {
     if (!Def || !Row) return;
     if (!TakeListText()) return;
-    if (Def->ValueType == vtString) {
-        if (TEdit* edit = Edit.Get()) edit->SetText(Def->Value);
-        Row->SetValueText(Def->Value);
+    if (Record->Prop.ValueType == vtString) {
+        if (TEdit* edit = Edit.Get()) edit->SetText(Record->Prop.Value);
+        Row->SetValueText(Record->Prop.Value);
     }
     FocusHostIfInside(List->Window());
     List->Hide();
@@ -241,8 +241,8 @@ void TStringEdit::ListWindowClosed() {
 bool TStringEdit::TakeListText() {
     const std::string text = List->Text();
     const std::string escaped = EscapeCrLf(text);
-    const bool changed = escaped != EscapeCrLf(Def->Value);
-    Def->Value = escaped;
+    const bool changed = escaped != EscapeCrLf(Record->Prop.Value);
+    Record->Prop.Value = escaped;
     return !changed || ReportText(text);
 }
 
@@ -253,7 +253,7 @@ void TStringEdit::RunFileDialog(bool save) {
         slot->Options = FileDialogOptions(save, Def->Texts->FileDialogTitle);
     }
     if (Def->Extras.TypedPaths) {
-        TDialogStart start = DialogStartAt(Def->Value, ProgramFolder());
+        TDialogStart start = DialogStartAt(Record->Prop.Value, ProgramFolder());
         if (!start.Folder.empty()) slot->Options.InitialDir = std::move(start.Folder);
         slot->Options.FileName = std::move(start.FileName);
     }
@@ -263,7 +263,7 @@ void TStringEdit::RunFileDialog(bool save) {
     const std::weak_ptr<void> alive = Life.Watch();
     const std::optional<std::string> path = dialog->Execute();
     if (!path || alive.expired()) return;
-    TakePick(Def && Def->Extras.TypedPaths ? KeepRelative(*path, Def->Value, ProgramFolder())
+    TakePick(Def && Def->Extras.TypedPaths ? KeepRelative(*path, Record->Prop.Value, ProgramFolder())
                                            : *path);
 }
 
@@ -271,7 +271,7 @@ void TStringEdit::RunFolderBrowser() {
     if (!Browser) Browser = std::make_shared<THIBrowse>();
     const std::shared_ptr<THIBrowse> browser = Browser;
     const bool typed = Def && Def->Extras.TypedPaths;
-    const std::string value = Def ? Def->Value : std::string();
+    const std::string value = Def ? Record->Prop.Value : std::string();
     if (typed) {
         const TDialogStart start = DialogStartAt(value, ProgramFolder());
         browser->StartFolder = start.Folder + start.FileName;
@@ -288,8 +288,8 @@ void TStringEdit::TakePick(const std::string& path) {
     TEdit* edit = Edit.Get();
     if (!Def || !Row || !edit) return;
     Row->SetValueText(path);
-    Def->Value = path;
-    edit->SetText(Def->Value);
+    Record->Prop.Value = path;
+    edit->SetText(Record->Prop.Value);
     FocusHostIfInside(Panel.Get());
     if (TPanel* panel = Panel.Get()) panel->Hide();
     ReportText(edit->Text());
@@ -297,7 +297,7 @@ void TStringEdit::TakePick(const std::string& path) {
 
 bool TStringEdit::ReportText(const std::string& text) {
     TData data = TData::String(text);
-    Def->Data = data;
+    Record->Data = data;
     const std::weak_ptr<void> alive = Life.Watch();
     Report(data);
     return !alive.expired();
@@ -307,12 +307,12 @@ bool TStringEdit::HoldsEdit(const TValueBox& row) const {
     const TEdit* edit = Edit.Get();
     if (Row != &row || !Def) return false;
     const bool listOpen = List && List->Visible();
-    switch (Def->ValueType) {
+    switch (Record->Prop.ValueType) {
     case vtString:
-        if (listOpen && EscapeCrLf(List->Text()) != EscapeCrLf(Def->Value)) return true;
+        if (listOpen && EscapeCrLf(List->Text()) != EscapeCrLf(Record->Prop.Value)) return true;
         return edit && row.ValueCell && edit->Text() != row.ValueText();
-    case vtStrList: return List && EscapeCrLf(List->Text()) != EscapeCrLf(Def->Value);
-    case vtPassword: return edit && edit->Text() != Def->Value;
+    case vtStrList: return List && EscapeCrLf(List->Text()) != EscapeCrLf(Record->Prop.Value);
+    case vtPassword: return edit && edit->Text() != Record->Prop.Value;
     default: return false;
     }
 }
@@ -328,21 +328,21 @@ void TStringEdit::Commit(TValueBox& row) {
 
     TEdit* edit = Edit.Get();
     bool alive = true;
-    switch (Def->ValueType) {
+    switch (Record->Prop.ValueType) {
     case vtString:
         // NOTE: a list window still open holds the newest text; leaving the row keeps it.
         if (List && List->Visible()) {
             alive = TakeListText();
             if (alive && (edit = Edit.Get())) {
-                edit->SetText(Def->Value);
-                row.SetValueText(Def->Value);
+                edit->SetText(Record->Prop.Value);
+                row.SetValueText(Record->Prop.Value);
             }
         }
         if (alive && edit && row.ValueCell) {
             const std::string text = edit->Text();
             if (text != row.ValueText()) {
                 row.SetValueText(text);
-                Def->Value = text;
+                Record->Prop.Value = text;
                 alive = ReportText(text);
             }
         }
@@ -354,8 +354,8 @@ void TStringEdit::Commit(TValueBox& row) {
         if (edit) {
             const std::string text = edit->Text();
             row.SetValueText(StarsText(text));
-            if (text != Def->Value) {
-                Def->Value = text;
+            if (text != Record->Prop.Value) {
+                Record->Prop.Value = text;
                 alive = ReportText(text);
             }
         }
@@ -363,10 +363,10 @@ void TStringEdit::Commit(TValueBox& row) {
     default:
         // File and folder names change only through their dialogs, or with TypedPaths through
         // their box too.
-        if (Def->Extras.TypedPaths && edit && edit->Text() != Def->Value) {
+        if (Def->Extras.TypedPaths && edit && edit->Text() != Record->Prop.Value) {
             const std::string text = edit->Text();
             row.SetValueText(text);
-            Def->Value = text;
+            Record->Prop.Value = text;
             alive = ReportText(text);
         }
         break;

@@ -384,7 +384,7 @@ private:
     // pref_deck_model.cpp
     // The rows a key can reach, in order: shown by the filter and not folded away.
     std::vector<TValueBox*> ReachableRows() const;
-    void TakeRowValue(int index);
+    // An editor wrote the row's record and its cells, and is about to report the value.
     void RowValueReported(int index);
 
     // pref_deck_rows_in_view.cpp
@@ -447,8 +447,9 @@ private:
     // ---- fields
     int PanelDpi = kBaseDpi;
     TStrList Lines;
-    std::vector<std::unique_ptr<TValueBox>> Rows;
+    // Before the rows: each row refers to its record in the model.
     TSectionModel RowModel;
+    std::vector<std::unique_ptr<TValueBox>> Rows;
     // The container of each group of the model, by group index, while the group has windows,
     // and the strip of the content it covers then.
     std::vector<TControlRef<TPanel>> GroupContainers;

@@ -204,9 +204,9 @@ void THIPrefDeck::NameEditorWindows(TValueBox& row) {
 }
 
 TValueBox* THIPrefDeck::ReportingRow(const std::string& key) const {
-    if (CurrentRow && CurrentRow->Rec.Name == key) return CurrentRow;
+    if (CurrentRow && CurrentRow->Record().Prop.Name == key) return CurrentRow;
     for (const auto& row : Rows)
-        if (row->Rec.Name == key) return row.get();
+        if (row->Record().Prop.Name == key) return row.get();
     return nullptr;
 }
 

@@ -100,7 +100,7 @@ void TDeckChanges::ReadDefaults() {
             if (ClassifyLine(line) != TLineKind::Property || RowLineKey(line, mode) != key)
                 continue;
             TPropLine prop = ParsePropLine(line, mode, Deck.ScrambleKey);
-            if (prop.TypeRead == row.Rec.ValueType) Defaults[i] = std::move(prop);
+            if (prop.TypeRead == row.Record().Prop.ValueType) Defaults[i] = std::move(prop);
             break;
         }
     }
@@ -261,8 +261,8 @@ std::string TDeckChanges::ChangeList() const {
     return list;
 }
 
-// The same path as an editor's commit: the row's fields and cells, the model, the editor that
-// may be bound to the row, and then the report.
+// The same path as an editor's commit: the row's record and cells, the editor that may be bound
+// to the row, and then the report.
 bool TDeckChanges::Apply(int index, const std::string& form, TRecord record) {
     if (index < 0 || static_cast<size_t>(index) >= Deck.Rows.size() ||
         index >= Deck.RowModel.RowCount() || static_cast<size_t>(index) >= Forms.size())
@@ -274,10 +274,7 @@ bool TDeckChanges::Apply(int index, const std::string& form, TRecord record) {
     const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
     const TPropLine prop = ParsePropLine(form, mode, Deck.ScrambleKey);
 
-    // A row still without windows makes them, and answers, from its line.
-    if (!row.Realised()) row.Rec.Line = form;
     row.ShowValue(prop);
-    Deck.TakeRowValue(index);
     Forms[static_cast<size_t>(index)] = WrittenForm(index);
     if (Deck.RowModel.Row(index).Changed != Unsaved(index)) {
         Deck.RowModel.SetChanged(index, Unsaved(index));
@@ -291,7 +288,7 @@ bool TDeckChanges::Apply(int index, const std::string& form, TRecord record) {
     if (Deck.CurrentRow == &row) Deck.Editing.Refresh();
     if (record != TRecord::FromDisk && Deck.RowReachable(row)) Deck.Keyboard.ScrollIntoView(row);
 
-    const std::string name = row.Rec.Name;
+    const std::string name = row.Record().Prop.Name;
     TData value = ReportedValue(prop, Deck.RowModel.Row(index).Type);
     const uint64_t builds = Builds;
     Deck.ValueChanged(name, value);

@@ -139,9 +139,10 @@ void THIPrefDeck::Load(TData& data) {
 }
 
 // Which lines make rows, their markers, group membership and group ends come from the row plan;
-// this only makes the row objects. One record serves every row, changed between them. The rows
-// take their windows in the band around the visible part, all at once at the end, where the
-// model puts them, with the name column's width already in the name cells.
+// this only makes the row objects, each on its value record in the model. One set-up serves
+// every row, changed between them. The rows take their windows in the band around the visible
+// part, all at once at the end, where the model puts them, with the name column's width already
+// in the name cells.
 //
 // A section whose band the system could not hold is refused before anything is built: its
 // windows would take the program over its window budget. When the system refuses a window all
@@ -185,7 +186,6 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
             RowValueReported(index);
             ValueChanged(name, value);
         };
-        rec.Line = lines[planned.LineIndex];
         rec.IsGroup = planned.IsGroup;
         rec.RowColor = rec.CurrentColor = ColorToRGB(planned.IsGroup ? GroupColor : RowColor);
         rec.GroupHeight = planned.IsGroup ? planned.GroupLines * Px(RowHeight) : 0;
@@ -194,7 +194,7 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
             rec.OnGroupClick = [this](TValueBox& title) { GroupClick(title); };
         else
             rec.OnGroupClick = nullptr;
-        auto row = std::make_unique<TValueBox>(rec, RowModel.Row(index).Prop, TRowWindows::Later);
+        auto row = std::make_unique<TValueBox>(rec, RowModel.Record(index), TRowWindows::Later);
         const std::string marker = RowModel.Marker(index);
         if (!marker.empty()) row->SetMarker(marker);
         Rows.push_back(std::move(row));

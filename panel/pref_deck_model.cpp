@@ -50,21 +50,7 @@ std::vector<TValueBox*> THIPrefDeck::ReachableRows() const {
     return rows;
 }
 
-// The value fields and the value cell text an editor left in the row.
-void THIPrefDeck::TakeRowValue(int index) {
-    if (index < 0 || index >= RowModel.RowCount() || static_cast<size_t>(index) >= Rows.size())
-        return;
-    const TValueBox& row = *Rows[static_cast<size_t>(index)];
-    TPropLine prop = RowModel.Row(index).Prop;
-    prop.Value = row.Rec.Value;
-    prop.ChoiceIndex = row.Rec.ChoiceIndex;
-    prop.FontValue = row.Rec.FontValue;
-    RowModel.SetValue(index, prop, row.ValueText());
-}
-
-// An editor wrote the row's value fields and its value cell, and is about to report them.
 void THIPrefDeck::RowValueReported(int index) {
-    TakeRowValue(index);
     if (index < 0 || index >= RowModel.RowCount()) return;
     const bool first = !RowModel.Row(index).Changed;
     RowModel.SetChanged(index, true);

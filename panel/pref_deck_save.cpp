@@ -170,7 +170,7 @@ void THIPrefDeck::ValueChanged(const std::string& name, TData& value) {
 
     for (TNamedEvent* entry : NamedEvents().Find(LowerAscii(key))) {
         entry->Store(data);
-        if (CurrentRow && CurrentRow->Rec.Linked) entry->Send(data);
+        if (CurrentRow && CurrentRow->Record().Prop.Linked) entry->Send(data);
     }
 }
 

@@ -81,7 +81,7 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
     }
 
     NotifyAccess(EVENT_OBJECT_SELECTION, &row);
-    if (TLabel* help = HelpLabel.Get()) help->SetText(row.Rec.Description);
+    if (TLabel* help = HelpLabel.Get()) help->SetText(row.Record().Prop.Description);
     Editing.Bind(row);
 
     // Keys go to the rows, not to the navigator, unless the editor took the focus itself.
@@ -197,7 +197,6 @@ void TDeckEditing::Cancel() {
     if (!kind.Ops) return;
     Opened->Restore(*row);
     const int index = Deck.RowIndex(*row);
-    Deck.TakeRowValue(index);
     if (index != TSectionModel::kNoRow) Deck.RowModel.SetChanged(index, RowChangedWhenOpened);
     Deck.Changes.Cancelled(index);
     std::unique_ptr<TRowEditor>& slot = EditorSlots()[kind.Type->Editor];

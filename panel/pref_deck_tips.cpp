@@ -18,10 +18,10 @@ namespace prefdeck {
 namespace {
 
 // What the tooltip of a value cell shows: the list behind a list mark, or the cell's text.
-std::string ValueTip(const TValueBox& row, const TValueTypeInfo* type, const TControl& cell,
-                     bool& always) {
-    always = type && type->Cell == TCellText::ListMark && !row.Rec.Value.empty();
-    return always ? row.Rec.Value : cell.Text();
+std::string ValueTip(const TValueBox& row, const TValueTypeInfo* type, bool& always) {
+    const TRowRecord& record = row.Record();
+    always = type && type->Cell == TCellText::ListMark && !record.Prop.Value.empty();
+    return always ? record.Prop.Value : record.ValueText;
 }
 
 }  // namespace
@@ -39,13 +39,13 @@ void TDeckTips::RowsBuilt() {
 }
 
 void TDeckTips::RowRealised(TValueBox& row) {
+    TValueBox* owner = &row;
     if (TPanel* name = row.NameCell.Get())
-        name->OnMouseEnter = [this](TControl& cell) { TipFor(cell, cell.Text()); };
+        name->OnMouseEnter = [this, owner](TControl& cell) { TipFor(cell, owner->Caption()); };
     if (TPanel* value = row.ValueCell.Get()) {
-        TValueBox* owner = &row;
         value->OnMouseEnter = [this, owner](TControl& cell) {
             bool always = false;
-            const std::string text = ValueTip(*owner, Deck.RowType(*owner), cell, always);
+            const std::string text = ValueTip(*owner, Deck.RowType(*owner), always);
             if (always && Tips)
                 Tips->Track(cell, text);
             else

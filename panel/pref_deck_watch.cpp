@@ -247,7 +247,7 @@ void TDeckWatch::Reconcile() {
             continue;
         }
         const TPropLine prop = ParsePropLine(disk, mode, Deck.ScrambleKey);
-        if (prop.TypeRead != row.Rec.ValueType) {
+        if (prop.TypeRead != row.Record().Prop.ValueType) {
             rowsChanged = true;
             Seen[i] = disk;
             continue;

@@ -2,13 +2,7 @@
 
 namespace prefdeck {
 
-TRowSnapshot::TRowSnapshot(const TValueBox& row)
-    : Row(&row),
-      Value(row.Rec.Value),
-      ChoiceIndex(row.Rec.ChoiceIndex),
-      FontValue(row.Rec.FontValue),
-      Data(row.Rec.Data),
-      ValueText(row.ValueText()) {
+TRowSnapshot::TRowSnapshot(const TValueBox& row) : Row(&row), Record(row.Record()) {
     if (const TPanel* cell = row.ValueCell.Get()) ValueFont = cell->FontSpec();
     if (const TLabel* glyph = row.GlyphCell.Get()) {
         GlyphText = glyph->Text();
@@ -17,11 +11,9 @@ TRowSnapshot::TRowSnapshot(const TValueBox& row)
 }
 
 void TRowSnapshot::Restore(TValueBox& row) const {
-    row.Rec.Value = Value;
-    row.Rec.ChoiceIndex = ChoiceIndex;
-    row.Rec.FontValue = FontValue;
-    row.Rec.Data = Data;
-    if (row.ValueText() != ValueText) row.SetValueText(ValueText);
+    const bool textChanged = row.ValueText() != Record.ValueText;
+    row.Record() = Record;
+    if (textChanged) row.SetValueText(Record.ValueText);
     if (TPanel* cell = row.ValueCell.Get(); cell && !(cell->FontSpec() == ValueFont))
         cell->SetFontSpec(ValueFont);
     if (TLabel* glyph = row.GlyphCell.Get()) {

@@ -27,15 +27,15 @@ TSectionModel::TSectionModel(const std::vector<std::string>& lines, const TSecti
         row.GroupEnd = planned.GroupEnd;
         const std::string& line = lines[static_cast<size_t>(planned.LineIndex)];
         if (planned.IsGroup) {
-            row.Prop = ParseGroupLine(line, mode);
+            static_cast<TRowRecord&>(row) =
+                MakeRowRecord(ParseGroupLine(line, mode), TRecordKind::GroupTitle);
             TModelGroup& group = Groups[static_cast<size_t>(planned.Group)];
             group.Title = index;
             group.Lines = planned.GroupLines;
             group.FullHeight = planned.GroupLines * Height;
         } else {
-            row.Prop = ParsePropLine(line, mode, scrambleKey);
-            row.ValueText = ValueCellText(row.Prop);
-            row.Type = FindValueType(row.Prop.ValueType);
+            static_cast<TRowRecord&>(row) =
+                MakeRowRecord(ParsePropLine(line, mode, scrambleKey), TRecordKind::Property);
             if (planned.Group >= 0) Groups[static_cast<size_t>(planned.Group)].Members.push_back(index);
         }
         Rows.push_back(std::move(row));
@@ -125,16 +125,6 @@ int TSectionModel::RowAt(int y) const {
     if (after == Order.begin()) return kNoRow;
     const int row = *(after - 1);
     return y < RowY(row) + Height ? row : kNoRow;
-}
-
-void TSectionModel::SetValueText(int row, std::string text) {
-    Rows[static_cast<size_t>(row)].ValueText = std::move(text);
-}
-
-void TSectionModel::SetValue(int row, const TPropLine& prop, std::string valueText) {
-    TModelRow& r = Rows[static_cast<size_t>(row)];
-    r.Prop = prop;
-    r.ValueText = std::move(valueText);
 }
 
 void TSectionModel::SetChanged(int row, bool changed) {

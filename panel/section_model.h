@@ -24,23 +24,20 @@
 
 #include "panel/row_plan.h"
 #include "rows/prop_line.h"
+#include "rows/row_record.h"
 #include "rows/value_types.h"
 
 namespace prefdeck {
 
-// One row of the section.
-struct TModelRow {
-    TPropLine Prop;      // the parsed line; a group title's name, caption and description
+// One row of the section: its value record (the parsed line, its type entry, its value text),
+// which the row's TValueBox refers to, and where the row stands.
+struct TModelRow : TRowRecord {
     int LineIndex = 0;   // position of the line in the section
     int Group = -1;      // the group the row is in; -1 for ungrouped rows
     bool IsGroup = false;  // a group title row
     bool GroupEnd = false;  // the last row of its group (a closing line follows)
-    // The type table's entry of the code as stored, looked up once at build: what the panel, its
-    // editors and the save decide on. None for group titles and codes without an entry.
-    const TValueTypeInfo* Type = nullptr;
     bool FilterShown = true;  // the filter leaves the row shown (titles: their group is shown)
     bool Changed = false;     // a value change was reported since the section was loaded or saved
-    std::string ValueText;    // what the value cell shows; empty for group titles
 };
 
 // One group: its title row, its members and its fold.
@@ -76,6 +73,11 @@ public:
     // The rows of the plan, each parsed from its line of Lines once. A negative row height is 0.
     TSectionModel(const std::vector<std::string>& lines, const TSectionPlan& plan, int rowHeight,
                   TNameMode mode, std::string_view scrambleKey);
+    // Rows refer to the records: a model is moved (its rows stay where they are), never copied.
+    TSectionModel(const TSectionModel&) = delete;
+    TSectionModel& operator=(const TSectionModel&) = delete;
+    TSectionModel(TSectionModel&&) = default;
+    TSectionModel& operator=(TSectionModel&&) = default;
 
     int RowCount() const { return static_cast<int>(Rows.size()); }
     int GroupCount() const { return static_cast<int>(Groups.size()); }
@@ -84,6 +86,8 @@ public:
     // follows; folds, filter, values and the current row stay.
     void SetRowHeight(int rowHeight);
     const TModelRow& Row(int row) const { return Rows[static_cast<size_t>(row)]; }
+    // The row's value record. Its address holds while the model lives, moves included.
+    TRowRecord& Record(int row) { return Rows[static_cast<size_t>(row)]; }
     const TModelGroup& Group(int group) const { return Groups[static_cast<size_t>(group)]; }
     // The row made from line LineIndex of the section, or kNoRow.
     int RowOfLine(int lineIndex) const;
@@ -128,10 +132,7 @@ public:
     // The height of all that the rows area stacks.
     int ContentHeight() const { return Content; }
 
-    // ---- values and the current row
-    void SetValueText(int row, std::string text);
-    // The row's value fields after an edit, as the row holds them now.
-    void SetValue(int row, const TPropLine& prop, std::string valueText);
+    // ---- changes and the current row
     void SetChanged(int row, bool changed);
     void ClearChanged();
     int Current() const { return CurrentRow; }
@@ -149,6 +150,7 @@ private:
     TShownState State() const;
     TModelChange Difference(const TShownState& before) const;
 
+    // Filled once by the constructor and never resized, so no record moves.
     std::vector<TModelRow> Rows;
     std::vector<TModelGroup> Groups;
     int Height = 20;

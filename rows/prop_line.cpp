@@ -86,7 +86,10 @@ TPropLine ParseGroupLine(std::string_view line, TNameMode mode) {
 }
 
 std::string ValueCellText(const TPropLine& prop) {
-    const TValueTypeInfo* type = FindValueType(prop.TypeRead);
+    return ValueCellText(prop, FindValueType(prop.TypeRead));
+}
+
+std::string ValueCellText(const TPropLine& prop, const TValueTypeInfo* type) {
     switch (type ? type->Cell : TCellText::Empty) {
     case TCellText::Empty: return {};
     case TCellText::Value: return prop.Value;

@@ -63,8 +63,10 @@ TPropLine ParsePropLine(std::string_view line, TNameMode mode, std::string_view 
 TPropLine ParseGroupLine(std::string_view line, TNameMode mode);
 
 // What the value cell of a row shows for the parsed fields ("[Список]", stars, the chosen item,
-// "[Face]-Size"). Colour rows show their colour text.
+// "[Face]-Size"), by the type entry of the code as read or by the one given. Colour rows show
+// their colour text.
 std::string ValueCellText(const TPropLine& prop);
+std::string ValueCellText(const TPropLine& prop, const TValueTypeInfo* type);
 
 // What the writer needs of a row besides the parsed fields: the name cell's caption and, for
 // Color rows, the value cell's text.

@@ -8,8 +8,9 @@ std::string CheckBoxGlyph(int32_t choiceIndex) {
     return std::string(1, choiceIndex == 0 ? kGlyphTicked : kGlyphUnticked);
 }
 
-TGlyphLook GlyphLook(const TPropLine& prop) {
-    const TValueTypeInfo* type = FindValueType(prop.TypeRead);
+TGlyphLook GlyphLook(const TPropLine& prop) { return GlyphLook(prop, FindValueType(prop.TypeRead)); }
+
+TGlyphLook GlyphLook(const TPropLine& prop, const TValueTypeInfo* type) {
     switch (type ? type->Glyph : TGlyphKind::None) {
     case TGlyphKind::None: return {};
     case TGlyphKind::Swatch: {

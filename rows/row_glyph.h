@@ -33,7 +33,9 @@ struct TGlyphLook {
 // ChoiceIndex 0 is the ticked state of a ComboEx.
 std::string CheckBoxGlyph(int32_t choiceIndex);
 
-// Decided on the type as read (after flat mode turned a ComboEx into a Combo).
+// Decided on the type as read (after flat mode turned a ComboEx into a Combo), or on the type
+// entry given.
 TGlyphLook GlyphLook(const TPropLine& prop);
+TGlyphLook GlyphLook(const TPropLine& prop, const TValueTypeInfo* type);
 
 }  // namespace prefdeck

@@ -125,43 +125,41 @@ void PaintMarker(TControl& sender, TCanvas& canvas, int dpi) {
 }  // namespace
 
 TValueBox::TValueBox(TValRec rec, TRowWindows windows) : Rec(std::move(rec)) {
-    Build(ParsedLine(), windows);
-}
-
-TValueBox::TValueBox(TValRec rec, const TPropLine& prop, TRowWindows windows)
-    : Rec(std::move(rec)) {
-    Build(prop, windows);
-}
-
-TPropLine TValueBox::ParsedLine() const {
     const TNameMode mode = NameMode(Rec.FlatMode);
-    return Rec.IsGroup ? ParseGroupLine(Rec.Line, mode)
-                       : ParsePropLine(Rec.Line, mode, Rec.ScrambleKey);
+    Own = std::make_unique<TRowRecord>(
+        Rec.IsGroup ? MakeRowRecord(ParseGroupLine(Rec.Line, mode), TRecordKind::GroupTitle)
+                    : MakeRowRecord(ParsePropLine(Rec.Line, mode, Rec.ScrambleKey),
+                                    TRecordKind::Property));
+    Held = Own.get();
+    Build(windows);
 }
 
-void TValueBox::Build(const TPropLine& prop, TRowWindows windows) {
-    CaptionText = prop.Caption;
-    Rec.Name = prop.Name;
-    Rec.Description = prop.Description;
-    Rec.ValueType = prop.ValueType;
-    Rec.ChoiceIndex = prop.ChoiceIndex;
-    Rec.Value = prop.Value;
-    Rec.FontValue = prop.FontValue;
-    Rec.Linked = prop.Linked;
-    Rec.KeptPart = prop.KeptPart;
-    if (windows == TRowWindows::Now) BuildWindows(prop);
+TValueBox::TValueBox(TValRec rec, TRowRecord& record, TRowWindows windows)
+    : Rec(std::move(rec)), Held(&record) {
+    Build(windows);
 }
 
-// A row that waited for its windows has its fields as read: its line says what its cells show.
+// The value text is the record's from the start: the list mark is the panel's own text.
+void TValueBox::Build(TRowWindows windows) {
+    if (!Rec.IsGroup) Held->ValueText = CellText();
+    if (windows == TRowWindows::Now) BuildWindows();
+}
+
+std::string TValueBox::CellText() const {
+    const TValueTypeInfo* type = Held->ShownType();
+    if (type && type->Cell == TCellText::ListMark && Rec.Texts) return Rec.Texts->ListMark;
+    return ValueCellText(Held->Prop, type);
+}
+
+// A row that waited for its windows shows its record as it is now.
 void TValueBox::Realise() {
     if (Built) return;
-    BuildWindows(ParsedLine());
+    BuildWindows();
     if (!PendingMarker.empty()) SetMarker(std::exchange(PendingMarker, std::string()));
 }
 
 void TValueBox::Unrealise() {
     if (!Built) return;
-    if (!Rec.IsGroup) Rec.Line = WrittenLine(NameMode(Rec.FlatMode));
     PendingMarker = Marker();
     DestroyWindows();
     Built = false;
@@ -169,7 +167,6 @@ void TValueBox::Unrealise() {
 
 TRowWindowSet TValueBox::GiveUpWindows() {
     if (!Built) return {};
-    if (!Rec.IsGroup) Rec.Line = WrittenLine(NameMode(Rec.FlatMode));
     PendingMarker = Marker();
     TRowWindowSet set{Rec.IsGroup, RowPanel,  NameCell, ValueCell,
                       MarkerCell,  GlyphCell, GridLine, Splitter};
@@ -201,7 +198,7 @@ void TValueBox::RealiseOn(const TRowWindowSet& set) {
     GlyphCell = Rec.GlyphCell = set.GlyphCell;
     GridLine = set.GridLine;
     Splitter = set.Splitter;
-    const TPropLine prop = ParsedLine();
+    const TPropLine& prop = Held->Prop;
     TPanel& rowPanel = *RowPanel;
     // The style of a row panel as made, which it is hidden from here: a row that stops being
     // current goes back to it.
@@ -272,10 +269,10 @@ void TValueBox::RealiseOn(const TRowWindowSet& set) {
             };
         }
     }
-    if (!Rec.IsGroup) FillByType(prop);
+    if (!Rec.IsGroup) FillByType();
 }
 
-void TValueBox::BuildWindows(const TPropLine& prop) {
+void TValueBox::BuildWindows() {
     Built = true;
     TControl* parent = Rec.Parent.Get();
     if (!parent) return;
@@ -302,7 +299,7 @@ void TValueBox::BuildWindows(const TPropLine& prop) {
         name.SetAlign(TAlign::Left);
         name.SetColor(Rec.RowColor);
         name.SetDoubleBuffered(true);
-        name.SetText(prop.Caption);
+        name.SetText(Held->Prop.Caption);
         name.SetVertAlign(TVertAlign::Center);
         name.OnClick = [this](TControl&) { DoSelect(); };
 
@@ -312,7 +309,7 @@ void TValueBox::BuildWindows(const TPropLine& prop) {
             BuildPropertyCells();
     }
     // The square glyphs take the height the layout gave the cells.
-    if (!Rec.IsGroup) FillByType(prop);
+    if (!Rec.IsGroup) FillByType();
 }
 
 TValueBox::~TValueBox() { DestroyWindows(); }
@@ -415,12 +412,14 @@ void TValueBox::BuildGroupCells() {
 
 void TValueBox::ShowValue(const TPropLine& prop) {
     if (Rec.IsGroup) return;
-    Rec.Value = prop.Value;
-    Rec.ChoiceIndex = prop.ChoiceIndex;
-    Rec.FontValue = prop.FontValue;
-    Rec.Data = TData();
+    TRowRecord& record = *Held;
+    record.Prop.Value = prop.Value;
+    record.Prop.ChoiceIndex = prop.ChoiceIndex;
+    record.Prop.FontValue = prop.FontValue;
+    record.Data = TData();
+    record.ValueText = CellText();
     if (!ValueCell || !GlyphCell) return;
-    const TValueTypeInfo* type = FindValueType(prop.TypeRead);
+    const TValueTypeInfo* type = record.ShownType();
     // A font value of its own draws the caption in its face; none goes back to the name's.
     if (type && type->Cell == TCellText::FontCaption && prop.FontValue == TFontRec{} && NameCell) {
         TFontSpec font = ValueCell->FontSpec();
@@ -428,24 +427,24 @@ void TValueBox::ShowValue(const TPropLine& prop) {
         font.Rec.Style = 0;
         ValueCell->SetFontSpec(font);
     }
-    FillByType(prop);
+    FillByType();
 }
 
-void TValueBox::FillByType(const TPropLine& prop) {
+void TValueBox::FillByType() {
     TPanel& value = *ValueCell;
     TLabel& glyph = *GlyphCell;
-    const TValueTypeInfo* type = FindValueType(prop.TypeRead);
-    const bool listMark = type && type->Cell == TCellText::ListMark && Rec.Texts;
-    value.SetText(listMark ? Rec.Texts->ListMark : ValueCellText(prop));
+    const TRowRecord& record = *Held;
+    const TValueTypeInfo* type = record.ShownType();
+    value.SetText(record.ValueText);
     // The caption of a font value is drawn in its face and style; size and colour stay.
-    if (type && type->Cell == TCellText::FontCaption && prop.FontValue != TFontRec{}) {
+    if (type && type->Cell == TCellText::FontCaption && record.Prop.FontValue != TFontRec{}) {
         TFontSpec font = value.FontSpec();
-        font.Rec.Name = prop.FontValue.Name;
-        font.Rec.Style = prop.FontValue.Style;
+        font.Rec.Name = record.Prop.FontValue.Name;
+        font.Rec.Style = record.Prop.FontValue.Style;
         value.SetFontSpec(font);
     }
 
-    const TGlyphLook look = GlyphLook(prop);
+    const TGlyphLook look = GlyphLook(record.Prop, type);
     if (look.Kind == TGlyphKind::None) return;
     const int side = glyph.Height();
     TFontSpec font = look.Kind == TGlyphKind::CheckBox
@@ -481,7 +480,7 @@ void TValueBox::SetLook(const TRowLook& look) {
     }
     if (TLabel* glyph = GlyphCell.Get()) {
         glyph->SetColor(Rec.RowColor);
-        const TGlyphLook own = GlyphLook(PropLine());
+        const TGlyphLook own = GlyphLook(Held->Prop, Held->ShownType());
         if (own.Kind != TGlyphKind::None && glyph->Text() != std::string(1, kGlyphSwatch))
             glyph->SetFontColor(look.Glyph ? *look.Glyph : ColorToRGB(own.Color));
     }
@@ -530,21 +529,12 @@ void TValueBox::SetRowHeight(int rowHeight, int dpi) {
 
 void TValueBox::DoSelect() { Fire(Rec.OnSelect, *this); }
 
-std::string TValueBox::Caption() const {
-    if (!Built) return CaptionText;
-    return NameCell ? NameCell->Text() : std::string();
-}
-
 void TValueBox::DoGroupClick() { Fire(Rec.OnGroupClick, *this); }
 
 void TValueBox::DoGroupToggle() { Fire(Rec.OnGroupToggle, *this); }
 
-std::string TValueBox::ValueText() const {
-    if (!Built) return Rec.IsGroup ? std::string() : ValueCellText(ParsedLine());
-    return ValueCell ? ValueCell->Text() : std::string();
-}
-
 void TValueBox::SetValueText(const std::string& text) {
+    Held->ValueText = text;
     if (ValueCell) ValueCell->SetText(text);
 }
 
@@ -558,26 +548,10 @@ std::string TValueBox::Marker() const {
     return MarkerCell ? MarkerCell->Text() : std::string();
 }
 
-TPropLine TValueBox::PropLine() const {
-    TPropLine prop;
-    prop.Linked = Rec.Linked;
-    prop.Name = Rec.Name;
-    prop.Caption = CaptionText;
-    prop.Description = Rec.Description;
-    prop.TypeRead = Rec.ValueType;
-    prop.ValueType = Rec.ValueType;
-    prop.ChoiceIndex = Rec.ChoiceIndex;
-    prop.Value = Rec.Value;
-    prop.FontValue = Rec.FontValue;
-    prop.KeptPart = Rec.KeptPart;
-    return prop;
-}
-
 std::string TValueBox::WrittenLine(TNameMode mode) const {
-    TPropLine prop = PropLine();
+    const TPropLine& prop = Held->Prop;
     if (Rec.IsGroup) return FormatGroupLine(prop, mode);
-    TRowText text{prop.Caption, ValueText()};
-    return FormatPropLine(prop, text, mode, Rec.ScrambleKey);
+    return FormatPropLine(prop, TRowText{prop.Caption, Held->ValueText}, mode, Rec.ScrambleKey);
 }
 
 }  // namespace prefdeck

@@ -33,7 +33,7 @@ TEST_F(BoolEditTest, EachClickTogglesShowsAndReports) {
     EXPECT_EQ(glyph.Color(), clWindow);
 
     Click(value);
-    EXPECT_EQ(row->Rec.ChoiceIndex, 1);
+    EXPECT_EQ(row->Record().Prop.ChoiceIndex, 1);
     EXPECT_EQ(value.Text(), "No");
     EXPECT_EQ(glyph.Text(), std::string(1, kGlyphUnticked));
     ASSERT_EQ(Reports.size(), 1u);
@@ -41,15 +41,15 @@ TEST_F(BoolEditTest, EachClickTogglesShowsAndReports) {
     EXPECT_EQ(Reports[0].Value, TData::Integer(0));
 
     Click(glyph);
-    EXPECT_EQ(row->Rec.ChoiceIndex, 0);
+    EXPECT_EQ(row->Record().Prop.ChoiceIndex, 0);
     EXPECT_EQ(value.Text(), "Yes");
     EXPECT_EQ(glyph.Text(), std::string(1, kGlyphTicked));
     ASSERT_EQ(Reports.size(), 2u);
     EXPECT_EQ(Reports[1].Value, TData::Integer(1));
 
     // The list itself and the number editors' last value stay as they were; no row selection.
-    EXPECT_EQ(row->Rec.Value, "Yes,No");
-    EXPECT_TRUE(row->Rec.Data.IsEmpty());
+    EXPECT_EQ(row->Record().Prop.Value, "Yes,No");
+    EXPECT_TRUE(row->Record().Data.IsEmpty());
     EXPECT_EQ(Selects, 0);
 }
 
@@ -57,12 +57,12 @@ TEST_F(BoolEditTest, AnyIndexOtherThanZeroTogglesToTicked) {
     auto row = Make("Flag=Help|14|3|a,b,c,d");
     TBoolEdit editor(*row);
     Click(*row->ValueCell);
-    EXPECT_EQ(row->Rec.ChoiceIndex, 0);
+    EXPECT_EQ(row->Record().Prop.ChoiceIndex, 0);
     EXPECT_EQ(row->ValueText(), "a");
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Value, TData::Integer(1));
     Click(*row->ValueCell);
-    EXPECT_EQ(row->Rec.ChoiceIndex, 1);
+    EXPECT_EQ(row->Record().Prop.ChoiceIndex, 1);
     EXPECT_EQ(row->ValueText(), "b");
 }
 
@@ -81,7 +81,7 @@ TEST_F(BoolEditTest, DestroyPutsHandlersAndColourBack) {
     Click(glyph);
     EXPECT_EQ(Selects, 1);
     EXPECT_TRUE(Reports.empty());
-    EXPECT_EQ(row->Rec.ChoiceIndex, 0);
+    EXPECT_EQ(row->Record().Prop.ChoiceIndex, 0);
 }
 
 // A load destroys the rows before it empties the editor slots.

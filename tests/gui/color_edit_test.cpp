@@ -217,12 +217,12 @@ TEST_F(ColorEditTest, PickingPaletteRedWritesClRedAndReportsItsCode) {
     TColorEdit& editor = Attach(row);
     PickPalette(row, 5, 0);
     EXPECT_EQ(row.ValueText(), "clRed");
-    EXPECT_EQ(row.Rec.Value, "clRed");
+    EXPECT_EQ(row.Record().Prop.Value, "clRed");
     EXPECT_EQ(row.GlyphCell->Font().Color, 0x000000FFu);
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Name, "Error");
     EXPECT_EQ(Reports[0].Value, TData::Integer(0x000000FF));
-    EXPECT_TRUE(row.Rec.Data.IsEmpty());
+    EXPECT_TRUE(row.Record().Data.IsEmpty());
     EXPECT_FALSE(editor.PopupOpen());
     EXPECT_FALSE(IsWindowVisible(editor.Popup()->Handle()));
     EXPECT_EQ(editor.RecentRow().GetCell(0, 0), 0x000000FFu);
@@ -238,7 +238,7 @@ TEST_F(ColorEditTest, AnUnnamedColourIsWrittenInHexAndTheSameColourTwiceIsKeptOn
     TColorEdit& editor = Attach(row);
     PickPalette(row, 1, 1);  // red 51, green 0, blue 51
     EXPECT_EQ(row.ValueText(), "$00330033");
-    EXPECT_EQ(row.Rec.Value, "$00330033");
+    EXPECT_EQ(row.Record().Prop.Value, "$00330033");
     PickPalette(row, 1, 1);
     ASSERT_EQ(Reports.size(), 2u);
     EXPECT_EQ(Reports[1].Value, TData::Integer(0x00330033));
@@ -270,7 +270,7 @@ TEST_F(ColorEditTest, RecentPicksApplyButDoNotChangeTheRecentRow) {
     Click(*row.ValueCell);
     ClickCell(editor.RecentRow(), 0, 3);
     EXPECT_EQ(row.ValueText(), "clWindow");
-    EXPECT_EQ(row.Rec.Value, "clWindow");
+    EXPECT_EQ(row.Record().Prop.Value, "clWindow");
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Value, TData::Integer(static_cast<int32_t>(clWindow)));
     EXPECT_TRUE(editor.RecentList().empty());
@@ -291,7 +291,7 @@ TEST_F(ColorEditTest, ListPicksOfDefaultAndWindow) {
     Click(*row.ValueCell);
     ASSERT_TRUE(PickDroppedItem(*editor.ColorList().Box(), NamedIndex("Default")));
     EXPECT_EQ(row.ValueText(), "clDefault");
-    EXPECT_EQ(row.Rec.Value, "clDefault");
+    EXPECT_EQ(row.Record().Prop.Value, "clDefault");
     ASSERT_EQ(Reports.size(), 2u);
     EXPECT_EQ(Reports[0].Value, TData::Integer(0x20000000));
     EXPECT_EQ(Reports[1].Value, TData::Integer(0x20000000));
@@ -326,7 +326,7 @@ TEST_F(ColorEditTest, MoreColorsAppliesTheDialogColourAndReleasesTheRow) {
     EXPECT_NE(Script.Calls[0].Owner, nullptr);
 
     EXPECT_EQ(row.ValueText(), "$00336699");
-    EXPECT_EQ(row.Rec.Value, "$00336699");
+    EXPECT_EQ(row.Record().Prop.Value, "$00336699");
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Value, TData::Integer(0x00336699));
     EXPECT_FALSE(editor.PopupOpen());

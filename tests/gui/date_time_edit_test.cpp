@@ -98,10 +98,10 @@ TEST_F(DateTimeEditTest, TimeTextsInThePicker) {
     };
     for (const TShownCase& c : cases) {
         TValueBox& row = Make(c.Line);
-        const std::string text = row.Rec.Value;
+        const std::string text = row.Record().Prop.Value;
         Edit<TTimeEdit>(row);
         EXPECT_EQ(Shown(), c.Shown) << c.Line;
-        EXPECT_EQ(row.Rec.Value, text) << c.Line;
+        EXPECT_EQ(row.Record().Prop.Value, text) << c.Line;
     }
     EXPECT_TRUE(Reports.empty());
 }
@@ -117,10 +117,10 @@ TEST_F(DateTimeEditTest, DateTextsInThePicker) {
     };
     for (const TShownCase& c : cases) {
         TValueBox& row = Make(c.Line);
-        const std::string text = row.Rec.Value;
+        const std::string text = row.Record().Prop.Value;
         Edit<TDateEdit>(row);
         EXPECT_EQ(Shown(), c.Shown) << c.Line;
-        EXPECT_EQ(row.Rec.Value, text) << c.Line;
+        EXPECT_EQ(row.Record().Prop.Value, text) << c.Line;
     }
 }
 
@@ -132,7 +132,7 @@ TEST_F(DateTimeEditTest, TimeIsStoredInTheFixedForm) {
     SetFocus(PickerWindow());
     Press(VK_RIGHT);  // the hour field
     Press(VK_UP);
-    EXPECT_EQ(row.Rec.Value, "21:00:00");
+    EXPECT_EQ(row.Record().Prop.Value, "21:00:00");
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Name, "At");
     EXPECT_EQ(Reports[0].Value, TData::String("21:00:00"));
@@ -141,7 +141,7 @@ TEST_F(DateTimeEditTest, TimeIsStoredInTheFixedForm) {
     Press(VK_DOWN);
     Press(VK_UP);
     EXPECT_EQ(Reports.size(), 3u);
-    EXPECT_EQ(row.Rec.Value, "21:00:00");
+    EXPECT_EQ(row.Record().Prop.Value, "21:00:00");
 }
 
 TEST_F(DateTimeEditTest, EmptyTimeStaysEmptyUntilACallback) {
@@ -149,10 +149,10 @@ TEST_F(DateTimeEditTest, EmptyTimeStaysEmptyUntilACallback) {
     Edit<TTimeEdit>(row);
     SetFocus(PickerWindow());
     Press(VK_RIGHT);
-    EXPECT_EQ(row.Rec.Value, "");
+    EXPECT_EQ(row.Record().Prop.Value, "");
     EXPECT_TRUE(Reports.empty());
     Press(VK_UP);
-    EXPECT_EQ(row.Rec.Value, "01:00:00");
+    EXPECT_EQ(row.Record().Prop.Value, "01:00:00");
 }
 
 // Opening and closing the calendar reports the unchanged date twice, in the fixed form
@@ -162,21 +162,21 @@ TEST_F(DateTimeEditTest, CalendarReportsTheDateTwice) {
     Edit<TDateEdit>(row);
     SetDisplayFormat("yyyy'/'MM'/'dd");
     ClickDropButton();
-    EXPECT_EQ(row.Rec.Value, "05.03.2024");
+    EXPECT_EQ(row.Record().Prop.Value, "05.03.2024");
     ClickDropButton();
     ASSERT_EQ(Reports.size(), 2u);
     EXPECT_EQ(Reports[0].Value, TData::String("05.03.2024"));
     EXPECT_EQ(Reports[1].Value, TData::String("05.03.2024"));
-    EXPECT_EQ(row.Rec.Value, "05.03.2024");
+    EXPECT_EQ(row.Record().Prop.Value, "05.03.2024");
 }
 
 TEST_F(DateTimeEditTest, EmptyDateStaysEmptyUntilACallback) {
     TValueBox& row = Make("D=Help|38|");
     Edit<TDateEdit>(row);
-    EXPECT_EQ(row.Rec.Value, "");
+    EXPECT_EQ(row.Record().Prop.Value, "");
     ClickDropButton();
     const TDateTimeRec today = Today();
-    EXPECT_EQ(row.Rec.Value, FormatDateTime(today, "dd.MM.yyyy"));
+    EXPECT_EQ(row.Record().Prop.Value, FormatDateTime(today, "dd.MM.yyyy"));
 }
 
 // Commit copies the value text into the value cell; Rebind takes the picker to the next row
@@ -198,7 +198,7 @@ TEST_F(DateTimeEditTest, CommitAndRebind) {
     EXPECT_EQ(GetParent(editor.EditorPanel()->Handle()), second.ValueCell->Handle());
     EXPECT_TRUE(editor.EditorPanel()->Visible());
     EXPECT_EQ(Shown(), Today(7, 7, 7));
-    EXPECT_EQ(second.Rec.Value, "7");
+    EXPECT_EQ(second.Record().Prop.Value, "7");
     editor.Commit(second);
     EXPECT_EQ(second.ValueText(), "7");
     EXPECT_EQ(Reports.size(), 1u);
@@ -226,10 +226,10 @@ TEST_F(DateTimeEditTest, QuickChangesAreCommittedAsShown) {
             SendMessageA(PickerWindow(), WM_KEYDOWN, VK_UP, 1);
         const std::string shown = FormatDateTime(Shown(), c.Picture);
         ASSERT_NE(shown, row.ValueText()) << c.Line;
-        EXPECT_NE(row.Rec.Value, shown) << c.Line;  // the picker held the later changes back
+        EXPECT_NE(row.Record().Prop.Value, shown) << c.Line;  // the picker held the later changes back
 
         editor.Commit(row);
-        EXPECT_EQ(row.Rec.Value, shown) << c.Line;
+        EXPECT_EQ(row.Record().Prop.Value, shown) << c.Line;
         EXPECT_EQ(row.ValueText(), shown) << c.Line;
         ASSERT_FALSE(Reports.empty()) << c.Line;
         EXPECT_EQ(Reports.back().Value, TData::String(shown)) << c.Line;
@@ -239,6 +239,6 @@ TEST_F(DateTimeEditTest, QuickChangesAreCommittedAsShown) {
         editor.Rebind(row);
         editor.Commit(row);
         EXPECT_EQ(Reports.size(), reports) << c.Line;
-        EXPECT_EQ(row.Rec.Value, shown) << c.Line;
+        EXPECT_EQ(row.Record().Prop.Value, shown) << c.Line;
     }
 }

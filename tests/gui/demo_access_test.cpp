@@ -66,7 +66,7 @@ TEST_F(DemoAccess, TheFirstSectionAndTheNavigator) {
         EXPECT_EQ(rows[i].Role(), expected[i].Role);
         EXPECT_EQ(rows[i].Name(), expected[i].Name);
         EXPECT_EQ(rows[i].Value(), expected[i].Value);
-        EXPECT_EQ(rows[i].Description(), panel.RowList()[i]->Rec.Description);
+        EXPECT_EQ(rows[i].Description(), panel.RowList()[i]->Record().Prop.Description);
     }
     EXPECT_EQ(rows[7].Value().find_first_not_of('*'), std::string::npos);
 

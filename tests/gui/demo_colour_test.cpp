@@ -49,6 +49,6 @@ TEST_F(DemoColour, IniviewColourRowsTakeAColourFromTheDialog) {
     EXPECT_EQ(Answers.Calls[0].Owner, scheme->MainForm->Handle());
     EXPECT_EQ(Answers.Calls[0].Color.Color, GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(row.ValueText(), "$00102030");
-    EXPECT_EQ(row.Rec.Value, "$00102030");
+    EXPECT_EQ(row.Record().Prop.Value, "$00102030");
     EXPECT_FALSE(editor->PopupOpen());
 }

@@ -118,7 +118,7 @@ TEST_F(DemoKeys, TypingAPathKeepsTheFocusInTheEditBoxOfTheSecondDemo) {
     }
     EXPECT_EQ(scheme->FileEdit->CurrentText(), path);
     ASSERT_EQ(scheme->Panel->RowList().size(), 2u);
-    EXPECT_EQ(scheme->Panel->RowList()[0]->Rec.Name, "Width");
+    EXPECT_EQ(scheme->Panel->RowList()[0]->Record().Prop.Name, "Width");
 
     // Tab goes on to the panel's rows; an edit box reached by Tab has its text selected.
     EXPECT_EQ(PressTab(), scheme->Panel->RowsArea.Get()->Handle());

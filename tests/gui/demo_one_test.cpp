@@ -234,7 +234,7 @@ TEST_F(DemoOne, WithTheSevenSectionsTheFirstSectionIsLoadedAtStart) {
     EXPECT_EQ(navigator->ItemText(0), "Настройки групы пользователей");
     EXPECT_EQ(panel.Section, "UserGroup");
     ASSERT_EQ(panel.RowList().size(), 2u);
-    EXPECT_EQ(panel.RowList()[0]->Rec.Name, "Users");
+    EXPECT_EQ(panel.RowList()[0]->Record().Prop.Name, "Users");
     EXPECT_EQ(panel.HelpLabel.Get()->Text(), "Настройки для доступа пользователей и разрешений");
 
     // The check boxes hide and show the header bar and the help area.
@@ -297,14 +297,14 @@ TEST_F(DemoOne, RoadOfOneEdit) {
     SendMessageA(edit, EM_SETSEL, 0, -1);
     TypeKeys(edit, "25");
     SendMessageA(edit, WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001));
-    EXPECT_EQ(users.Rec.Value, "25");
+    EXPECT_EQ(users.Record().Prop.Value, "25");
     EXPECT_TRUE(panel.IsChanged());
 
     // The linked PassAdmin row: the first click makes it current, the second toggles it.
     TValueBox& pass = *panel.RowList()[1];
     Click(*pass.ValueCell);
     Click(*pass.ValueCell);
-    EXPECT_EQ(pass.Rec.ChoiceIndex, 1);
+    EXPECT_EQ(pass.Record().Prop.ChoiceIndex, 1);
     EXPECT_EQ(scheme->DebugTrace->WatchRow(watch).Count, 2);
     EXPECT_EQ(scheme->DebugTrace->WatchRow(watch).Text, "0");
 

@@ -34,7 +34,7 @@ struct DemoTwo : testing::Test {
 std::vector<std::string> RowNames(const THIPrefDeck& panel) {
     std::vector<std::string> names;
     for (const auto& row : panel.RowList())
-        names.push_back(row->Rec.Name);
+        names.push_back(row->Record().Prop.Name);
     return names;
 }
 
@@ -66,7 +66,7 @@ TEST_F(DemoTwo, OpensAtTheTopLeftResizableWithTheStartUpRows) {
     THIPrefDeck& panel = *scheme->Panel;
     EXPECT_EQ(panel.Navigator.Get(), nullptr);
     EXPECT_EQ(RowNames(panel), (std::vector<std::string>{"Width", "Align;x"}));
-    EXPECT_EQ(panel.RowList()[1]->Rec.ValueType, 4);
+    EXPECT_EQ(panel.RowList()[1]->Record().Prop.ValueType, 4);
 
     // No load from a file called "Edit" happened, and the panel is linked to the edit box.
     EXPECT_TRUE(scheme->FileEdit->onChange.IsLinked());
@@ -126,7 +126,7 @@ TEST_F(DemoTwo, ChoiceAndTextRowsAreEditedAndNothingIsWritten) {
     EXPECT_EQ(list->List()->Count(), 3);
     EXPECT_EQ(list->List()->ItemIndex(), 1);
     SendMessageA(list->List()->Handle(), WM_KEYDOWN, VK_DOWN, 1);
-    EXPECT_EQ(position.Rec.ChoiceIndex, 2);
+    EXPECT_EQ(position.Record().Prop.ChoiceIndex, 2);
 
     Click(*caption.ValueCell);
     EXPECT_EQ(position.ValueText(), "Default");
@@ -136,7 +136,7 @@ TEST_F(DemoTwo, ChoiceAndTextRowsAreEditedAndNothingIsWritten) {
     for (char c : std::string("Main"))
         SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 0);
     SendMessageA(edit, WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001));
-    EXPECT_EQ(caption.Rec.Value, "FormMain");
+    EXPECT_EQ(caption.Record().Prop.Value, "FormMain");
     EXPECT_EQ(changes, (std::vector<std::string>{"Position", "Caption"}));
 
     scheme.reset();

@@ -105,7 +105,7 @@ TEST_F(FontEditTest, CreateLaysTheEditorPanelOverTheValueCell) {
     EXPECT_EQ(faces.Parent(), &panel);
     EXPECT_FALSE(faces.Visible());
     EXPECT_EQ(faces.Font().Style, 0);
-    EXPECT_EQ(editor.WorkingFont(), row.Rec.FontValue);
+    EXPECT_EQ(editor.WorkingFont(), row.Record().Prop.FontValue);
     EXPECT_EQ(editor.RecentCount(), 0);
     EXPECT_TRUE(Reports.empty());
 }
@@ -141,7 +141,7 @@ TEST_F(FontEditTest, FacePickChangesOnlyTheFaceAndMakesItRecent) {
 
     PickEntry(faces, IndexOf(faces, "Tahoma"));
     TFontRec expected = ParseFontText("Tahoma,10,1,255,204");
-    EXPECT_EQ(row.Rec.FontValue, expected);
+    EXPECT_EQ(row.Record().Prop.FontValue, expected);
     EXPECT_EQ(editor.WorkingFont(), expected);
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Name, "F");
@@ -183,7 +183,7 @@ TEST_F(FontEditTest, MousePickInTheDroppedList) {
     SendMessageA(info.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageA(info.hwndList, WM_LBUTTONUP, 0, at);
     PumpMessages();
-    EXPECT_EQ(row.Rec.FontValue.Name, "Tahoma");
+    EXPECT_EQ(row.Record().Prop.FontValue.Name, "Tahoma");
     EXPECT_EQ(Reports.size(), 1u);
     EXPECT_FALSE(faces.DroppedDown());
     EXPECT_FALSE(faces.Visible());
@@ -200,7 +200,7 @@ TEST_F(FontEditTest, FiveRecentFacesNewestFirst) {
     EXPECT_EQ(Items(Faces(), 6), (std::vector<std::string>{"Default", "Wingdings", "Tahoma",
                                                            "Webdings", "Marlett", "Default"}));
     // "Default" is an ordinary entry: it is stored as the face name.
-    EXPECT_EQ(Rows[0]->Rec.FontValue.Name, "Default");
+    EXPECT_EQ(Rows[0]->Record().Prop.FontValue.Name, "Default");
     EXPECT_EQ(EditorPanel().Text(), "[Default]-10");
     EXPECT_EQ(Reports.size(), picks.size());
 }
@@ -211,7 +211,7 @@ TEST_F(FontEditTest, EmptyPickGivesTheDefaultFont) {
     Faces().Insert(3, "");
     Click(EditorPanel());
     PickEntry(Faces(), 3);
-    EXPECT_EQ(row.Rec.FontValue, TFontRec{});
+    EXPECT_EQ(row.Record().Prop.FontValue, TFontRec{});
     EXPECT_EQ(EditorPanel().Text(), "[MS Sans Serif]-8");
     EXPECT_EQ(Faces().Item(0), "MS Sans Serif");
     ASSERT_EQ(Reports.size(), 1u);
@@ -231,7 +231,7 @@ TEST_F(FontEditTest, FontDialogConfirmed) {
     EXPECT_EQ(Script.Calls[0].Font, ParseFontText("Arial,10,1,255,204"));
 
     const TFontRec expected = ParseFontText("Courier New,14,6,32768,204");
-    EXPECT_EQ(row.Rec.FontValue, expected);
+    EXPECT_EQ(row.Record().Prop.FontValue, expected);
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(*LastReported(), expected);
     EXPECT_EQ(row.GlyphCell->Font().Color, 32768u);
@@ -243,7 +243,7 @@ TEST_F(FontEditTest, FontDialogConfirmed) {
     EXPECT_EQ(row.ValueText(), "[Courier New]-14");
     EXPECT_EQ(row.ValueCell->Font().Name, "Courier New");
     EXPECT_EQ(row.ValueCell->Font().Style, fsItalic | fsUnderline);
-    EXPECT_EQ(row.Rec.FontValue, expected);
+    EXPECT_EQ(row.Record().Prop.FontValue, expected);
     EXPECT_EQ(Reports.size(), 1u);
 }
 
@@ -264,7 +264,7 @@ TEST_F(FontEditTest, FontDialogCancelled) {
         Reports.clear();
         Script.Queue(TDialogAnswer::Cancel(TDialogKind::Font));
         Click(*Editor->DotsButton());
-        EXPECT_EQ(row.Rec.FontValue, c.Expected) << c.Line;
+        EXPECT_EQ(row.Record().Prop.FontValue, c.Expected) << c.Line;
         ASSERT_EQ(Reports.size(), 1u) << c.Line;
         EXPECT_EQ(*LastReported(), c.Expected) << c.Line;
         EXPECT_EQ(EditorPanel().Text(), FontCaption(c.Expected)) << c.Line;
@@ -281,7 +281,7 @@ TEST_F(FontEditTest, GlyphClickPicksTheColourOnly) {
     Script.Queue(TDialogAnswer::Cancel(TDialogKind::Color));
     Click(*row.GlyphCell);
     EXPECT_TRUE(Reports.empty());
-    EXPECT_EQ(row.Rec.FontValue.Color, 255u);
+    EXPECT_EQ(row.Record().Prop.FontValue.Color, 255u);
     ASSERT_EQ(Script.Calls.size(), 1u);
     const TDialogCall& call = Script.Calls[0];
     EXPECT_EQ(call.Kind, TDialogKind::Color);
@@ -292,8 +292,8 @@ TEST_F(FontEditTest, GlyphClickPicksTheColourOnly) {
 
     Script.Queue(TDialogAnswer::PickColor(0x00FF00));
     Click(*row.GlyphCell);
-    EXPECT_EQ(row.Rec.FontValue, ParseFontText("Arial,10,1,65280,204"));
-    EXPECT_EQ(editor.WorkingFont(), row.Rec.FontValue);
+    EXPECT_EQ(row.Record().Prop.FontValue, ParseFontText("Arial,10,1,65280,204"));
+    EXPECT_EQ(editor.WorkingFont(), row.Record().Prop.FontValue);
     EXPECT_EQ(row.GlyphCell->Font().Color, 0x00FF00u);
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(LastReported()->Color, 0x00FF00u);
@@ -302,7 +302,7 @@ TEST_F(FontEditTest, GlyphClickPicksTheColourOnly) {
     editor.Commit(row);
     EXPECT_EQ(row.ValueText(), caption);
     EXPECT_EQ(row.ValueCell->Font(), cellFont);
-    EXPECT_EQ(row.Rec.FontValue.Color, 0x00FF00u);
+    EXPECT_EQ(row.Record().Prop.FontValue.Color, 0x00FF00u);
 }
 
 // Leaving without an edit changes nothing; after Commit the glyph cell no longer opens the
@@ -357,7 +357,7 @@ TEST_F(FontEditTest, RebindMovesTheEditorToAnotherRow) {
     EXPECT_TRUE(EditorPanel().Visible());
     EXPECT_EQ(EditorPanel().Text(), "[Tahoma]-9");
     EXPECT_EQ(EditorPanel().Margins().Top, -2);
-    EXPECT_EQ(editor.WorkingFont(), second.Rec.FontValue);
+    EXPECT_EQ(editor.WorkingFont(), second.Record().Prop.FontValue);
     EXPECT_EQ(Faces().Item(0), "Marlett");  // the recent faces stay
 
     Script.Queue(TDialogAnswer::PickColor(0x0000FF));
@@ -366,5 +366,5 @@ TEST_F(FontEditTest, RebindMovesTheEditorToAnotherRow) {
     EXPECT_EQ(Script.Calls.size(), 1u);
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Name, "G");
-    EXPECT_EQ(first.Rec.FontValue.Name, "Marlett");
+    EXPECT_EQ(first.Record().Prop.FontValue.Name, "Marlett");
 }

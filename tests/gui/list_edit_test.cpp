@@ -61,16 +61,16 @@ TEST_F(ListEditTest, PickIsStoredAndReportedAtOnceCommitShowsIt) {
 
     Key(list, VK_DOWN);
     EXPECT_EQ(list.ItemIndex(), 2);
-    EXPECT_EQ(row.Rec.ChoiceIndex, 2);
+    EXPECT_EQ(row.Record().Prop.ChoiceIndex, 2);
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Name, "Mode");
     EXPECT_EQ(Reports[0].Value, TData::Integer(2));
-    EXPECT_TRUE(row.Rec.Data.IsEmpty());
-    EXPECT_EQ(row.Rec.Value, "low,mid,high");
+    EXPECT_TRUE(row.Record().Data.IsEmpty());
+    EXPECT_EQ(row.Record().Prop.Value, "low,mid,high");
 
     editor.Commit(row);
     EXPECT_EQ(row.ValueText(), "high");
-    EXPECT_EQ(row.Rec.ChoiceIndex, 2);
+    EXPECT_EQ(row.Record().Prop.ChoiceIndex, 2);
     EXPECT_FALSE(list.Visible());
     EXPECT_EQ(Reports.size(), 1u);
     EXPECT_NE(row.WrittenLine(TNameMode::Split).find("|4|2|low,mid,high"), std::string::npos);
@@ -87,11 +87,11 @@ TEST_F(ListEditTest, LongListKeepsEveryPick) {
     EXPECT_EQ(list.ItemIndex(), 298);
 
     Key(list, VK_DOWN);
-    EXPECT_EQ(row.Rec.ChoiceIndex, 299);
+    EXPECT_EQ(row.Record().Prop.ChoiceIndex, 299);
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Value, TData::Integer(299));
     editor.Commit(row);
-    EXPECT_EQ(row.Rec.ChoiceIndex, 299);
+    EXPECT_EQ(row.Record().Prop.ChoiceIndex, 299);
     EXPECT_EQ(row.ValueText(), "i299");
     EXPECT_NE(row.WrittenLine(TNameMode::Split).find("|4|299|i0,"), std::string::npos);
 
@@ -132,15 +132,15 @@ TEST_F(ListEditTest, RowAThenRowB) {
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Name, "B");
     EXPECT_EQ(Reports[0].Value, TData::Integer(1));
-    EXPECT_EQ(b.Rec.ChoiceIndex, 1);
-    EXPECT_EQ(a.Rec.ChoiceIndex, 0);
+    EXPECT_EQ(b.Record().Prop.ChoiceIndex, 1);
+    EXPECT_EQ(a.Record().Prop.ChoiceIndex, 0);
     EXPECT_EQ(a.ValueText(), "one");
 
     // Let go without a pick: the index stays and its item is shown.
     editor.Commit(b);
     editor.Rebind(a);
     editor.Commit(a);
-    EXPECT_EQ(a.Rec.ChoiceIndex, 0);
+    EXPECT_EQ(a.Record().Prop.ChoiceIndex, 0);
     EXPECT_EQ(a.ValueText(), "one");
     EXPECT_EQ(b.ValueText(), "green");
     EXPECT_EQ(Reports.size(), 1u);
@@ -175,21 +175,21 @@ TEST_F(ListEditTest, NoSelectionKeepsTheIndexAndShowsNoItem) {
     TListEdit editor(past);
     EXPECT_EQ(editor.List()->ItemIndex(), -1);
     editor.Commit(past);
-    EXPECT_EQ(past.Rec.ChoiceIndex, 5);
+    EXPECT_EQ(past.Record().Prop.ChoiceIndex, 5);
     EXPECT_EQ(past.ValueText(), "");
     EXPECT_NE(past.WrittenLine(TNameMode::Split).find("|4|5|a,b"), std::string::npos);
 
     editor.Rebind(empty);
     EXPECT_EQ(editor.List()->ItemIndex(), -1);
     editor.Commit(empty);
-    EXPECT_EQ(empty.Rec.ChoiceIndex, 3);
+    EXPECT_EQ(empty.Record().Prop.ChoiceIndex, 3);
     EXPECT_EQ(empty.ValueText(), "");
     EXPECT_TRUE(Reports.empty());
 
     // A pick gives the row a real index again.
     editor.Rebind(past);
     Key(*editor.List(), VK_DOWN);
-    EXPECT_EQ(past.Rec.ChoiceIndex, 0);
+    EXPECT_EQ(past.Record().Prop.ChoiceIndex, 0);
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Value, TData::Integer(0));
 }

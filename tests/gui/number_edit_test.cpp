@@ -117,7 +117,7 @@ TEST_P(NumberEditKeystroke, TextAndCaretAfterTheLastRelease) {
     }
     // The check never reports; only Commit does.
     EXPECT_TRUE(Reports.empty());
-    EXPECT_EQ(row.ValueText(), row.Rec.Value);
+    EXPECT_EQ(row.ValueText(), row.Record().Prop.Value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -209,8 +209,8 @@ TEST_F(NumberEditTest, EnterCommitsAndReportsOnce) {
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Name, "Width");
     EXPECT_EQ(Reports[0].Value, TData::Integer(12));
-    EXPECT_EQ(row.Rec.Data, TData::Integer(12));
-    EXPECT_EQ(row.Rec.Value, "12");
+    EXPECT_EQ(row.Record().Data, TData::Integer(12));
+    EXPECT_EQ(row.Record().Prop.Value, "12");
     EXPECT_EQ(row.ValueText(), "12");
     EXPECT_FALSE(editor.EditorPanel()->Visible());
     EXPECT_EQ(row.GlyphCell->Color(), kRowColor);
@@ -230,7 +230,7 @@ TEST_F(NumberEditTest, EnterOnALoneMinusDoesNothing) {
     Release(edit, kEnter);
     EXPECT_TRUE(Reports.empty());
     EXPECT_TRUE(editor.EditorPanel()->Visible());
-    EXPECT_EQ(row.Rec.Value, "10");
+    EXPECT_EQ(row.Record().Prop.Value, "10");
 }
 
 // What Enter or leaving the row makes of a box that holds no number for the row: the row keeps
@@ -256,7 +256,7 @@ TEST_F(NumberEditTest, CommitKeepsTheValueForTextsThatAreNoValue) {
     };
     for (const Case& c : cases) {
         TValueBox& row = Add(c.Line);
-        const std::string value = row.Rec.Value;
+        const std::string value = row.Record().Prop.Value;
         const std::string line = row.WrittenLine(TNameMode::Split);
         TNumberEdit editor(row);
         TEdit& edit = *editor.EditBox();
@@ -268,10 +268,10 @@ TEST_F(NumberEditTest, CommitKeepsTheValueForTextsThatAreNoValue) {
             Release(edit, kEnter);
         else
             editor.Commit(row);
-        EXPECT_EQ(row.Rec.Value, value) << c.Line << " / " << (c.Typed ? c.Typed : "shown");
+        EXPECT_EQ(row.Record().Prop.Value, value) << c.Line << " / " << (c.Typed ? c.Typed : "shown");
         EXPECT_EQ(row.ValueText(), value) << c.Line;
         EXPECT_EQ(row.WrittenLine(TNameMode::Split), line) << c.Line;
-        EXPECT_TRUE(row.Rec.Data.IsEmpty()) << c.Line;
+        EXPECT_TRUE(row.Record().Data.IsEmpty()) << c.Line;
     }
     EXPECT_TRUE(Reports.empty());
 }
@@ -290,7 +290,7 @@ TEST_F(NumberEditTest, DecimalCommaReachesTheCellAndTheLine) {
     Release(edit, kEnter);
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Value, TData::Real(3.75));
-    EXPECT_EQ(row.Rec.Value, "3.75");
+    EXPECT_EQ(row.Record().Prop.Value, "3.75");
     EXPECT_EQ(row.ValueText(), "3.75");
     EXPECT_NE(row.WrittenLine(TNameMode::Split).find("|7|3.75"), std::string::npos);
 }
@@ -302,7 +302,7 @@ TEST_F(NumberEditTest, CommitReportsOnlyAChangedValue) {
     editor.Commit(integer);
     EXPECT_TRUE(Reports.empty());
     EXPECT_FALSE(editor.EditorPanel()->Visible());
-    EXPECT_TRUE(integer.Rec.Data.IsEmpty());
+    EXPECT_TRUE(integer.Record().Data.IsEmpty());
 
     editor.Rebind(real);
     editor.EditBox()->SetText("3.25");
@@ -310,10 +310,10 @@ TEST_F(NumberEditTest, CommitReportsOnlyAChangedValue) {
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Name, "R");
     EXPECT_EQ(Reports[0].Value, TData::Real(3.25));
-    EXPECT_EQ(real.Rec.Data, TData::Real(3.25));
-    EXPECT_EQ(real.Rec.Value, "3.25");
+    EXPECT_EQ(real.Record().Data, TData::Real(3.25));
+    EXPECT_EQ(real.Record().Prop.Value, "3.25");
     EXPECT_EQ(real.ValueText(), "3.25");
-    EXPECT_EQ(integer.Rec.Value, "10");
+    EXPECT_EQ(integer.Record().Prop.Value, "10");
 }
 
 TEST_F(NumberEditTest, RebindMovesTheOneEditBoxToTheNextRow) {

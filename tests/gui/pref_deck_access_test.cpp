@@ -412,7 +412,7 @@ TEST_F(PrefDeckAccessEvents, AClickTellsOnce) {
         SetFocus(Form->Handle());
         hook.Take();
         Click(*Row(index).NameCell);
-        EXPECT_EQ(hook.Take(), events) << Row(index).Rec.Name;
+        EXPECT_EQ(hook.Take(), events) << Row(index).Record().Prop.Name;
     }
 }
 

@@ -144,7 +144,7 @@ TEST_F(PrefDeckChangesTest, RevertFromTheContextMenuPutsBackTheFileValue) {
     EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true}));
     EXPECT_TRUE(Script.AllAnswered());
 
-    EXPECT_EQ(flag.Rec.ChoiceIndex, 0);
+    EXPECT_EQ(flag.Record().Prop.ChoiceIndex, 0);
     EXPECT_EQ(flag.ValueText(), "Yes");
     EXPECT_EQ(flag.GlyphCell->Text(), CheckBoxGlyph(0));
     EXPECT_EQ(deck.Model().Row(1).ValueText, "Yes");
@@ -181,7 +181,7 @@ TEST_F(PrefDeckChangesTest, RevertOfTheRowBeingEditedLeavesNothingToCommit) {
     // The right click committed 77 first, and the revert took it back.
     EXPECT_EQ(Values, (std::vector<std::string>{"77", "10"}));
     EXPECT_EQ(width.ValueText(), "10");
-    EXPECT_EQ(width.Rec.Value, "10");
+    EXPECT_EQ(width.Record().Prop.Value, "10");
     Click(*Row(1).NameCell);
     EXPECT_EQ(Values.size(), 2u);
     EXPECT_FALSE(deck.IsChanged());
@@ -306,7 +306,7 @@ TEST_F(PrefDeckChangesTest, TenEditsUndoneAndRedone) {
         EXPECT_FALSE(Bold(Row(i))) << i;
         EXPECT_FALSE(Deck->RowUnsaved(static_cast<int>(i))) << i;
     }
-    EXPECT_EQ(Row(0).Rec.Value, "10");
+    EXPECT_EQ(Row(0).Record().Prop.Value, "10");
 
     Names.clear();
     for (int i = 1; i <= 10; ++i) {
@@ -426,7 +426,7 @@ TEST_F(PrefDeckChangesTest, DefaultsMarkedAndReset) {
     EXPECT_EQ(Enabled(), (std::vector<bool>{false, true, true, false, true}));
     EXPECT_EQ(Names, (std::vector<std::string>{"W", "F", "G", "P"}));
     EXPECT_EQ(ValueTexts(), (std::vector<std::string>{"10", "Yes", "No", "***", "", "3"}));
-    EXPECT_EQ(Row(3).Rec.Value, "abc");
+    EXPECT_EQ(Row(3).Record().Prop.Value, "abc");
     for (size_t i = 0; i < Rows().size(); ++i) {
         EXPECT_FALSE(Underlined(Row(i))) << i;
         EXPECT_EQ(Bold(Row(i)), i != 2 && i < 4) << i;

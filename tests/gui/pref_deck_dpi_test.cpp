@@ -104,11 +104,11 @@ std::vector<std::string> Geometry(const THIPrefDeck& deck,
     add("help", deck.HelpArea.Get());
     add("name caption", deck.NameCaption.Get());
     for (const auto& row : rows) {
-        add(row->Rec.Name + " row", row->RowPanel.Get());
-        add(row->Rec.Name + " name", row->NameCell.Get());
-        add(row->Rec.Name + " value", row->ValueCell.Get());
-        add(row->Rec.Name + " glyph", row->GlyphCell.Get());
-        add(row->Rec.Name + " marker", row->MarkerCell.Get());
+        add(row->Record().Prop.Name + " row", row->RowPanel.Get());
+        add(row->Record().Prop.Name + " name", row->NameCell.Get());
+        add(row->Record().Prop.Name + " value", row->ValueCell.Get());
+        add(row->Record().Prop.Name + " glyph", row->GlyphCell.Get());
+        add(row->Record().Prop.Name + " marker", row->MarkerCell.Get());
     }
     return parts;
 }
@@ -158,7 +158,7 @@ TEST_F(PrefDeckDpiTest, EveryFigureIsScaled) {
     deck.ToggleGroup(looks);
     ASSERT_FALSE(Rows().empty());
     for (const auto& row : Rows()) {
-        SCOPED_TRACE(row->Rec.Name);
+        SCOPED_TRACE(row->Record().Prop.Name);
         ASSERT_TRUE(row->RowPanel);
         EXPECT_EQ(row->RowPanel->Height(), px(20));
         EXPECT_EQ(row->MarkerCell->Width(), px(20));
@@ -181,9 +181,9 @@ TEST_F(PrefDeckDpiTest, NoTextIsCut) {
     ExpectTextFits(*deck.NameCaption, deck.NameCaption->Text(), "name caption");
     ExpectTextFits(*deck.ValueCaption, deck.ValueCaption->Text(), "value caption");
     for (const auto& row : Rows()) {
-        ASSERT_TRUE(row->RowPanel) << row->Rec.Name;
-        ExpectTextFits(*row->NameCell, row->NameCell->Text(), "name of " + row->Rec.Name);
-        ExpectTextFits(*row->ValueCell, row->ValueCell->Text(), "value of " + row->Rec.Name);
+        ASSERT_TRUE(row->RowPanel) << row->Record().Prop.Name;
+        ExpectTextFits(*row->NameCell, row->NameCell->Text(), "name of " + row->Record().Prop.Name);
+        ExpectTextFits(*row->ValueCell, row->ValueCell->Text(), "value of " + row->Record().Prop.Name);
     }
     // The help area holds a line of help below its margins.
     TLabel& help = *deck.HelpLabel;
@@ -282,7 +282,7 @@ TEST_F(PrefDeckDpiTest, ADpiChangeLaysOutAgainInPlace) {
     TControl& container = *looks.RowPanel->Parent();
     const int unfolded = container.Height();
     TValueBox& size = Row(4);
-    ASSERT_EQ(size.Rec.Name, "Size");
+    ASSERT_EQ(size.Record().Prop.Name, "Size");
     Click(*size.ValueCell);
     TEdit& edit = *NumberEditor()->EditBox();
     edit.SelectAll();
@@ -303,7 +303,7 @@ TEST_F(PrefDeckDpiTest, ADpiChangeLaysOutAgainInPlace) {
         EXPECT_EQ(deck.HeaderSplitter->Width(), px(2));
         EXPECT_EQ(deck.NameCaption->Width(), px(150));
         for (const auto& row : Rows()) {
-            SCOPED_TRACE(row->Rec.Name);
+            SCOPED_TRACE(row->Record().Prop.Name);
             EXPECT_EQ(row->RowPanel->Height(), px(20));
             EXPECT_EQ(row->MarkerCell->Width(), px(20));
             EXPECT_EQ(row->NameCell->Width(), px(150) - px(20));
@@ -339,7 +339,7 @@ TEST_F(PrefDeckDpiTest, TheFormsDpiChangeGivesEveryFontItsDpi) {
     const HWND form = Host()->Handle();
     deck.ToggleGroup(Row(1));
     TValueBox& face = Row(5);
-    ASSERT_EQ(face.Rec.Name, "Face");
+    ASSERT_EQ(face.Record().Prop.Name, "Face");
     const std::string faceLine = face.WrittenLine(TNameMode::Split);
     TValueBox& size = Row(4);
     Click(*size.ValueCell);
@@ -374,7 +374,7 @@ TEST_F(PrefDeckDpiTest, TheFormsDpiChangeGivesEveryFontItsDpi) {
         // it, its smallest size may outgrow a box scaled down.
         if (now >= WindowDpi(nullptr)) ExpectTextFits(edit, edit.Text(), "editor");
         for (const auto& row : Rows()) {
-            SCOPED_TRACE(row->Rec.Name);
+            SCOPED_TRACE(row->Record().Prop.Name);
             EXPECT_EQ(FontHeightOf(*row->NameCell), points8);
             EXPECT_EQ(FontHeightOf(*row->ValueCell), points8);
             EXPECT_EQ(row->MarkerCell->FontSpec().PixelHeight, Scaled(20, now));

@@ -79,7 +79,7 @@ TEST_F(PrefDeckEditTest, NumberEnterLeavesNoKeyToTheHiddenBox) {
     EXPECT_EQ(edit.Text(), "10");
 
     Click(*Row(1).NameCell);
-    EXPECT_EQ(Row(0).Rec.Value, "10");
+    EXPECT_EQ(Row(0).Record().Prop.Value, "10");
     EXPECT_EQ(Row(0).ValueText(), "10");
     EXPECT_EQ(Names, (std::vector<std::string>{"W"}));
     EXPECT_EQ(Values, (std::vector<TData>{TData::Integer(10)}));
@@ -118,9 +118,9 @@ TEST_F(PrefDeckEditTest, TextAndChoiceEditorsLeaveNoKeyToHiddenControls) {
     EXPECT_FALSE(list.Visible());
     EXPECT_NE(GetFocus(), list.Handle());
     EXPECT_EQ(GetFocus(), deck.RowsArea->Handle());
-    EXPECT_EQ(Row(2).Rec.ChoiceIndex, 0);
-    EXPECT_EQ(Row(0).Rec.Value, "new");
-    EXPECT_EQ(Row(1).Rec.Value, "C:\\new.log");
+    EXPECT_EQ(Row(2).Record().Prop.ChoiceIndex, 0);
+    EXPECT_EQ(Row(0).Record().Prop.Value, "new");
+    EXPECT_EQ(Row(1).Record().Prop.Value, "C:\\new.log");
 }
 
 // One string editor and one list serve every row of their types, whatever came in between.
@@ -161,7 +161,7 @@ TEST_F(PrefDeckEditTest, EditorsMoveFromRowToRowAcrossTypes) {
     SendMessageA(choice->List()->Handle(), WM_KEYDOWN, VK_DOWN, 1);
     EXPECT_EQ(Names, (std::vector<std::string>{"P"}));
     EXPECT_EQ(Values, (std::vector<TData>{TData::Integer(1)}));
-    EXPECT_EQ(Row(1).Rec.ChoiceIndex, 1);
+    EXPECT_EQ(Row(1).Record().Prop.ChoiceIndex, 1);
 
     // After a StrList row an OpenFile row shows its edit box with the path.
     Click(*Row(5).ValueCell);
@@ -205,7 +205,7 @@ TEST_F(PrefDeckEditTest, FlatModeChoiceRowsUseTheList) {
     TComboBox& list = *ListEditor()->List();
     EXPECT_EQ(list.ItemIndex(), 1);
     SendMessageA(list.Handle(), WM_KEYDOWN, VK_DOWN, 1);
-    EXPECT_EQ(Row(0).Rec.ChoiceIndex, 2);
+    EXPECT_EQ(Row(0).Record().Prop.ChoiceIndex, 2);
 }
 
 // Every edited value is written in its written form: texts with their escapes, string lists
@@ -227,7 +227,7 @@ TEST_F(PrefDeckEditTest, SavingWritesTheEditedValues) {
     EXPECT_EQ(editor.ListWindow()->Text(), "abc\r\ndef");
 
     Click(*Row(1).ValueCell);
-    EXPECT_EQ(Row(0).Rec.Value, "abc#13#10def");
+    EXPECT_EQ(Row(0).Record().Prop.Value, "abc#13#10def");
     SendMessageA(editor.Button()->Handle(), BM_CLICK, 0, 0);
     editor.ListWindow()->SetText("a\r\nb\r\nc");
     SendMessageA(editor.ListWindow()->Window()->Handle(), WM_CLOSE, 0, 0);

@@ -226,11 +226,11 @@ TEST_F(PrefDeckEmbedTest, ReloadDropsUnsavedEdits) {
     TPrefDeck& deck = MakeDeck({"Flag;Flag=Tick|14|0|Yes,No"});
     ASSERT_TRUE(deck.Create(Wnd));
     Toggle(Row(0));
-    EXPECT_EQ(Row(0).Rec.ChoiceIndex, 1);
+    EXPECT_EQ(Row(0).Record().Prop.ChoiceIndex, 1);
 
     deck.Reload();
     ASSERT_EQ(Panel().RowList().size(), 1u);
-    EXPECT_EQ(Row(0).Rec.ChoiceIndex, 0);
+    EXPECT_EQ(Row(0).Record().Prop.ChoiceIndex, 0);
 }
 
 // Flat mode reads "Property" without navigator; the default mode builds the navigator from
@@ -248,7 +248,7 @@ TEST_F(PrefDeckEmbedTest, FlatModeOrNavigator) {
         ASSERT_TRUE(flat.Create(Wnd));
         EXPECT_FALSE(flat.Panel()->Navigator);
         ASSERT_EQ(flat.Panel()->RowList().size(), 2u);
-        EXPECT_EQ(flat.Panel()->RowList()[1]->Rec.ValueType, 4);
+        EXPECT_EQ(flat.Panel()->RowList()[1]->Record().Prop.ValueType, 4);
     }
     {
         TPrefDeck nav;

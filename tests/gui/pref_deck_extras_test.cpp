@@ -136,7 +136,7 @@ TEST_F(PrefDeckExtrasTest, OneClickActsOnTheValue) {
         bool (*Acted)(TValueBox& row);
     };
     const TCase cases[] = {
-        {"check mark", 0, [](TValueBox& row) { return row.Rec.ChoiceIndex == 1; }},
+        {"check mark", 0, [](TValueBox& row) { return row.Record().Prop.ChoiceIndex == 1; }},
         {"colour pop-up", 1,
          [](TValueBox&) {
              TColorEdit* editor = Editor<TColorEdit>(TEditorKind::Colour);
@@ -190,7 +190,7 @@ TEST_F(PrefDeckExtrasTest, OneClickOnTheCheckBoxGlyph) {
         TLabel& glyph = *Row(0).GlyphCell;
         ClickAt(glyph, glyph.Width() / 2, glyph.Height() / 2);
         EXPECT_EQ(Deck->Current() == &Row(0), extras);
-        EXPECT_EQ(Row(0).Rec.ChoiceIndex, extras ? 1 : 0);
+        EXPECT_EQ(Row(0).Record().Prop.ChoiceIndex, extras ? 1 : 0);
         EXPECT_EQ(Reported, extras ? std::vector<std::string>{"0"} : std::vector<std::string>{});
         Deck.reset();
         Reported.clear();
@@ -236,8 +236,8 @@ TEST_F(PrefDeckExtrasTest, EscClosesWhatAnEditorOpened) {
         for (const TCase& c : cases) {
             TValueBox& row = Row(c.Row);
             ClickValue(c.Row);
-            const std::string value = row.Rec.Value;
-            const std::string font = row.Rec.FontValue.Name;
+            const std::string value = row.Record().Prop.Value;
+            const std::string font = row.Record().Prop.FontValue.Name;
             c.Open(row);
             ASSERT_TRUE(c.IsOpen()) << c.Name;
             KeyToFocus(VK_ESCAPE);
@@ -245,8 +245,8 @@ TEST_F(PrefDeckExtrasTest, EscClosesWhatAnEditorOpened) {
             EXPECT_EQ(c.IsOpen(), !extras) << c.Name;
             if (!extras) continue;
             EXPECT_TRUE(Deck->RowsArea->HasFocusWithin()) << c.Name;
-            EXPECT_EQ(row.Rec.Value, value) << c.Name;
-            EXPECT_EQ(row.Rec.FontValue.Name, font) << c.Name;
+            EXPECT_EQ(row.Record().Prop.Value, value) << c.Name;
+            EXPECT_EQ(row.Record().Prop.FontValue.Name, font) << c.Name;
         }
         if (extras) {
             EXPECT_TRUE(Reported.empty());
@@ -270,15 +270,15 @@ TEST_F(PrefDeckExtrasTest, ArrowsMoveADroppedFaceList) {
         KeyToFocus(VK_DOWN);
         PumpMessages();
         const std::string next = faces.Item(before + 1);
-        EXPECT_EQ(row.Rec.FontValue.Name == "Arial", extras);
+        EXPECT_EQ(row.Record().Prop.FontValue.Name == "Arial", extras);
         EXPECT_EQ(faces.Visible() && Dropped(faces.Handle()), extras);
         if (extras) {
             KeyToFocus(VK_RETURN);
             PumpMessages();
-            EXPECT_EQ(row.Rec.FontValue.Name, next);
+            EXPECT_EQ(row.Record().Prop.FontValue.Name, next);
             EXPECT_FALSE(editor->FaceList()->Visible());
         } else {
-            EXPECT_EQ(row.Rec.FontValue.Name, next);
+            EXPECT_EQ(row.Record().Prop.FontValue.Name, next);
         }
         Deck.reset();
         EditorSlots().EmptyAll();
@@ -297,15 +297,15 @@ TEST_F(PrefDeckExtrasTest, ArrowsMoveTheDroppedColourList) {
         TComboBox& list = *editor->ColorList().Box();
         list.SetFocus();
         list.ShowDropDown(true);
-        const std::string before = row.Rec.Value;
+        const std::string before = row.Record().Prop.Value;
         KeyToFocus(VK_DOWN);
         PumpMessages();
-        EXPECT_EQ(row.Rec.Value == before, extras);
+        EXPECT_EQ(row.Record().Prop.Value == before, extras);
         EXPECT_EQ(editor->PopupOpen(), extras);
         if (extras) {
             KeyToFocus(VK_RETURN);
             PumpMessages();
-            EXPECT_NE(row.Rec.Value, before);
+            EXPECT_NE(row.Record().Prop.Value, before);
             EXPECT_FALSE(editor->PopupOpen());
         }
         Deck.reset();
@@ -359,7 +359,7 @@ TEST_F(PrefDeckExtrasTest, TheColourPopupByKeyboard) {
         KeyToFocus(VK_UP);
         KeyToFocus(VK_RETURN);
         EXPECT_FALSE(editor->PopupOpen());
-        EXPECT_EQ(row.Rec.Value, ColorEditText(PaletteColor(4, 0)));
+        EXPECT_EQ(row.Record().Prop.Value, ColorEditText(PaletteColor(4, 0)));
         EXPECT_EQ(GetFocus(), Area());
         Deck.reset();
         EditorSlots().EmptyAll();
@@ -395,7 +395,7 @@ TEST_F(PrefDeckExtrasTest, TheDatePickerSelectsItsFirstField) {
         ASSERT_EQ(GetFocus(), editor->Picker()->Picker()->Handle());
         KeyToFocus(VK_UP);
         PumpMessages();
-        EXPECT_EQ(row.Rec.Value == "02.02.2027", extras) << row.Rec.Value;
+        EXPECT_EQ(row.Record().Prop.Value == "02.02.2027", extras) << row.Record().Prop.Value;
         Deck.reset();
         EditorSlots().EmptyAll();
     }
@@ -473,7 +473,7 @@ TEST_F(PrefDeckExtrasTest, TypedPathsCount) {
         ASSERT_EQ(GetFocus(), editor->EditBox()->Handle());
         editor->EditBox()->SetText("C:\\logs\\typed.log");
         KeyToFocus(VK_RETURN);
-        EXPECT_EQ(row.Rec.Value, extras ? "C:\\logs\\typed.log" : "out.log");
+        EXPECT_EQ(row.Record().Prop.Value, extras ? "C:\\logs\\typed.log" : "out.log");
         EXPECT_EQ(Reported, extras ? std::vector<std::string>{"C:\\logs\\typed.log"}
                                    : std::vector<std::string>{});
         Deck.reset();
@@ -490,7 +490,7 @@ TEST_F(PrefDeckExtrasTest, TypedPathsCount) {
     ASSERT_EQ(Script.Calls.size(), 1u);
     EXPECT_EQ(Script.Calls[0].File.InitialDir, ProgramFolder());
     EXPECT_EQ(Script.Calls[0].File.FileName, "out.log");
-    EXPECT_EQ(row.Rec.Value, "new.log");
+    EXPECT_EQ(row.Record().Prop.Value, "new.log");
 
     // The folder browser opens at the folder a folder row names, and a pick inside the
     // program folder stays relative.
@@ -505,7 +505,7 @@ TEST_F(PrefDeckExtrasTest, TypedPathsCount) {
     Click(*Editor<TStringEdit>(TEditorKind::String)->Button());
     ASSERT_EQ(Script.Calls.size(), 1u);
     EXPECT_EQ(Script.Calls[0].Text, ProgramFolder() + "data\\");
-    EXPECT_EQ(Row(0).Rec.Value, "other\\");
+    EXPECT_EQ(Row(0).Record().Prop.Value, "other\\");
     Deck.reset();
     RemoveDirectoryA(Folder.File("other").c_str());
 }
@@ -532,7 +532,7 @@ TEST_F(PrefDeckExtrasTest, TheListWindowHasOkAndCancel) {
         EXPECT_EQ(list->Text(), "a\r\nb\r\nc");
         Click(*list->CancelButton());
         EXPECT_FALSE(list->Visible());
-        EXPECT_EQ(row.Rec.Value, "a\r\nb");
+        EXPECT_EQ(row.Record().Prop.Value, "a\r\nb");
 
         Click(*editor->Button());
         ASSERT_TRUE(list->Visible());

@@ -40,7 +40,7 @@ protected:
     std::vector<std::string> Shown() const {
         std::vector<std::string> names;
         for (const auto& row : Rows())
-            if (Deck->RowShown(*row)) names.push_back(row->Rec.Name);
+            if (Deck->RowShown(*row)) names.push_back(row->Record().Prop.Name);
         return names;
     }
 };
@@ -135,7 +135,7 @@ TEST_F(PrefDeckFilterTest, AHiddenCurrentRowTakesNoKeys) {
     ASSERT_FALSE(deck.RowShown(Row(1)));
     SetFocus(area);
     key(VK_SPACE);
-    EXPECT_EQ(Row(1).Rec.ChoiceIndex, 0);
+    EXPECT_EQ(Row(1).Record().Prop.ChoiceIndex, 0);
     EXPECT_FALSE(deck.IsChanged());
     key(VK_F2);
     HWND focus = GetFocus();

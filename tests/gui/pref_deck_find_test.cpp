@@ -110,7 +110,7 @@ protected:
         }
         return titles;
     }
-    std::string CurrentKey() const { return Deck->Current() ? Deck->Current()->Rec.Name : ""; }
+    std::string CurrentKey() const { return Deck->Current() ? Deck->Current()->Record().Prop.Name : ""; }
     std::string Help() const { return Deck->HelpLabel.Get()->Text(); }
     // Types a number into the row's editor and commits it with Enter.
     void SetNumber(TValueBox& row, const std::string& text) {
@@ -364,7 +364,7 @@ TEST_F(PrefDeckFindTest, WithoutNavigatorItGoesRoundTheSection) {
     for (const Stop& s : stops) {
         F3(s.Back);
         EXPECT_EQ(CurrentKey(), s.Key);
-        EXPECT_EQ(Help(), s.Said ? *s.Said : deck.Current()->Rec.Description) << s.Key;
+        EXPECT_EQ(Help(), s.Said ? *s.Said : deck.Current()->Record().Prop.Description) << s.Key;
     }
 }
 

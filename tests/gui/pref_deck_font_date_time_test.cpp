@@ -125,7 +125,7 @@ TEST_F(PrefDeckFontDateTimeTest, DateAndTimeEditorsMoveFromRowToRow) {
     EXPECT_EQ(until.GlyphCell->Width(), 0);
     EXPECT_EQ(Row(3).GlyphCell->Width(), kPlainGlyphWidth);
     EXPECT_EQ(start.ValueText(), "01.02.2027");
-    EXPECT_EQ(until.Rec.Value, "");
+    EXPECT_EQ(until.Record().Prop.Value, "");
 }
 
 // An edit of each kind is reported as it happens and saved in the written form.
@@ -137,6 +137,8 @@ TEST_F(PrefDeckFontDateTimeTest, EditsAreReportedAndSaved) {
     ASSERT_EQ(Values.size(), 1u);
     ASSERT_NE(Values[0].AsFont(), nullptr);
     EXPECT_EQ(*Values[0].AsFont(), ParseFontText("Tahoma,12,1,8388608,204"));
+    // The model's text follows the pick at once, while the editor is still open.
+    EXPECT_EQ(deck.Model().Row(1).ValueText, "[Tahoma]-12");
 
     Click(*Row(3).ValueCell);
     HourUp(*TimeEditor());

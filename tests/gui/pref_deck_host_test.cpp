@@ -229,7 +229,7 @@ TEST_F(PrefDeckHostTest, TheReaderAndThePanelShareTheFile) {
     TPrefDeck& deck = MakeDeck(MakePlainWindow());
     ASSERT_TRUE(deck.Create(Wnd));
     EXPECT_EQ(Row(0).ValueCell->Text(), "800");
-    EXPECT_EQ(Row(1).Rec.ChoiceIndex, 1);
+    EXPECT_EQ(Row(1).Record().Prop.ChoiceIndex, 1);
 
     // Typed without Enter, then saved: the reader reads what the panel wrote.
     Click(*Row(0).ValueCell);

@@ -103,7 +103,7 @@ TEST_F(PrefDeckKeysTest, RowClickFocusesTheRowsAreaUnlessTheEditorTakesIt) {
     for (size_t index : {1u, 2u, 5u}) {
         SetFocus(Form->Handle());
         Click(*Row(index).NameCell);
-        EXPECT_EQ(GetFocus(), deck.RowsArea.Get()->Handle()) << Row(index).Rec.Name;
+        EXPECT_EQ(GetFocus(), deck.RowsArea.Get()->Handle()) << Row(index).Record().Prop.Name;
     }
     Click(*Row(0).ValueCell);
     EXPECT_EQ(GetFocus(), NumberEditor()->EditBox()->Handle());
@@ -116,7 +116,7 @@ TEST_F(PrefDeckKeysTest, KeysDoNothingWithoutKeyboardNavigation) {
     for (int vk : {VK_DOWN, VK_END, VK_SPACE, VK_RETURN})
         Key(Area(), vk);
     EXPECT_EQ(deck.Current(), &Row(1));
-    EXPECT_EQ(Row(1).Rec.ChoiceIndex, 0);
+    EXPECT_EQ(Row(1).Record().Prop.ChoiceIndex, 0);
 }
 
 // Up, Down, Home, End, Page Up and Page Down move the current row over the rows that show:
@@ -199,7 +199,7 @@ TEST_F(PrefDeckKeysTest, EnterCommitsAndEscapeCancelsTheNumberEditor) {
     Type(edit, "25");
     Key(edit, VK_RETURN);
     EXPECT_EQ(Reported, std::vector<std::string>{"25"});
-    EXPECT_EQ(Row(0).Rec.Value, "25");
+    EXPECT_EQ(Row(0).Record().Prop.Value, "25");
     EXPECT_EQ(GetFocus(), Area());
     EXPECT_FALSE(NumberEditor()->EditorPanel()->Visible());
     EXPECT_TRUE(deck.IsChanged());
@@ -212,7 +212,7 @@ TEST_F(PrefDeckKeysTest, EnterCommitsAndEscapeCancelsTheNumberEditor) {
     Type(edit, "99");
     Key(edit, VK_ESCAPE);
     EXPECT_EQ(GetFocus(), Area());
-    EXPECT_EQ(Row(0).Rec.Value, "25");
+    EXPECT_EQ(Row(0).Record().Prop.Value, "25");
     EXPECT_EQ(Row(0).ValueText(), "25");
     EXPECT_FALSE(NumberEditor()->EditorPanel()->Visible());
     // Moving on commits nothing: the cancelled text is gone.
@@ -232,7 +232,7 @@ TEST_F(PrefDeckKeysTest, SpaceTogglesACheckMarkAndEscapePutsItBack) {
     Key(Area(), VK_DOWN);
     ASSERT_EQ(deck.Current(), &Row(1));
     Key(Area(), VK_SPACE);
-    EXPECT_EQ(Row(1).Rec.ChoiceIndex, 1);
+    EXPECT_EQ(Row(1).Record().Prop.ChoiceIndex, 1);
     EXPECT_EQ(Row(1).ValueText(), "No");
     EXPECT_EQ(Reported, std::vector<std::string>{"0"});
     Key(Area(), VK_SPACE);
@@ -241,7 +241,7 @@ TEST_F(PrefDeckKeysTest, SpaceTogglesACheckMarkAndEscapePutsItBack) {
 
     Key(Area(), VK_ESCAPE);
     EXPECT_EQ(Reported.size(), 3u);
-    EXPECT_EQ(Row(1).Rec.ChoiceIndex, 0);
+    EXPECT_EQ(Row(1).Record().Prop.ChoiceIndex, 0);
     EXPECT_EQ(Row(1).ValueText(), "Yes");
     EXPECT_EQ(Row(1).GlyphCell->Text(), std::string(1, kGlyphTicked));
     EXPECT_EQ(EditorSlots()[TEditorKind::Boolean], nullptr);
@@ -314,7 +314,7 @@ TEST_F(PrefDeckKeysTest, EscapeCancelsATextEditToo) {
     EXPECT_EQ(GetFocus(), Area());
     Key(Area(), VK_DOWN);
     EXPECT_TRUE(Reported.empty());
-    EXPECT_EQ(Row(0).Rec.Value, "abc");
+    EXPECT_EQ(Row(0).Record().Prop.Value, "abc");
     EXPECT_EQ(Row(0).ValueText(), "abc");
     EXPECT_FALSE(deck.IsChanged());
 }

@@ -39,7 +39,7 @@ void ExpectNameCellsFollow(THIPrefDeck& deck, int columnWidth) {
                                   deck.RowHeight)
             DoubleClick(*row->NameCell);
     for (const auto& row : deck.RowList())
-        EXPECT_EQ(row->NameCell->Width(), columnWidth - deck.RowHeight) << row->Rec.Name;
+        EXPECT_EQ(row->NameCell->Width(), columnWidth - deck.RowHeight) << row->Record().Prop.Name;
 }
 
 }  // namespace
@@ -202,7 +202,7 @@ TEST_F(PrefDeckLayoutTest, HeaderSplitterDragMovesEveryNameCell) {
 TEST_F(PrefDeckLayoutTest, RowSplitterDragMovesCaptionAndEveryRow) {
     THIPrefDeck& deck = MakeDeck(kGroupSection);
     TValueBox& size = *deck.RowList()[4];
-    ASSERT_EQ(size.Rec.Name, "Size");
+    ASSERT_EQ(size.Record().Prop.Name, "Size");
     Drag(*size.Splitter, -25, 0);
     EXPECT_EQ(size.NameCell->Width(), 105);
     EXPECT_EQ(deck.NameCaption.Get()->Width(), 125);

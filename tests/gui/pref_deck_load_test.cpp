@@ -33,7 +33,7 @@ const std::vector<std::string> kGroupExample{
 std::vector<std::string> RowNames(const THIPrefDeck& deck) {
     std::vector<std::string> names;
     for (const auto& row : deck.RowList())
-        names.push_back(row->Rec.Name);
+        names.push_back(row->Record().Prop.Name);
     return names;
 }
 
@@ -133,7 +133,7 @@ TEST_F(PrefDeckLoadTest, GroupWithTwoMembersAndARowBelow) {
 
     for (TValueBox* row : {&fore, &back, &size}) {
         EXPECT_FALSE(row->Rec.IsGroup);
-        EXPECT_EQ(row->Rec.RowColor, ColorToRGB(clBtnFace)) << row->Rec.Name;
+        EXPECT_EQ(row->Rec.RowColor, ColorToRGB(clBtnFace)) << row->Record().Prop.Name;
         EXPECT_EQ(row->Rec.CurrentColor, ColorToRGB(clBtnFace));
         EXPECT_EQ(row->NameCell->Font().Color, 0u);
         EXPECT_FALSE(row->Rec.OnGroupClick);
@@ -183,7 +183,7 @@ TEST_P(PrefDeckGroups, MarkersEndsAndContainers) {
         const TExpectedRow& want = expected[i];
         TValueBox& row = Row(i);
         SCOPED_TRACE(want.Name);
-        EXPECT_EQ(row.Rec.Name, want.Name);
+        EXPECT_EQ(row.Record().Prop.Name, want.Name);
         EXPECT_EQ(row.Marker(), want.Marker);
         EXPECT_EQ(row.Rec.GroupEnd, want.GroupEnd);
         EXPECT_EQ(deck.Model().Row(static_cast<int>(i)).Group, want.Group);
@@ -258,15 +258,15 @@ TEST_P(PrefDeckFlatMode, NamesAndSections) {
     THIPrefDeck& deck =
         MakeDeckWithoutFile([](THIPrefDeck& d) { d.FlatMode = GetParam().FlatMode; });
     ASSERT_EQ(Rows().size(), 1u);
-    EXPECT_EQ(Row(0).Rec.Name, GetParam().StartName);
+    EXPECT_EQ(Row(0).Record().Prop.Name, GetParam().StartName);
     EXPECT_EQ(Row(0).Caption(), GetParam().StartCaption);
-    EXPECT_EQ(Row(0).Rec.Value, "a|b");
+    EXPECT_EQ(Row(0).Record().Prop.Value, "a|b");
     EXPECT_EQ(Row(0).Rec.FlatMode, GetParam().FlatMode);
 
     TData none;
     deck.doLoad.Call(none);
     ASSERT_EQ(Rows().size(), 1u);
-    EXPECT_EQ(Row(0).Rec.Name, GetParam().LoadedName);
+    EXPECT_EQ(Row(0).Record().Prop.Name, GetParam().LoadedName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PrefDeckFlatMode,
@@ -425,7 +425,7 @@ TEST_F(PrefDeckLoadTest, LoadRebuildsEverything) {
     EXPECT_FALSE(Row(1).Realised());
     DoubleClick(*Row(0).NameCell);
     for (const auto& row : Rows())
-        EXPECT_EQ(row->NameCell->Width(), 160) << row->Rec.Name;
+        EXPECT_EQ(row->NameCell->Width(), 160) << row->Record().Prop.Name;
     EXPECT_EQ(deck.NameCaption.Get()->Width(), 180);
     EXPECT_TRUE(deck.IsReady());
     EXPECT_EQ(deck.Current(), nullptr);
@@ -535,8 +535,8 @@ TEST_F(PrefDeckLoadTest, HundredKilobyteSectionLoadsCompletely) {
         ASSERT_EQ(deck.SectionLines().Count(), 100);
         EXPECT_EQ(deck.SectionLines().Lines(), lines);
         ASSERT_EQ(Rows().size(), 100u);
-        EXPECT_EQ(Row(99).Rec.Name, "L99");
-        EXPECT_EQ(Row(99).Rec.Value,
+        EXPECT_EQ(Row(99).Record().Prop.Name, "L99");
+        EXPECT_EQ(Row(99).Record().Prop.Value,
                   std::string(1000, static_cast<char>('a' + 99 % 26)) + "|end99");
         EXPECT_EQ(Row(99).Rec.Index, 99);
     };

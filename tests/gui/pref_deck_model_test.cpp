@@ -67,11 +67,11 @@ protected:
             const TValueBox& row = Row(static_cast<size_t>(i));
             const bool inView = model.Reachable(i) && model.RowY(i) < scrolled + view &&
                                 model.RowY(i) + Deck->RowHeight > scrolled;
-            EXPECT_EQ(row.Marker(), model.Marker(i)) << when << ": row " << row.Rec.Name;
+            EXPECT_EQ(row.Marker(), model.Marker(i)) << when << ": row " << row.Record().Prop.Name;
             EXPECT_EQ(Deck->RowReachable(row), model.Reachable(i)) << when;
             if (!row.RowPanel) {
-                EXPECT_FALSE(row.Realised()) << when << ": row " << row.Rec.Name;
-                EXPECT_FALSE(inView) << when << ": row " << row.Rec.Name;
+                EXPECT_FALSE(row.Realised()) << when << ": row " << row.Record().Prop.Name;
+                EXPECT_FALSE(inView) << when << ": row " << row.Record().Prop.Name;
                 continue;
             }
             TPanel& panel = *row.RowPanel.Get();
@@ -82,9 +82,9 @@ protected:
             const bool seen = IsWindowVisible(panel.Handle()) &&
                               (&container == &area ||
                                (panel.Top() >= 0 && panel.Top() + panel.Height() <= container.Height()));
-            EXPECT_TRUE(seen) << when << ": row " << row.Rec.Name;
+            EXPECT_TRUE(seen) << when << ": row " << row.Record().Prop.Name;
             EXPECT_EQ(panel.ScreenRect().Top - areaTop, model.RowY(i) - scrolled)
-                << when << ": row " << row.Rec.Name;
+                << when << ": row " << row.Record().Prop.Name;
         }
         for (int g = 0; g < model.GroupCount(); ++g) {
             const TValueBox& title = Row(static_cast<size_t>(model.Group(g).Title));
@@ -152,7 +152,7 @@ TEST_F(PrefDeckModelTest, AnEditReachesTheModelAndEscTakesItBack) {
     Click(*Row(0).NameCell);
     EXPECT_EQ(deck.Model().Current(), 0);
     Click(*Row(0).GlyphCell);
-    EXPECT_EQ(Row(0).Rec.ChoiceIndex, 1);
+    EXPECT_EQ(Row(0).Record().Prop.ChoiceIndex, 1);
     EXPECT_EQ(deck.Model().Row(0).Prop.ChoiceIndex, 1);
     EXPECT_EQ(deck.Model().Row(0).ValueText, Row(0).ValueText());
     EXPECT_EQ(seenByHandler, "No");
@@ -162,7 +162,7 @@ TEST_F(PrefDeckModelTest, AnEditReachesTheModelAndEscTakesItBack) {
     HWND area = deck.RowsArea.Get()->Handle();
     SetFocus(area);
     SendMessageA(area, WM_KEYDOWN, VK_ESCAPE, 1);
-    EXPECT_EQ(Row(0).Rec.ChoiceIndex, 0);
+    EXPECT_EQ(Row(0).Record().Prop.ChoiceIndex, 0);
     EXPECT_EQ(deck.Model().Row(0).Prop.ChoiceIndex, 0);
     EXPECT_EQ(deck.Model().Row(0).ValueText, "Yes");
     EXPECT_FALSE(deck.Model().Row(0).Changed);
@@ -170,6 +170,29 @@ TEST_F(PrefDeckModelTest, AnEditReachesTheModelAndEscTakesItBack) {
     TData none;
     deck.doLoad.Call(none);
     EXPECT_EQ(deck.Model().Current(), TSectionModel::kNoRow);
+}
+
+// Each row works on its record in the model, with windows or without: the rows of a folded
+// group answer from it, and a value set into a row without windows is what its windows show
+// when they come and what the save writes.
+TEST_F(PrefDeckModelTest, EveryRowIsItsRecordInTheModel) {
+    THIPrefDeck& deck = MakeDeck(Settings());
+    for (int i = 0; i < deck.Model().RowCount(); ++i) {
+        const TRowRecord& modelled = deck.Model().Row(i);
+        EXPECT_EQ(&Row(static_cast<size_t>(i)).Record(), &modelled) << i;
+    }
+    TValueBox& back = Row(3);
+    ASSERT_EQ(back.Record().Prop.Name, "Back");
+    ASSERT_FALSE(back.Realised());
+    EXPECT_EQ(back.ValueText(), "clWhite");
+    TPropLine prop = back.Record().Prop;
+    prop.Value = "clRed";
+    back.ShowValue(prop);
+    EXPECT_EQ(deck.Model().Row(3).ValueText, "clRed");
+    DoubleClick(*Row(1).NameCell);
+    ASSERT_TRUE(back.RowPanel.Alive());
+    EXPECT_EQ(back.ValueCell->Text(), "clRed");
+    EXPECT_EQ(back.WrittenLine(TNameMode::Split), "Back;Фон=Background|8|clRed");
 }
 
 // Typed edits of every kind of text box end in the model as the row and its value cell hold
@@ -195,8 +218,8 @@ TEST_F(PrefDeckModelTest, TypedValuesEndInTheModel) {
 
         const TValueBox& row = Row(static_cast<size_t>(i));
         const TModelRow& modelled = deck.Model().Row(i);
-        EXPECT_EQ(row.Rec.Value, typed[i]);
-        EXPECT_EQ(modelled.Prop.Value, row.Rec.Value) << typed[i];
+        EXPECT_EQ(row.Record().Prop.Value, typed[i]);
+        EXPECT_EQ(modelled.Prop.Value, row.Record().Prop.Value) << typed[i];
         EXPECT_EQ(modelled.ValueText, row.ValueText()) << typed[i];
         EXPECT_TRUE(modelled.Changed) << typed[i];
     }

@@ -47,7 +47,7 @@ class PrefDeckRowsInViewTest : public PrefDeckTest {
 protected:
     TValueBox& Named(const std::string& name) const {
         for (const auto& row : Rows())
-            if (row->Rec.Name == name) return *row;
+            if (row->Record().Prop.Name == name) return *row;
         throw std::runtime_error("no row " + name);
     }
     std::string FileText() const { return Folder.Read("Test.ini"); }

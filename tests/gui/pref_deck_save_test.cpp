@@ -368,7 +368,7 @@ TEST_F(PrefDeckPromptTest, YesSavesBeforeTheNextSectionLoads) {
     EXPECT_FALSE(deck.IsChanged());
     EXPECT_EQ(deck.Section, "S2");
     ASSERT_EQ(Rows().size(), 1u);
-    EXPECT_EQ(Row(0).Rec.Name, "G");
+    EXPECT_EQ(Row(0).Record().Prop.Name, "G");
 
     // Nothing changed since: going back asks nothing.
     deck.Navigator.Get()->SetSelected(0);
@@ -580,7 +580,7 @@ TEST_F(PrefDeckSaveTest, OnlyTheChangedRowIsWrittenAndTheNextSaveComparesWithIt)
     EXPECT_EQ(deck.LastSave().Status, TSaveStatus::NothingToSave);
 
     TValueBox& flag = Row(4);
-    ASSERT_EQ(flag.Rec.Name, "F");
+    ASSERT_EQ(flag.Record().Prop.Name, "F");
     // Its group unfolds, which gives the row its windows; the fold is nothing to save.
     DoubleClick(*Row(3).NameCell);
     Toggle(flag);

@@ -164,7 +164,7 @@ TEST_F(PrefDeckSectionsTest, NavigatorFromTheSevenSectionLines) {
     EXPECT_EQ(list.Selected(), 0);
     EXPECT_EQ(deck.Section, "UserGroup");
     ASSERT_EQ(Rows().size(), 3u);
-    EXPECT_EQ(Row(0).Rec.Name, "Admin");
+    EXPECT_EQ(Row(0).Record().Prop.Name, "Admin");
     EXPECT_EQ(deck.HelpLabel.Get()->Text(), kDemoSections[0].Description);
     EXPECT_EQ(GetFocus(), list.Handle());
     EXPECT_TRUE(Script.Calls.empty());
@@ -203,7 +203,7 @@ TEST_F(PrefDeckSectionsTest, FlatModeReadsTheListFromPropertyAndSwitchesToSplitN
     EXPECT_FALSE(deck.FlatMode);
     EXPECT_EQ(deck.Section, "Main");
     ASSERT_EQ(Rows().size(), 1u);
-    EXPECT_EQ(Row(0).Rec.Name, "A");
+    EXPECT_EQ(Row(0).Record().Prop.Name, "A");
     EXPECT_EQ(Row(0).Caption(), "Alpha");
 }
 
@@ -234,7 +234,7 @@ TEST_F(PrefDeckSectionsTest, SwitchingLoadsTheSectionAndShowsItsDescription) {
     list.SetSelected(1);
     EXPECT_EQ(deck.Section, "ColorSet");
     ASSERT_EQ(Rows().size(), 1u);
-    EXPECT_EQ(Row(0).Rec.Name, "Fore");
+    EXPECT_EQ(Row(0).Record().Prop.Name, "Fore");
     EXPECT_EQ(deck.HelpLabel.Get()->Text(), kDemoSections[1].Description);
     EXPECT_EQ(GetFocus(), list.Handle());
 
@@ -325,7 +325,7 @@ TEST_F(PrefDeckSectionsTest, NoSelectedItemDoesNothing) {
     EXPECT_EQ(deck.Section, "UserGroup");
     ASSERT_EQ(Rows().size(), 3u);
     EXPECT_EQ(deck.Current(), &Row(2));
-    EXPECT_EQ(Row(2).Rec.Value, "10");
+    EXPECT_EQ(Row(2).Record().Prop.Value, "10");
     EXPECT_TRUE(editor->EditorPanel()->Visible());
     EXPECT_EQ(editor->EditBox()->Text(), "99");
 }

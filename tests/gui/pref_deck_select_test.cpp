@@ -53,14 +53,14 @@ protected:
 };
 
 void ExpectCurrentLook(const TValueBox& row) {
-    EXPECT_EQ(row.RowPanel->Style(), kCurrentStyle) << row.Rec.Name;
-    EXPECT_EQ(row.RowPanel->ExStyle(), kCurrentExStyle) << row.Rec.Name;
+    EXPECT_EQ(row.RowPanel->Style(), kCurrentStyle) << row.Record().Prop.Name;
+    EXPECT_EQ(row.RowPanel->ExStyle(), kCurrentExStyle) << row.Record().Prop.Name;
 }
 
 void ExpectPlainLook(const TValueBox& row) {
-    EXPECT_EQ(row.RowPanel->Style(), row.Rec.RowStyle) << row.Rec.Name;
-    EXPECT_EQ(row.RowPanel->ExStyle(), row.Rec.RowExStyle) << row.Rec.Name;
-    EXPECT_EQ(row.NameCell->Color(), row.Rec.RowColor) << row.Rec.Name;
+    EXPECT_EQ(row.RowPanel->Style(), row.Rec.RowStyle) << row.Record().Prop.Name;
+    EXPECT_EQ(row.RowPanel->ExStyle(), row.Rec.RowExStyle) << row.Record().Prop.Name;
+    EXPECT_EQ(row.NameCell->Color(), row.Rec.RowColor) << row.Record().Prop.Name;
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ TEST_F(PrefDeckSelectTest, IntegerEditIsCommittedWhenMovingOn) {
     EXPECT_EQ(Events, (std::vector<std::string>{"name W", "value 12", "change"}));
     ASSERT_EQ(Values.size(), 1u);
     EXPECT_EQ(Values[0], TData::Integer(12));
-    EXPECT_EQ(width.Rec.Value, "12");
+    EXPECT_EQ(width.Record().Prop.Value, "12");
     EXPECT_EQ(width.ValueText(), "12");
     EXPECT_EQ(width.GlyphCell->Color(), width.Rec.RowColor);
     EXPECT_TRUE(deck.IsChanged());
@@ -157,7 +157,7 @@ TEST_F(PrefDeckSelectTest, IntegerEditIsCommittedWhenMovingOn) {
     EXPECT_EQ(edit.Text(), "20");
     Click(*width.NameCell);
     EXPECT_EQ(Events.size(), 3u);
-    EXPECT_EQ(height.Rec.Value, "20");
+    EXPECT_EQ(height.Record().Prop.Value, "20");
     EXPECT_EQ(width.ValueText(), "12");
 }
 

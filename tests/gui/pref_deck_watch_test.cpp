@@ -119,7 +119,7 @@ TEST_F(PrefDeckWatchTest, RowsNobodyChangedFollowTheFileAndAChangedRowKeepsItsVa
     PumpFor(300);
 
     EXPECT_EQ(Row(1).ValueText(), "25");
-    EXPECT_EQ(Row(1).Rec.Value, "25");
+    EXPECT_EQ(Row(1).Record().Prop.Value, "25");
     EXPECT_EQ(deck.Model().Row(1).ValueText, "25");
     for (int row : {0, 1, 3}) {
         EXPECT_FALSE(deck.RowUnsaved(row)) << row;
@@ -182,7 +182,7 @@ TEST_F(PrefDeckWatchTest, TheCurrentRowsEditorIsLeftAloneUntilItCloses) {
     char text[16] = {};
     GetWindowTextA(box, text, sizeof text);
     EXPECT_STREQ(text, "77");
-    EXPECT_EQ(Row(0).Rec.Value, "10");
+    EXPECT_EQ(Row(0).Record().Prop.Value, "10");
     EXPECT_TRUE(deck.HoldsEdit());
 
     // The user types the row's own value back and moves on: nothing to commit.

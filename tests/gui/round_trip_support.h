@@ -76,16 +76,17 @@ inline std::vector<TRowFields> RowFields(const THIPrefDeck& deck) {
     std::map<const TControl*, int> containers;
     for (const auto& row : deck.RowList()) {
         const TValRec& rec = row->Rec;
+        const TPropLine& prop = row->Record().Prop;
         TRowFields f;
-        f.Linked = rec.Linked;
-        f.Name = rec.Name;
+        f.Linked = prop.Linked;
+        f.Name = prop.Name;
         f.Caption = row->Caption();
-        f.Description = rec.Description;
-        f.ValueType = rec.ValueType;
-        f.ChoiceIndex = rec.ChoiceIndex;
-        f.Value = rec.Value;
-        f.Font = rec.FontValue;
-        f.Kept = rec.KeptPart;
+        f.Description = prop.Description;
+        f.ValueType = prop.ValueType;
+        f.ChoiceIndex = prop.ChoiceIndex;
+        f.Value = prop.Value;
+        f.Font = prop.FontValue;
+        f.Kept = prop.KeptPart;
         f.Cell = row->ValueText();
         f.IsGroup = rec.IsGroup;
         f.GroupEnd = rec.GroupEnd;

@@ -85,7 +85,7 @@ struct TLook {
 };
 
 void ExpectLook(const TStringEdit& editor, const TValueBox& row, const TLook& look) {
-    const std::string name = row.Rec.Name;
+    const std::string name = row.Record().Prop.Name;
     TPanel& panel = *editor.EditorPanel();
     TEdit& edit = *editor.EditBox();
     EXPECT_EQ(panel.Parent(), row.ValueCell.Get()) << name;
@@ -158,28 +158,28 @@ TEST_F(StringEditTest, EachTypeLooksAsItsOwnAfterAnyOther) {
         &Make("P2=H|40|"),          &Make("Open2=H|36|c.csv"),
     };
     // The password rows hold what a scrambled value read back to; set the plain text here.
-    rows[3]->Rec.Value = "abc";
-    rows[10]->Rec.Value = "pw";
+    rows[3]->Record().Prop.Value = "abc";
+    rows[10]->Record().Prop.Value = "pw";
     auto look = [&](const TValueBox& row) -> TLook {
-        switch (row.Rec.ValueType) {
+        switch (row.Record().Prop.ValueType) {
         case 2: return {false, true, true, "", row.ValueText(), 0};
         case 5: return {true, false, true, "[Список]", "", 0};
-        case 40: return {false, true, false, "", row.Rec.Value, kMask};
-        default: return {false, true, true, "", row.Rec.Value, 0};
+        case 40: return {false, true, false, "", row.Record().Prop.Value, kMask};
+        default: return {false, true, true, "", row.Record().Prop.Value, 0};
         }
     };
     for (TValueBox* row : rows) {
-        const std::string name = row->Rec.Name;
+        const std::string name = row->Record().Prop.Name;
         Bind(*row);
         ExpectLook(*Editor, *row, look(*row));
 
         const size_t calls = Script.Calls.size();
-        switch (row->Rec.ValueType) {
+        switch (row->Record().Prop.ValueType) {
         case 35:
         case 36:
         case 37: {
-            const TDialogKind kind = row->Rec.ValueType == 35   ? TDialogKind::SaveFile
-                                     : row->Rec.ValueType == 36 ? TDialogKind::OpenFile
+            const TDialogKind kind = row->Record().Prop.ValueType == 35   ? TDialogKind::SaveFile
+                                     : row->Record().Prop.ValueType == 36 ? TDialogKind::OpenFile
                                                                 : TDialogKind::Folder;
             Script.Queue(TDialogAnswer::Cancel(kind));
             Press(*Editor->Button());
@@ -212,7 +212,7 @@ TEST_F(StringEditTest, EachTypeLooksAsItsOwnAfterAnyOther) {
     EXPECT_EQ(rows[5]->ValueText(), folder);
     // The one set of controls served every row.
     for (TValueBox* row : rows)
-        EXPECT_EQ(row->ValueCell->ChildCount(), row == rows.back() ? 1u : 0u) << row->Rec.Name;
+        EXPECT_EQ(row->ValueCell->ChildCount(), row == rows.back() ? 1u : 0u) << row->Record().Prop.Name;
 }
 
 TEST_F(StringEditTest, EnterTakesTheTextAndHandsTheFocusBack) {
@@ -225,8 +225,8 @@ TEST_F(StringEditTest, EnterTakesTheTextAndHandsTheFocusBack) {
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Name, "Title");
     EXPECT_EQ(Reports[0].Value, TData::String("new"));
-    EXPECT_EQ(row.Rec.Data, TData::String("new"));
-    EXPECT_EQ(row.Rec.Value, "new");
+    EXPECT_EQ(row.Record().Data, TData::String("new"));
+    EXPECT_EQ(row.Record().Prop.Value, "new");
     EXPECT_EQ(row.ValueText(), "new");
     EXPECT_FALSE(EditorPanel().Visible());
     EXPECT_EQ(row.GlyphCell->Color(), kRowColor);
@@ -269,7 +269,7 @@ TEST_F(StringEditTest, ListWindowOfAStringRow) {
     EXPECT_EQ(GetFocus(), area.Handle());
     CloseBox(list);
     EXPECT_TRUE(Reports.empty());
-    EXPECT_EQ(row.Rec.Value, "one#13#10two");
+    EXPECT_EQ(row.Record().Prop.Value, "one#13#10two");
     EXPECT_FALSE(IsWindowVisible(window.Handle()));
     EXPECT_FALSE(EditorPanel().Visible());
     EXPECT_NE(GetFocus(), area.Handle());
@@ -282,7 +282,7 @@ TEST_F(StringEditTest, ListWindowOfAStringRow) {
     CloseBox(list);
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Value, TData::String("first\r\nsecond"));
-    EXPECT_EQ(row.Rec.Value, "first#13#10second");
+    EXPECT_EQ(row.Record().Prop.Value, "first#13#10second");
     EXPECT_EQ(Box().Text(), "first#13#10second");
     EXPECT_EQ(row.ValueText(), "first#13#10second");
     EXPECT_FALSE(list.Visible());
@@ -315,14 +315,14 @@ TEST_F(StringEditTest, CommitWithTheListWindowOpenTakesItsText) {
     Editor->Commit(row);
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Value, TData::String("a\r\nb"));
-    EXPECT_EQ(row.Rec.Value, "a#13#10b");
+    EXPECT_EQ(row.Record().Prop.Value, "a#13#10b");
     EXPECT_EQ(row.ValueText(), "a#13#10b");
     EXPECT_FALSE(List().Visible());
 }
 
 TEST_F(StringEditTest, StrListIsEditedInTheListWindow) {
     TValueBox& row = Make("Lines=H|5|a#13#10b");
-    ASSERT_EQ(row.Rec.Value, "a\r\nb");
+    ASSERT_EQ(row.Record().Prop.Value, "a\r\nb");
     Bind(row);
     ExpectLook(*Editor, row, {true, false, true, "[Список]", "", 0});
     Press(*Editor->Button());
@@ -332,8 +332,8 @@ TEST_F(StringEditTest, StrListIsEditedInTheListWindow) {
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Name, "Lines");
     EXPECT_EQ(Reports[0].Value, TData::String("a\r\nb\r\nc"));
-    EXPECT_EQ(row.Rec.Data, TData::String("a\r\nb\r\nc"));
-    EXPECT_EQ(row.Rec.Value, "a#13#10b#13#10c");
+    EXPECT_EQ(row.Record().Data, TData::String("a\r\nb\r\nc"));
+    EXPECT_EQ(row.Record().Prop.Value, "a#13#10b#13#10c");
     EXPECT_EQ(row.ValueText(), "[Список]");
     EXPECT_FALSE(List().Visible());
 
@@ -352,7 +352,7 @@ TEST_F(StringEditTest, LeavingAStrListRowWithItsWindowOpen) {
     Press(*Editor->Button());
     Editor->Commit(row);
     EXPECT_TRUE(Reports.empty());
-    EXPECT_EQ(row.Rec.Value, "a#13#10b");
+    EXPECT_EQ(row.Record().Prop.Value, "a#13#10b");
     EXPECT_FALSE(List().Visible());
 
     Editor->Rebind(other);
@@ -363,14 +363,14 @@ TEST_F(StringEditTest, LeavingAStrListRowWithItsWindowOpen) {
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Name, "Other");
     EXPECT_EQ(Reports[0].Value, TData::String("y\r\nz"));
-    EXPECT_EQ(other.Rec.Value, "y#13#10z");
-    EXPECT_EQ(row.Rec.Value, "a#13#10b");
+    EXPECT_EQ(other.Record().Prop.Value, "y#13#10z");
+    EXPECT_EQ(row.Record().Prop.Value, "a#13#10b");
     EXPECT_FALSE(List().Visible());
 }
 
 TEST_F(StringEditTest, PasswordIsMaskedAndCommittedAsStars) {
     TValueBox& row = Make("Pass=H|40|");
-    row.Rec.Value = "abc";
+    row.Record().Prop.Value = "abc";
     row.SetValueText("***");
     Bind(row);
     ExpectLook(*Editor, row, {false, true, false, "", "abc", kMask});
@@ -380,14 +380,14 @@ TEST_F(StringEditTest, PasswordIsMaskedAndCommittedAsStars) {
     EXPECT_EQ(row.ValueText(), "****");
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Value, TData::String("abcd"));
-    EXPECT_EQ(row.Rec.Value, "abcd");
+    EXPECT_EQ(row.Record().Prop.Value, "abcd");
 
     // An empty password leaves the cell empty.
     Editor->Rebind(row);
     Box().SetText("");
     Editor->Commit(row);
     EXPECT_EQ(row.ValueText(), "");
-    EXPECT_EQ(row.Rec.Value, "");
+    EXPECT_EQ(row.Record().Prop.Value, "");
     ASSERT_EQ(Reports.size(), 2u);
     EXPECT_EQ(Reports[1].Value, TData::String(""));
 
@@ -430,7 +430,7 @@ std::vector<std::pair<HWND, std::string>> ThreadWindowTexts() {
 TEST_F(StringEditTest, PasswordTextReachesNoOtherWindow) {
     TValueBox& text = Make("T=H|2|plain");
     TValueBox& pass = Make("Pass=H|40|");
-    pass.Rec.Value = "s3cret";
+    pass.Record().Prop.Value = "s3cret";
     pass.SetValueText("******");
     Bind(text);
     Press(*Editor->Button());
@@ -463,7 +463,7 @@ TEST_F(StringEditTest, FileRowsChangeOnlyThroughTheirDialogs) {
     Box().SelectAll();
     Type(Box(), "typed.log");
     Release(Box(), kEnter);
-    EXPECT_EQ(row.Rec.Value, "journal.log");
+    EXPECT_EQ(row.Record().Prop.Value, "journal.log");
     EXPECT_EQ(row.ValueText(), "journal.log");
     EXPECT_TRUE(Reports.empty());
     EXPECT_FALSE(EditorPanel().Visible());
@@ -488,7 +488,7 @@ TEST_F(StringEditTest, SaveDialogPickIsTakenAndReportedAtOnce) {
               static_cast<DWORD>(OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY |
                                  OFN_EXPLORER | OFN_LONGNAMES | OFN_ENABLESIZING));
 
-    EXPECT_EQ(row.Rec.Value, "C:\\logs\\new.log");
+    EXPECT_EQ(row.Record().Prop.Value, "C:\\logs\\new.log");
     EXPECT_EQ(row.ValueText(), "C:\\logs\\new.log");
     EXPECT_EQ(Box().Text(), "C:\\logs\\new.log");
     EXPECT_FALSE(EditorPanel().Visible());
@@ -496,7 +496,7 @@ TEST_F(StringEditTest, SaveDialogPickIsTakenAndReportedAtOnce) {
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Name, "Log");
     EXPECT_EQ(Reports[0].Value, TData::String("C:\\logs\\new.log"));
-    EXPECT_EQ(row.Rec.Data, TData::String("C:\\logs\\new.log"));
+    EXPECT_EQ(row.Record().Data, TData::String("C:\\logs\\new.log"));
     // The commit of the panel has nothing more to take.
     Editor->Commit(row);
     EXPECT_EQ(Reports.size(), 1u);
@@ -508,7 +508,7 @@ TEST_F(StringEditTest, SaveDialogPickIsTakenAndReportedAtOnce) {
     Press(*Editor->Button());
     ASSERT_EQ(Script.Calls.size(), 2u);
     EXPECT_EQ(Script.Calls[1].File.FileName, "C:\\logs\\new.log");
-    EXPECT_EQ(other.Rec.Value, "x.log");
+    EXPECT_EQ(other.Record().Prop.Value, "x.log");
     EXPECT_TRUE(EditorPanel().Visible());
     EXPECT_EQ(Reports.size(), 1u);
 }
@@ -519,7 +519,7 @@ TEST_F(StringEditTest, OpenDialogInsistsOnAnExistingFile) {
     Script.Queue(TDialogAnswer::Cancel(TDialogKind::OpenFile));
     Script.Queue(TDialogAnswer::Choose(TDialogKind::OpenFile, "C:\\in\\jobs.csv"));
     Press(*Editor->Button());
-    EXPECT_EQ(row.Rec.Value, "tasks.csv");
+    EXPECT_EQ(row.Record().Prop.Value, "tasks.csv");
     EXPECT_TRUE(Reports.empty());
     Press(*Editor->Button());
     ASSERT_EQ(Script.Calls.size(), 2u);
@@ -531,7 +531,7 @@ TEST_F(StringEditTest, OpenDialogInsistsOnAnExistingFile) {
     EXPECT_EQ(call.Flags, static_cast<DWORD>(OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST |
                                              OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_EXPLORER |
                                              OFN_LONGNAMES | OFN_ENABLESIZING));
-    EXPECT_EQ(row.Rec.Value, "C:\\in\\jobs.csv");
+    EXPECT_EQ(row.Record().Prop.Value, "C:\\in\\jobs.csv");
     ASSERT_EQ(Reports.size(), 1u);
     EXPECT_EQ(Reports[0].Value, TData::String("C:\\in\\jobs.csv"));
 }
@@ -559,7 +559,7 @@ TEST_F(StringEditTest, FolderBrowserResults) {
                               : TDialogAnswer::Cancel(TDialogKind::Folder));
         Press(*Editor->Button());
         const std::string value = c.Stored.value_or("D:\\old\\");
-        EXPECT_EQ(row.Rec.Value, value) << c.Name;
+        EXPECT_EQ(row.Record().Prop.Value, value) << c.Name;
         EXPECT_EQ(row.ValueText(), value) << c.Name;
         EXPECT_EQ(Box().Text(), value) << c.Name;
         EXPECT_EQ(EditorPanel().Visible(), !c.Stored) << c.Name;

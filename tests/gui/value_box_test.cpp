@@ -203,17 +203,20 @@ TEST_F(ValueBoxTest, FillsTheCellsByType) {
         {"D=Help|38|01.02.2024", false, vtDate, "01.02.2024", "01.02.2024", "", kNoGlyph, {}},
         {"Icon=Help|6|abc", false, 6, "", "", "", kNoGlyph, {}},
         {"X=Help| 1|5", false, 0, "", "", "", kNoGlyph, {}},
+        // Codes outside 0-255 show nothing, whatever type their low byte names.
+        {"N=Help|257|5", false, vtInteger, "", "", "", kNoGlyph, {}},
+        {"N=Help|264|clRed", false, vtColor, "", "", "", kNoGlyph, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line + (c.flat ? " (flat)" : ""));
         Rec.FlatMode = c.flat;
         auto row = Make(c.line);
-        EXPECT_EQ(row->Rec.ValueType, c.type);
-        EXPECT_EQ(row->Rec.Value, c.value);
-        EXPECT_EQ(row->Rec.Description, "Help");
+        EXPECT_EQ(row->Record().Prop.ValueType, c.type);
+        EXPECT_EQ(row->Record().Prop.Value, c.value);
+        EXPECT_EQ(row->Record().Prop.Description, "Help");
         EXPECT_EQ(WindowText(*row->ValueCell), c.valueText);
         EXPECT_EQ(row->ValueText(), c.valueText);
-        EXPECT_EQ(row->Rec.FontValue, c.font);
+        EXPECT_EQ(row->Record().Prop.FontValue, c.font);
         EXPECT_EQ(row->ValueCell->Font().Name, c.font.Name);
         EXPECT_EQ(row->ValueCell->Font().Style, c.font.Style);
         EXPECT_EQ(row->ValueCell->Font().Size, 8);
@@ -246,11 +249,11 @@ TEST_F(ValueBoxTest, GroupTitleRowHasBoldCaptionAndNoSplitterOrGlyph) {
     Rec.RowColor = kGroupColor;
     auto row = MakeGroup("##Colours;Farben=Colour settings|1|5");
     EXPECT_TRUE(row->IsGroup());
-    EXPECT_EQ(row->Rec.Name, "Colours");
+    EXPECT_EQ(row->Record().Prop.Name, "Colours");
     EXPECT_EQ(row->Caption(), "Farben");
-    EXPECT_EQ(row->Rec.Description, "Colour settings");
-    EXPECT_EQ(row->Rec.ValueType, 0);
-    EXPECT_EQ(row->Rec.Value, "");
+    EXPECT_EQ(row->Record().Prop.Description, "Colour settings");
+    EXPECT_EQ(row->Record().Prop.ValueType, 0);
+    EXPECT_EQ(row->Record().Prop.Value, "");
     EXPECT_FALSE(row->Splitter);
     EXPECT_FALSE(row->GlyphCell);
     EXPECT_FALSE(row->Rec.GlyphCell);
@@ -277,7 +280,7 @@ TEST_F(ValueBoxTest, GroupTitleRowHasBoldCaptionAndNoSplitterOrGlyph) {
     // Flat mode takes the whole part before '=' as name and caption.
     Rec.FlatMode = true;
     auto flat = MakeGroup("##A;B=Desc");
-    EXPECT_EQ(flat->Rec.Name, "A;B");
+    EXPECT_EQ(flat->Record().Prop.Name, "A;B");
     EXPECT_EQ(flat->Caption(), "A;B");
 }
 
@@ -285,7 +288,7 @@ TEST_F(ValueBoxTest, RelaysClicksOfItsCells) {
     std::vector<std::string> calls;
     auto record = [&calls](const char* what) {
         return [&calls, what](TValueBox& row) {
-            calls.push_back(std::string(what) + " " + row.Rec.Name);
+            calls.push_back(std::string(what) + " " + row.Record().Prop.Name);
         };
     };
     Rec.OnSelect = record("select");
@@ -403,10 +406,13 @@ TEST_F(ValueBoxTest, SurvivesItsContainerGoingFirst) {
     EXPECT_FALSE(row->ValueCell);
     EXPECT_FALSE(row->Rec.NameCell);
     EXPECT_FALSE(group->MarkerCell);
-    EXPECT_EQ(row->Caption(), "");
-    EXPECT_EQ(row->ValueText(), "");
+    // The value lives in the row's record, not in its cells.
+    EXPECT_EQ(row->Caption(), "Size");
+    EXPECT_EQ(row->ValueText(), "10");
     row->SetMarker("+");
     row->SetValueText("x");
+    EXPECT_EQ(row->ValueText(), "x");
+    EXPECT_EQ(row->WrittenLine(TNameMode::Split), "Size;Size=Help|1|10");
     row.reset();
     group.reset();
 
@@ -418,8 +424,8 @@ TEST_F(ValueBoxTest, SurvivesItsContainerGoingFirst) {
     // A row made for a container that no longer exists keeps its fields and has no cells.
     Rec.Parent = TControlRef<TControl>();
     auto orphan = Make("Orphan=Help|1|7");
-    EXPECT_EQ(orphan->Rec.Name, "Orphan");
-    EXPECT_EQ(orphan->Rec.Value, "7");
+    EXPECT_EQ(orphan->Record().Prop.Name, "Orphan");
+    EXPECT_EQ(orphan->Record().Prop.Value, "7");
     EXPECT_FALSE(orphan->RowPanel);
 }
 
@@ -439,23 +445,22 @@ TEST_F(ValueBoxTest, LinkedPrefixAndWrittenForm) {
         {"Align=Help|14|2|Left,Center,Right", true, false, "Align=Help|4|2|Left,Center,Right"},
         {"@F=Help|15|Arial,10,1,255,204", true, true, "@F=Help|15|Arial,10,1,255,204"},
     };
-    Rec.Linked = true;  // the row decides from its own line
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         Rec.FlatMode = c.flat;
         auto row = Make(c.line);
-        EXPECT_EQ(row->Rec.Linked, c.linked);
+        EXPECT_EQ(row->Record().Prop.Linked, c.linked);
         EXPECT_EQ(row->WrittenLine(c.flat ? TNameMode::Flat : TNameMode::Split), c.written);
     }
     Rec.FlatMode = false;
 
     auto group = MakeGroup("##Colours=Colour settings|x");
-    EXPECT_FALSE(group->Rec.Linked);
+    EXPECT_FALSE(group->Record().Prop.Linked);
     EXPECT_EQ(group->WrittenLine(TNameMode::Split), "##Colours;Colours=Colour settings");
     EXPECT_EQ(MakeGroup("##Quota;Квоты=Limits")->WrittenLine(TNameMode::Split),
               "##Quota;Квоты=Limits");
 
-    // A Color row is written from its value cell, which the colour editor changes.
+    // A Color row is written from its value text, which the colour editor changes.
     auto color = Make("C;Colour=Help|8|clRed");
     color->SetValueText("$00FF00");
     EXPECT_EQ(color->WrittenLine(TNameMode::Split), "C;Colour=Help|8|$00FF00");
@@ -463,7 +468,7 @@ TEST_F(ValueBoxTest, LinkedPrefixAndWrittenForm) {
     // The panel's scramble key reaches the row's descrambling and its written form.
     Rec.ScrambleKey = "abcde";
     auto password = Make("P=Help|40|" + Scramble("pw", "abcde"));
-    EXPECT_EQ(password->Rec.Value, "pw");
+    EXPECT_EQ(password->Record().Prop.Value, "pw");
     EXPECT_EQ(password->ValueText(), "**");
     EXPECT_EQ(password->WrittenLine(TNameMode::Split), "P;P=Help|40|" + Scramble("pw", "abcde"));
 }

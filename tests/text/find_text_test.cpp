@@ -74,10 +74,9 @@ TEST(FindText, RowsAreTheShownSectionsRows) {
     EXPECT_EQ(FindHits(model, "colour"), std::vector<int>({2}));
     EXPECT_EQ(model.Row(1).IsGroup, true);
     // An edited value is found by its new text, not its old one.
-    TSectionModel edited = model;
-    TPropLine prop = edited.Row(0).Prop;
-    prop.Value = "1024";
-    edited.SetValue(0, prop, "1024");
+    TSectionModel edited = FindModel(kSection, TNameMode::Split, kDefaultScrambleKey);
+    edited.Record(0).Prop.Value = "1024";
+    edited.Record(0).ValueText = "1024";
     EXPECT_TRUE(FindHits(edited, "640").empty());
     EXPECT_EQ(FindHits(edited, "1024"), std::vector<int>({0}));
 }

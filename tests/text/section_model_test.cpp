@@ -192,10 +192,15 @@ TEST(SectionModel, RowsByLineAndTheirValues) {
     // An unclosed group takes every line to the end.
     EXPECT_EQ(model.Group(0).FullHeight, kH);
 
-    TPropLine prop = model.Row(0).Prop;
-    prop.Value = "7";
-    model.SetValue(0, prop, "7");
+    // The record a row refers to is the model's row itself, and stays where it is when the
+    // model moves.
+    TRowRecord& record = model.Record(0);
+    record.Prop.Value = "7";
+    record.ValueText = "7";
     model.SetChanged(0, true);
+    TSectionModel moved = std::move(model);
+    EXPECT_EQ(&moved.Record(0), &record);
+    model = std::move(moved);
     EXPECT_EQ(model.Row(0).Prop.Value, "7");
     EXPECT_EQ(model.Row(0).ValueText, "7");
     EXPECT_TRUE(model.Row(0).Changed);
