@@ -488,7 +488,7 @@ TEST_F(PrefDeckDpiTest, RowsRealisedAfterADpiChangeTakeItsFonts) {
         int checked = 0;
         for (const auto& row : Rows()) {
             if (!row->RowPanel.Alive()) continue;
-            SCOPED_TRACE(row->Rec.Name);
+            SCOPED_TRACE(row->Record().Prop.Name);
             EXPECT_EQ(row->RowPanel->Height(), Scaled(20, now));
             EXPECT_EQ(FontHeightOf(*row->NameCell), -MulDiv(8, now, 72));
             EXPECT_EQ(FontHeightOf(*row->ValueCell), -MulDiv(8, now, 72));
