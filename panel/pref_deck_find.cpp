@@ -89,6 +89,7 @@ void TDeckFind::RowsBuilt() {
 void TDeckFind::ReadOtherSections() {
     Others.clear();
     OthersRead = true;
+    OthersStamp = FileStampOf(Deck.LoadedPath);
     const TStrList& keys = Deck.Sections.Keys();
     const int shown = ShownSection();
     const TIniFile file(Deck.LoadedPath);
@@ -115,7 +116,7 @@ std::vector<std::vector<int>> TDeckFind::Hits() {
     if (text.empty()) return {};
     const int shown = ShownSection();
     if (shown < 0) return {FindHits(Deck.RowModel, text)};
-    if (!OthersRead) ReadOtherSections();
+    if (!OthersRead || FileStampOf(Deck.LoadedPath) != OthersStamp) ReadOtherSections();
     std::vector<std::vector<int>> hits;
     for (size_t i = 0; i < Others.size(); ++i)
         hits.push_back(FindHits(static_cast<int>(i) == shown ? Deck.RowModel : Others[i], text));
@@ -132,10 +133,7 @@ void TDeckFind::ShowCounts() {
     const bool show = !hits.empty();
     if (show != CountsShown) {
         if (show && navigator->ColumnCount() < 2) navigator->AddColumn("", 0, THorzAlign::Right);
-        const int width = show ? Deck.Px(kHitsWidth) : 0;
-        const int taken = width - navigator->ColumnWidth(1);
-        navigator->SetColumnWidth(0, navigator->ColumnWidth(0) - taken);
-        navigator->SetColumnWidth(1, width);
+        SetCountsWidth(show ? Deck.Px(kHitsWidth) : 0);
         CountsShown = show;
     }
     if (navigator->ColumnCount() < 2) return;
@@ -146,6 +144,22 @@ void TDeckFind::ShowCounts() {
                 : std::string();
         if (navigator->ItemText(i, 1) != text) navigator->SetItemText(i, 1, text);
     }
+}
+
+void TDeckFind::SetCountsWidth(int width) {
+    TListView* navigator = Deck.Navigator.Get();
+    if (!navigator || navigator->ColumnCount() < 2) return;
+    const int taken = width - navigator->ColumnWidth(1);
+    navigator->SetColumnWidth(0, navigator->ColumnWidth(0) - taken);
+    navigator->SetColumnWidth(1, width);
+}
+
+// The first column is the whole list's width again; the numbers take theirs out of it.
+void TDeckFind::DpiChanged() {
+    TListView* navigator = Deck.Navigator.Get();
+    if (!navigator || navigator->ColumnCount() < 2) return;
+    navigator->SetColumnWidth(1, 0);
+    if (CountsShown) SetCountsWidth(Deck.Px(kHitsWidth));
 }
 
 bool TDeckFind::Step(TFindDirection direction) { return StepFrom(direction, TFocusAfter::Rows); }

@@ -20,6 +20,7 @@
 
 #include "panel/find_text.h"
 #include "panel/section_model.h"
+#include "ui/file_watch.h"
 
 namespace prefdeck {
 
@@ -43,6 +44,10 @@ public:
     void RowsBuilt();
     // A value of the section shown changed: its hits may have.
     void ValueChanged() { ShowCounts(); }
+    // The file changed on disk: the counts follow what it holds now.
+    void FileChanged() { ShowCounts(); }
+    // The navigator's first column took its width at a new DPI: the numbers take theirs from it.
+    void DpiChanged();
     // Goes to the next or previous hit; false when it found none or stayed in the section.
     bool Step(TFindDirection direction);
     // The hits of each navigator section (the section shown as edited); one entry, the
@@ -57,6 +62,8 @@ private:
     void GoTo(int row);
     bool StepFrom(TFindDirection direction, TFocusAfter focus);
     void ShowCounts();
+    // Gives the column of the numbers its width, or none, out of the first column's.
+    void SetCountsWidth(int width);
     void ReadOtherSections();
     std::string Text() const;
     // The navigator item of the section shown, or -1 (no navigator, or a section it lacks).
@@ -64,9 +71,11 @@ private:
     void Say(const std::string& text);
 
     THIPrefDeck& Deck;
-    // The other sections as the file held them at the last build of the rows, by navigator item.
+    // The other sections as the file held them when they were read, by navigator item, and the
+    // file's stamp then: a file written since is read again.
     std::vector<TSectionModel> Others;
     bool OthersRead = false;
+    TFileStamp OthersStamp;
     // The navigator shows the numbers of hits.
     bool CountsShown = false;
 };

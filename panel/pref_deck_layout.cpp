@@ -231,6 +231,7 @@ void THIPrefDeck::SetDpi(int dpi) {
         if (TListView* navigator = Navigator.Get()) {
             navigator->SetWidth(Px(SectionsWidth));
             navigator->SetColumnWidth(0, Px(SectionsWidth));
+            Finder.DpiChanged();
         }
         if (TEdit* filter = FilterBox.Get()) filter->SetHeight(Px(RowHeight + 2));
         if (TPanel* header = HeaderBar.Get()) header->SetHeight(Px(HeaderHeight));

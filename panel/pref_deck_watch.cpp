@@ -186,6 +186,7 @@ void TDeckWatch::LookAtFile() {
     // Lines the save itself wrote back or added are no rows added on disk.
     if (same) DiskKeys = KeysOf(DiskLines, Deck.FlatMode ? TNameMode::Flat : TNameMode::Split);
     Reconcile();
+    Deck.Finder.FileChanged();
 }
 
 // A save by rename leaves a moment without the file: it is gone only when it stays away.

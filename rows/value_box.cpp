@@ -122,6 +122,21 @@ void PaintMarker(TControl& sender, TCanvas& canvas, int dpi) {
     }
 }
 
+// A reused cell is told only what differs: each change of a window costs a call to the system.
+void Color(TControl& cell, uint32_t color) {
+    if (cell.Color() != color) cell.SetColor(color);
+}
+
+// The cell keeps its own DPI whatever the spec says.
+void Font(TControl& cell, const TFontSpec& font) {
+    const TFontSpec& now = cell.FontSpec();
+    if (!(now.Rec == font.Rec) || now.PixelHeight != font.PixelHeight) cell.SetFontSpec(font);
+}
+
+void Text(TControl& cell, const std::string& text) {
+    if (cell.Text() != text) cell.SetText(text);
+}
+
 }  // namespace
 
 TValueBox::TValueBox(TValRec rec, TRowWindows windows) : Rec(std::move(rec)) {
@@ -206,19 +221,19 @@ void TValueBox::RealiseOn(const TRowWindowSet& set) {
     Rec.RowExStyle = rowPanel.ExStyle();
     {
         TControl::TLayoutSuspension oneLayout(rowPanel);
-        rowPanel.SetColor(Rec.RowColor);
+        Color(rowPanel, Rec.RowColor);
         rowPanel.SetHeight(Rec.RowHeight);
         if (TLabel* line = GridLine.Get()) {
             line->SetHeight(Scaled(1, Rec.Dpi));
-            line->SetColor(Rec.LineColor);
+            Color(*line, Rec.LineColor);
         }
         if (TLabel* marker = MarkerCell.Get()) {
             marker->SetWidth(Rec.RowHeight);
-            marker->SetColor(Rec.RowColor);
+            Color(*marker, Rec.RowColor);
             TFontSpec font = CellFont(TFontSpec{}, "Terminal", OEM_CHARSET, Rec.RowHeight);
             font.Rec.Color = Rec.LineColor;
-            marker->SetFontSpec(font);
-            marker->SetText(std::exchange(PendingMarker, std::string()));
+            Font(*marker, font);
+            Text(*marker, std::exchange(PendingMarker, std::string()));
             marker->OnPaint = [this](TControl& sender, TCanvas& canvas) {
                 PaintMarker(sender, canvas, Rec.Dpi);
             };
@@ -228,41 +243,41 @@ void TValueBox::RealiseOn(const TRowWindowSet& set) {
                 marker->OnClick = nullptr;
         }
         TPanel& name = *NameCell;
-        name.SetColor(Rec.RowColor);
-        name.SetText(prop.Caption);
+        Color(name, Rec.RowColor);
+        Text(name, prop.Caption);
         TFontSpec nameFont;
         if (Rec.IsGroup) {
             nameFont.Rec.Style = fsBold;
             nameFont.Rec.Color = 0x000080;
         }
-        name.SetFontSpec(nameFont);
+        Font(name, nameFont);
         name.OnClick = [this](TControl&) { DoSelect(); };
         name.OnResize = nullptr;
         name.OnMouseEnter = nullptr;
         TPanel& value = *ValueCell;
-        value.SetFontSpec(TFontSpec{});
+        Font(value, TFontSpec{});
         value.OnClick = [this](TControl&) { DoSelect(); };
         value.OnMouseEnter = nullptr;
         if (Rec.IsGroup) {
             name.OnDblClick = [this](TControl&, const TMouseArgs&) { DoGroupToggle(); };
             value.OnDblClick = [this](TControl&, const TMouseArgs&) { DoGroupToggle(); };
-            value.SetColor(Rec.GroupColor);
+            Color(value, Rec.GroupColor);
         } else {
             name.OnDblClick = nullptr;
             value.OnDblClick = nullptr;
-            value.SetColor(Rec.RowColor);
+            Color(value, Rec.RowColor);
             if (TSplitter* splitter = Splitter.Get()) {
                 splitter->SetMinSizes(Scaled(80, Rec.Dpi), Scaled(80, Rec.Dpi));
                 splitter->SetWidth(Scaled(1, Rec.Dpi));
-                splitter->SetColor(Rec.LineColor);
+                Color(*splitter, Rec.LineColor);
                 splitter->SetEnabled(Rec.Resizable);
             }
             TLabel& glyph = *GlyphCell;
             glyph.SetWidth(Scaled(kPlainGlyphWidth, Rec.Dpi));
-            glyph.SetColor(Rec.RowColor);
-            glyph.SetFontSpec(CellFont(TFontSpec{}, "Webdings", SYMBOL_CHARSET, 0));
+            Color(glyph, Rec.RowColor);
+            Font(glyph, CellFont(TFontSpec{}, "Webdings", SYMBOL_CHARSET, 0));
             glyph.SetVertAlign(TVertAlign::Top);
-            glyph.SetText(std::string());
+            Text(glyph, std::string());
             glyph.OnClick = nullptr;
             glyph.OnPaint = [this](TControl& sender, TCanvas& canvas) {
                 PaintGlyph(sender, canvas, Rec.Extras.FramedSwatches, Rec.Dpi);

@@ -66,7 +66,11 @@ void TScrollBox::UpdateBar() {
                     static_cast<UINT>(std::max(page, 0)),
                     Position,
                     0};
-    SetScrollInfo(Handle(), SB_VERT, &info, TRUE);
+    // The bar is drawn again only when it changes: a scroll step has set its position already.
+    SCROLLINFO now{sizeof(now), SIF_RANGE | SIF_PAGE | SIF_POS, 0, 0, 0, 0, 0};
+    const bool same = GetScrollInfo(Handle(), SB_VERT, &now) && now.nMin == info.nMin &&
+                      now.nMax == info.nMax && now.nPage == info.nPage && now.nPos == info.nPos;
+    if (!same) SetScrollInfo(Handle(), SB_VERT, &info, TRUE);
     UpdatingBar = false;
 }
 
@@ -76,6 +80,11 @@ void TScrollBox::ScrollTo(int position) {
     if (Handle()) SetScrollPos(Handle(), SB_VERT, position, TRUE);
     if (delta == 0) return;
     Position = position;
+    // Placed content moves in one call with its bits: only the strip that comes into view
+    // paints; the owner then places what must stand elsewhere.
+    if (Placed >= 0 && Handle())
+        ScrollWindowEx(Handle(), 0, delta, nullptr, nullptr, nullptr, nullptr,
+                       SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
     if (Placed < 0) {
         // Unaligned children move with the content; aligned ones follow in the layout.
         TLayoutSuspension suspension(*this);

@@ -401,3 +401,39 @@ TEST_F(PrefDeckFindTest, KeysFromTheWindowsOtherControls) {
         DestroyThroughParent(gone);
     }
 }
+
+// Another program's edit of a section not shown counts at once with the watch on disk, and at
+// the next change of the text without it.
+TEST_F(PrefDeckFindTest, AnEditOnDiskCountsInTheNavigator) {
+    for (bool watch : {true, false}) {
+        MakeFinding([watch](THIPrefDeck& d) { d.WatchFile = watch; });
+        TypeFind("colour");
+        ASSERT_EQ(Titles()[1], "Two (1)");
+        std::vector<std::string> file = ThreeSections();
+        file.insert(file.begin() + 9, "M;More=More colour|2|x");
+        Folder.Write("Test.ini", file);
+        if (watch)
+            EXPECT_TRUE(PumpUntil([this] { return Titles()[1] == "Two (2)"; }, 3000));
+        else
+            TypeFind("colour");
+        EXPECT_EQ(Titles(), (std::vector<std::string>{"One (2)", "Two (2)", "Three (2)"})) << watch;
+        Deck.reset();
+        EditorSlots().EmptyAll();
+    }
+}
+
+// At another DPI the column of the numbers takes its scaled width out of the navigator's.
+TEST_F(PrefDeckFindTest, TheNumbersFollowADpiChange) {
+    THIPrefDeck& deck = MakeFinding([](THIPrefDeck& d) { d.ModernLooks = false; });
+    TListView& navigator = *deck.Navigator.Get();
+    TypeFind("colour");
+    for (int dpi : {144, 96}) {
+        deck.SetDpi(dpi);
+        EXPECT_EQ(navigator.ColumnWidth(1), MulDiv(36, dpi, 96)) << dpi;
+        EXPECT_EQ(navigator.ColumnWidth(0) + navigator.ColumnWidth(1), MulDiv(140, dpi, 96)) << dpi;
+        EXPECT_EQ(Titles()[0], "One (2)");
+    }
+    TypeFind("");
+    EXPECT_EQ(navigator.ColumnWidth(1), 0);
+    EXPECT_EQ(navigator.ColumnWidth(0), 140);
+}
