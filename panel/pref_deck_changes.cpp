@@ -222,7 +222,7 @@ void TDeckChanges::Mark(int index) {
 }
 
 // A conflict shows in the marker cell, left of the name: a glyph, told apart from the name's
-// bold and underline and drawn in the grid line's colour, which high contrast makes the text's.
+// bold and underline and drawn in the attention red, which high contrast makes the text's.
 // It is over once the row holds what the file holds (a revert, an undo, a save).
 void TDeckChanges::MarkConflict(TValueBox& row, int index) {
     if (static_cast<size_t>(index) >= Conflicts.size() || !Conflicts[static_cast<size_t>(index)] ||
@@ -231,7 +231,8 @@ void TDeckChanges::MarkConflict(TValueBox& row, int index) {
     const bool shown = Unsaved(index);
     if (!shown) Conflicts[static_cast<size_t>(index)] = 0;
     const std::string marker = shown ? std::string(kConflictMark) : Deck.RowModel.Marker(index);
-    if (row.Marker() != marker) row.SetMarker(marker);
+    if (row.Marker() != marker)
+        row.SetMarker(marker, shown ? TMarkerTone::Attention : TMarkerTone::Tree);
 }
 
 void TDeckChanges::MarkAll() {

@@ -20,7 +20,8 @@ THIPrefDeck::TDeckLook THIPrefDeck::Look() const {
     TDeckLook look;
     if (!Contrast) {
         look.Row = {ColorToRGB(RowColor), ColorToRGB(GroupColor), ColorToRGB(LineColor),
-                    Font.Color,           GroupFontColor,         std::nullopt};
+                    Font.Color,           GroupFontColor,         std::nullopt,
+                    std::nullopt};
         look.Pane = Color;
         look.Header = HeaderColor;
         look.Help = HelpColor;
@@ -28,7 +29,8 @@ THIPrefDeck::TDeckLook THIPrefDeck::Look() const {
         return look;
     }
     look.Row = {ColorToRGB(clWindow),     ColorToRGB(clBtnFace), ColorToRGB(clWindowText),
-                ColorToRGB(clWindowText), ColorToRGB(clBtnText), ColorToRGB(clWindowText)};
+                ColorToRGB(clWindowText), ColorToRGB(clBtnText), ColorToRGB(clWindowText),
+                ColorToRGB(clWindowText)};
     look.Pane = clBtnFace;
     look.Header = clBtnFace;
     look.HeaderText = clBtnText;

@@ -170,7 +170,7 @@ std::string TValueBox::CellText() const {
 void TValueBox::Realise() {
     if (Built) return;
     BuildWindows();
-    if (!PendingMarker.empty()) SetMarker(std::exchange(PendingMarker, std::string()));
+    if (!PendingMarker.empty()) SetMarker(std::exchange(PendingMarker, std::string()), MarkerTone);
 }
 
 void TValueBox::Unrealise() {
@@ -231,7 +231,8 @@ void TValueBox::RealiseOn(const TRowWindowSet& set) {
             marker->SetWidth(Rec.RowHeight);
             Color(*marker, Rec.RowColor);
             TFontSpec font = CellFont(TFontSpec{}, "Terminal", OEM_CHARSET, Rec.RowHeight);
-            font.Rec.Color = Rec.LineColor;
+            font.Rec.Color =
+                MarkerTone == TMarkerTone::Attention ? AttentionColor : Rec.LineColor;
             Font(*marker, font);
             Text(*marker, std::exchange(PendingMarker, std::string()));
             marker->OnPaint = [this](TControl& sender, TCanvas& canvas) {
@@ -477,12 +478,13 @@ void TValueBox::SetLook(const TRowLook& look) {
     Rec.LineColor = look.Line;
     Rec.GroupColor = look.Group;
     Rec.RowColor = Rec.CurrentColor = Rec.IsGroup ? look.Group : look.Row;
+    AttentionColor = look.Attention.value_or(kAttentionColor);
     const uint32_t text = Rec.IsGroup ? look.GroupText : look.Text;
     if (TPanel* panel = RowPanel.Get()) panel->SetColor(Rec.RowColor);
     if (TLabel* line = GridLine.Get()) line->SetColor(look.Line);
     if (TLabel* marker = MarkerCell.Get()) {
         marker->SetColor(Rec.RowColor);
-        marker->SetFontColor(look.Line);
+        marker->SetFontColor(MarkerTone == TMarkerTone::Attention ? AttentionColor : look.Line);
     }
     if (TSplitter* splitter = Splitter.Get()) splitter->SetColor(look.Line);
     if (TPanel* name = NameCell.Get()) {
@@ -553,9 +555,12 @@ void TValueBox::SetValueText(const std::string& text) {
     if (ValueCell) ValueCell->SetText(text);
 }
 
-void TValueBox::SetMarker(const std::string& text) {
+void TValueBox::SetMarker(const std::string& text, TMarkerTone tone) {
+    MarkerTone = tone;
     if (!Built) PendingMarker = text;
-    if (MarkerCell) MarkerCell->SetText(text);
+    if (!MarkerCell) return;
+    MarkerCell->SetFontColor(tone == TMarkerTone::Attention ? AttentionColor : Rec.LineColor);
+    MarkerCell->SetText(text);
 }
 
 std::string TValueBox::Marker() const {

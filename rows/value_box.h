@@ -124,8 +124,9 @@ public:
     const std::string& ValueText() const { return Held->ValueText; }
     // Sets the record's value text and the value cell's.
     void SetValueText(const std::string& text);
-    // Marker glyph of the group tree (kMarkerMember, ...); empty outside groups.
-    void SetMarker(const std::string& text);
+    // Marker glyph of the group tree (kMarkerMember, ...); empty outside groups. Tone gives a
+    // marker that asks for attention its own colour.
+    void SetMarker(const std::string& text, TMarkerTone tone = TMarkerTone::Tree);
     std::string Marker() const;
     bool IsGroup() const { return Rec.IsGroup; }
     // Paints every part of the row in the look's colours; a group title's name and value cell
@@ -171,6 +172,8 @@ private:
     bool Built = false;
     // A row without windows yet: the marker its cell will show.
     std::string PendingMarker;
+    TMarkerTone MarkerTone = TMarkerTone::Tree;
+    uint32_t AttentionColor = kAttentionColor;
 };
 
 }  // namespace prefdeck

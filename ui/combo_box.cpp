@@ -42,11 +42,11 @@ int TComboBox::Insert(int index, const std::string& item) {
 }
 
 void TComboBox::Delete(int index) {
-    if (Handle()) SendMessageA(Handle(), CB_DELETESTRING, static_cast<WPARAM>(index), 0);
+    if (WindowForCall()) SendMessageA(Handle(), CB_DELETESTRING, static_cast<WPARAM>(index), 0);
 }
 
 void TComboBox::Clear() {
-    if (Handle()) SendMessageA(Handle(), CB_RESETCONTENT, 0, 0);
+    if (WindowForCall()) SendMessageA(Handle(), CB_RESETCONTENT, 0, 0);
 }
 
 int TComboBox::Count() const {
@@ -65,7 +65,7 @@ std::string TComboBox::Item(int index) const {
 }
 
 void TComboBox::SetItemData(int index, intptr_t data) {
-    if (Handle())
+    if (WindowForCall())
         SendMessageA(Handle(), CB_SETITEMDATA, static_cast<WPARAM>(index),
                      static_cast<LPARAM>(data));
 }
@@ -81,7 +81,7 @@ int TComboBox::ItemIndex() const {
 }
 
 void TComboBox::SetItemIndex(int index) {
-    if (Handle()) SendMessageA(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    if (WindowForCall()) SendMessageA(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 int TComboBox::ItemHeight() const {
@@ -89,7 +89,7 @@ int TComboBox::ItemHeight() const {
 }
 
 void TComboBox::SetItemHeight(int pixels) {
-    if (Handle()) SendMessageA(Handle(), CB_SETITEMHEIGHT, 0, pixels);
+    if (WindowForCall()) SendMessageA(Handle(), CB_SETITEMHEIGHT, 0, pixels);
 }
 
 void TComboBox::SetDropDownHeight(int pixels) {
@@ -98,11 +98,11 @@ void TComboBox::SetDropDownHeight(int pixels) {
 }
 
 void TComboBox::ShowDropDown(bool show) {
-    if (Handle()) SendMessageA(Handle(), CB_SHOWDROPDOWN, show ? TRUE : FALSE, 0);
+    if (WindowForCall()) SendMessageA(Handle(), CB_SHOWDROPDOWN, show ? TRUE : FALSE, 0);
 }
 
 void TComboBox::SetDroppedWidth(int pixels) {
-    if (Handle()) SendMessageA(Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(pixels), 0);
+    if (WindowForCall()) SendMessageA(Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(pixels), 0);
 }
 
 int TComboBox::WidestItem() const {

@@ -685,6 +685,11 @@ void TControl::SetText(const std::string& text) {
     if (OnPaint || DoubleBuffered_) Invalidate();
 }
 
+HWND TControl::WindowForCall() const {
+    PD_ASSERT(!Pending_);
+    return Wnd;
+}
+
 void TControl::SetFocus() {
     PD_ASSERT(Wnd);
     if (Wnd) ::SetFocus(Wnd);

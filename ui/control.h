@@ -169,6 +169,10 @@ public:
     bool IsWindowless() const { return Windowless_; }
     // A window kept for the end of the batch it was made in.
     bool WindowPending() const { return Pending_; }
+    // The window for a call that only a window can take (a list's items, a selection, a check
+    // mark): null without one. A control still waiting in a batch has none yet and would lose
+    // the call, which is a contract failure.
+    HWND WindowForCall() const;
     // The window that shows this control: its own, or for a part its nearest windowed ancestor's.
     HWND HostHandle() const;
     // The control's top-left corner in the client coordinates of HostHandle().

@@ -39,7 +39,7 @@ TDateTimePicker::TDateTimePicker(TControl* parent, TPickerFormat format, TPicker
 }
 
 bool TDateTimePicker::SetValue(const TDateTimeRec& value) {
-    if (!Handle()) return false;
+    if (!WindowForCall()) return false;
     SYSTEMTIME time;
     ToSystemTime(value, time);
     return SendMessageA(Handle(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time)) !=

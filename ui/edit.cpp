@@ -24,11 +24,11 @@ void TEdit::SetPasswordChar(char ch) {
 }
 
 void TEdit::SetReadOnly(bool on) {
-    if (Handle()) SendMessageA(Handle(), EM_SETREADONLY, on ? TRUE : FALSE, 0);
+    if (WindowForCall()) SendMessageA(Handle(), EM_SETREADONLY, on ? TRUE : FALSE, 0);
 }
 
 void TEdit::SetMaxLength(int length) {
-    if (Handle()) SendMessageA(Handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
+    if (WindowForCall()) SendMessageA(Handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
 }
 
 int TEdit::SelStart() const {
@@ -50,7 +50,7 @@ int TEdit::SelLength() const {
 }
 
 void TEdit::SetSelection(int start, int end) {
-    if (Handle())
+    if (WindowForCall())
         SendMessageA(Handle(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end));
 }
 

@@ -32,7 +32,7 @@ TListView::TListView(TControl* parent) : TControl(parent) {
 }
 
 int TListView::AddColumn(const std::string& caption, int width, THorzAlign align) {
-    if (!Handle()) return -1;
+    if (!WindowForCall()) return -1;
     LVCOLUMNA column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
     column.fmt = align == THorzAlign::Right    ? LVCFMT_RIGHT
@@ -58,7 +58,7 @@ int TListView::ColumnWidth(int column) const {
 }
 
 void TListView::SetColumnWidth(int column, int width) {
-    if (Handle())
+    if (WindowForCall())
         SendMessageA(Handle(), LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column),
                      MAKELPARAM(width, 0));
 }
@@ -70,13 +70,13 @@ void TListView::SetHeaderVisible(bool visible) {
 }
 
 void TListView::SetFullRowSelect(bool on) {
-    if (Handle())
+    if (WindowForCall())
         SendMessageA(Handle(), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT,
                      on ? LVS_EX_FULLROWSELECT : 0);
 }
 
 int TListView::AddItem(const std::string& text, int image) {
-    if (!Handle()) return -1;
+    if (!WindowForCall()) return -1;
     LVITEMA item{};
     item.mask = LVIF_TEXT | (image >= 0 ? LVIF_IMAGE : 0);
     item.iItem = Count();
@@ -91,11 +91,11 @@ int TListView::Count() const {
 }
 
 void TListView::Clear() {
-    if (Handle()) SendMessageA(Handle(), LVM_DELETEALLITEMS, 0, 0);
+    if (WindowForCall()) SendMessageA(Handle(), LVM_DELETEALLITEMS, 0, 0);
 }
 
 void TListView::DeleteItem(int index) {
-    if (Handle()) SendMessageA(Handle(), LVM_DELETEITEM, static_cast<WPARAM>(index), 0);
+    if (WindowForCall()) SendMessageA(Handle(), LVM_DELETEITEM, static_cast<WPARAM>(index), 0);
 }
 
 std::string TListView::ItemText(int item, int subItem) const {
@@ -111,7 +111,7 @@ std::string TListView::ItemText(int item, int subItem) const {
 }
 
 void TListView::SetItemText(int item, int subItem, const std::string& text) {
-    if (!Handle()) return;
+    if (!WindowForCall()) return;
     LVITEMA lv{};
     lv.iSubItem = subItem;
     lv.pszText = const_cast<char*>(text.c_str());
@@ -129,7 +129,7 @@ int TListView::ItemImage(int item) const {
 }
 
 void TListView::SetItemImage(int item, int image) {
-    if (!Handle()) return;
+    if (!WindowForCall()) return;
     LVITEMA lv{};
     lv.mask = LVIF_IMAGE;
     lv.iItem = item;
@@ -183,7 +183,7 @@ bool TListView::IsSelected(int item) const {
 }
 
 void TListView::SetSelected(int item) {
-    if (!Handle()) return;
+    if (!WindowForCall()) return;
     LVITEMA lv{};
     lv.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     lv.state = 0;
@@ -218,12 +218,12 @@ void TListView::SetBkColor(uint32_t color) {
 }
 
 void TListView::SetTextBkColor(uint32_t color) {
-    if (Handle())
+    if (WindowForCall())
         SendMessageA(Handle(), LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(ColorToRGB(color)));
 }
 
 void TListView::SetTextColor(uint32_t color) {
-    if (Handle())
+    if (WindowForCall())
         SendMessageA(Handle(), LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(ColorToRGB(color)));
 }
 

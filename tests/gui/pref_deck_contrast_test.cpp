@@ -1,19 +1,19 @@
 // High contrast in the settings panel, read back in pixels: with the system's high contrast mode
 // on, the rows, the current row, group titles, grid lines, the header and the help area are
 // painted in the system colours, colour swatches keep their colour inside a frame, and turning
-// the mode off again brings the panel's own colours back. The mode comes from the system
-// parameter; where the system refuses to set it (Wine), the panel's seam stands in for it.
+// the mode off again brings the panel's own colours back. The mode reaches the panel through its
+// own SystemParametersInfo call, whose import the test answers, and a real settings change.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "tests/gui/pref_deck_fixture.h"
 #include "ui/canvas.h"
-#include "ui/high_contrast.h"
 
 using namespace prefdeck;
 using namespace pref_deck_test;
@@ -51,30 +51,102 @@ TPainted Paint(TControl& control) {
 
 uint32_t Sys(int index) { return GetSysColor(index); }
 
-// Turns the system's high contrast mode on or off and tells the windows, as the system does
-// when a person changes it; the seam stands in where the system keeps the mode to itself.
+// Points one import of a module at another function while it lives: the module's own calls to
+// that system function land there instead.
+class TImportPatch {
+public:
+    TImportPatch(HMODULE module, const char* dll, const char* name, void* replacement) {
+        auto* base = reinterpret_cast<unsigned char*>(module);
+        const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+        const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+        const IMAGE_DATA_DIRECTORY& directory =
+            nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+        if (!directory.VirtualAddress) return;
+        const FARPROC target = GetProcAddress(GetModuleHandleA(dll), name);
+        for (auto* import = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(
+                 base + directory.VirtualAddress);
+             import->Name; ++import) {
+            if (lstrcmpiA(reinterpret_cast<const char*>(base + import->Name), dll) != 0) continue;
+            auto* slot = reinterpret_cast<IMAGE_THUNK_DATA*>(base + import->FirstThunk);
+            const auto* names = import->OriginalFirstThunk
+                                    ? reinterpret_cast<const IMAGE_THUNK_DATA*>(
+                                          base + import->OriginalFirstThunk)
+                                    : nullptr;
+            for (; slot->u1.Function; ++slot, names = names ? names + 1 : nullptr) {
+                const bool named =
+                    names && !IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal) &&
+                    std::strcmp(reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(
+                                    base + names->u1.AddressOfData)->Name,
+                                name) == 0;
+                if (!named && reinterpret_cast<FARPROC>(slot->u1.Function) != target) continue;
+                Slot = reinterpret_cast<ULONG_PTR*>(&slot->u1.Function);
+                Original_ = *Slot;
+                Write(reinterpret_cast<ULONG_PTR>(replacement));
+                return;
+            }
+        }
+    }
+    ~TImportPatch() {
+        if (Slot) Write(Original_);
+    }
+    TImportPatch(const TImportPatch&) = delete;
+    TImportPatch& operator=(const TImportPatch&) = delete;
+    bool Patched() const { return Slot != nullptr; }
+    // The function the import pointed at before.
+    void* Original() const { return reinterpret_cast<void*>(Original_); }
+
+private:
+    void Write(ULONG_PTR value) {
+        DWORD old = 0;
+        VirtualProtect(Slot, sizeof *Slot, PAGE_READWRITE, &old);
+        *Slot = value;
+        VirtualProtect(Slot, sizeof *Slot, old, &old);
+        FlushInstructionCache(GetCurrentProcess(), Slot, sizeof *Slot);
+    }
+    ULONG_PTR* Slot = nullptr;
+    ULONG_PTR Original_ = 0;
+};
+
+// What the system answers for high contrast while a test has it on. Wine keeps the mode off and
+// refuses SPI_SETHIGHCONTRAST, so the test answers the panel's own question for the system.
+bool g_contrastOn = false;
+using TSystemParameters = BOOL(WINAPI*)(UINT, UINT, void*, UINT);
+TSystemParameters g_systemParameters = nullptr;
+
+BOOL WINAPI SystemParametersWithContrast(UINT action, UINT param, void* data, UINT flags) {
+    if (action == SPI_GETHIGHCONTRAST && data) {
+        auto* contrast = static_cast<HIGHCONTRASTA*>(data);
+        if (contrast->cbSize < sizeof *contrast) return FALSE;
+        *contrast = HIGHCONTRASTA{sizeof *contrast, g_contrastOn ? HCF_HIGHCONTRASTON : 0u,
+                                  nullptr};
+        return TRUE;
+    }
+    return g_systemParameters(action, param, data, flags);
+}
+
+// Turns the high contrast mode on or off as the system reports it to the program, and tells
+// the panel's window with the settings change the system sends when a person changes it.
 class THighContrast {
 public:
-    explicit THighContrast(HWND form) : Form(form) {}
+    explicit THighContrast(HWND form)
+        : Form(form),
+          Patch(GetModuleHandleA(nullptr), "user32.dll", "SystemParametersInfoA",
+                reinterpret_cast<void*>(&SystemParametersWithContrast)) {
+        EXPECT_TRUE(Patch.Patched()) << "no import of SystemParametersInfoA to answer";
+        g_systemParameters = reinterpret_cast<TSystemParameters>(Patch.Original());
+    }
     ~THighContrast() {
-        if (SystemSet) Set(false);
-        OverrideHighContrast(std::nullopt);
+        g_contrastOn = false;
+        SendMessageA(Form, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
     }
     void Set(bool on) {
-        HIGHCONTRASTA contrast{};
-        contrast.cbSize = sizeof contrast;
-        SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0);
-        contrast.dwFlags = on ? (contrast.dwFlags | HCF_HIGHCONTRASTON)
-                              : (contrast.dwFlags & ~static_cast<DWORD>(HCF_HIGHCONTRASTON));
-        SystemSet = SystemParametersInfoA(SPI_SETHIGHCONTRAST, sizeof contrast, &contrast,
-                                          SPIF_SENDCHANGE) != FALSE;
-        if (!SystemSet) OverrideHighContrast(on);
+        g_contrastOn = on;
         SendMessageA(Form, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
     }
 
 private:
     HWND Form;
-    bool SystemSet = false;
+    TImportPatch Patch;
 };
 
 // The form as the screen shows it, into a 24-bit BMP file: the picture of the README.
@@ -126,6 +198,9 @@ TEST_F(PrefDeckContrast, SystemColoursWhileOn) {
     THIPrefDeck& deck = MakeColoured();
     deck.ToggleGroup(Row(3));
     Click(*Row(0).NameCell);
+    // A mark that asks for attention (a conflict with the file) is red outside the mode.
+    Row(1).SetMarker("!", TMarkerTone::Attention);
+    ASSERT_TRUE(Paint(*Row(1).MarkerCell).Has(kAttentionColor));
     THighContrast contrast(Form->Handle());
     contrast.Set(true);
 
@@ -143,6 +218,9 @@ TEST_F(PrefDeckContrast, SystemColoursWhileOn) {
     TPainted row = Paint(*Row(1).RowPanel);
     EXPECT_EQ(row.At(row.Width / 2, row.Height - 1), Sys(COLOR_WINDOWTEXT));
     EXPECT_TRUE(Paint(*Row(4).MarkerCell).Has(Sys(COLOR_WINDOWTEXT)));
+    TPainted attention = Paint(*Row(1).MarkerCell);
+    EXPECT_TRUE(attention.Has(Sys(COLOR_WINDOWTEXT)));
+    EXPECT_FALSE(attention.Has(kAttentionColor));
     // A group title in the button colours.
     TPainted title = Paint(*Row(3).NameCell);
     EXPECT_EQ(title.At(title.Width - 2, 1), Sys(COLOR_BTNFACE));

@@ -16,6 +16,8 @@
 #include "panel/pref_deck_changes.h"
 #include "prefdeck/prefdeck.h"
 #include "tests/gui/pref_deck_fixture.h"
+#include "ui/canvas.h"
+#include "ui/colors.h"
 #include "ui/edit.h"
 #include "ui/label.h"
 
@@ -30,6 +32,16 @@ void Type(HWND edit, const std::string& chars) {
 }
 
 bool Bold(const TValueBox& row) { return (row.NameCell->FontSpec().Rec.Style & fsBold) != 0; }
+
+// Whether the control, painted as the screen shows it, has a pixel of Color.
+bool PaintedWith(TControl& control, uint32_t color) {
+    TBitmap bitmap(control.Width(), control.Height());
+    control.PaintTo(bitmap.Dc());
+    for (int y = 0; y < control.Height(); ++y)
+        for (int x = 0; x < control.Width(); ++x)
+            if (bitmap.Pixel(x, y) == color) return true;
+    return false;
+}
 
 std::string HelperPath() {
     char self[MAX_PATH] = {};
@@ -131,6 +143,9 @@ TEST_F(PrefDeckWatchTest, RowsNobodyChangedFollowTheFileAndAChangedRowKeepsItsVa
     EXPECT_TRUE(deck.RowConflict(2));
     EXPECT_TRUE(Bold(Row(2)));
     EXPECT_EQ(Marker(2), kConflictMark);
+    // The mark reads at once: red, not the faint grey of the grid lines.
+    EXPECT_TRUE(PaintedWith(*Row(2).MarkerCell, kAttentionColor));
+    EXPECT_FALSE(PaintedWith(*Row(2).MarkerCell, ColorToRGB(deck.LineColor)));
     EXPECT_EQ(Marker(0), "");
     EXPECT_TRUE(deck.IsChanged());
     EXPECT_EQ(Names, (std::vector<std::string>{"W", "H"}));
@@ -270,4 +285,25 @@ TEST_F(PrefDeckWatchTest, OffWithoutTheExtras) {
     ASSERT_TRUE(library.Create(Form->Handle()));
     EXPECT_TRUE(library.Panel()->WatchFile);
     EXPECT_TRUE(library.Panel()->WatchingFile());
+}
+
+// The library's panel with its navigator watches the section it shows, the sections listed by
+// the file itself or given to it.
+TEST_F(PrefDeckWatchTest, LibraryWithNavigatorWatches) {
+    const std::vector<std::string> list{"Main=Main settings|0|Main", "Other=More|0|Other"};
+    std::vector<std::string> body = IniWith(kRows);
+    for (const std::string& line : IniWith({"X;Extra=Extra|1|1"}, "Other")) body.push_back(line);
+    for (const bool listInFile : {true, false}) {
+        std::vector<std::string> file = body;
+        if (listInFile) file.insert(file.begin(), {"[SectionList]", list[0], list[1]});
+        TPrefDeck library;
+        library.SetFile(Folder.Write(listInFile ? "Listed.ini" : "Given.ini", file));
+        if (!listInFile) library.SetSections(list[0] + "\r\n" + list[1]);
+        ASSERT_TRUE(library.Create(Form->Handle()));
+        PumpFor(100);
+        const THIPrefDeck& deck = *library.Panel();
+        EXPECT_EQ(deck.Section, "Main") << listInFile;
+        EXPECT_EQ(deck.Model().RowCount(), 4) << listInFile;
+        EXPECT_TRUE(deck.WatchingFile()) << listInFile;
+    }
 }
