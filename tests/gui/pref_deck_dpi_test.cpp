@@ -472,3 +472,29 @@ TEST_F(PrefDeckDpiTest, TheGroupTreeLinesScale) {
         EXPECT_EQ(down, Scaled(1, now));
     }
 }
+
+// Rows of a large section that take their windows only when scrolled to after a DPI change,
+// and those that give theirs back and take them again on the way back, have the row height
+// and the fonts of the new DPI.
+TEST_F(PrefDeckDpiTest, RowsRealisedAfterADpiChangeTakeItsFonts) {
+    THIPrefDeck& deck = MakeDeck(PlainRows(3000));
+    const int now = 2 * deck.Dpi();
+    ASSERT_FALSE(Row(2500).Realised());
+    deck.SetDpi(now);
+    for (const size_t shown : {2500u, 0u}) {
+        SCOPED_TRACE(shown);
+        deck.ScrollTo(deck.Model().RowY(static_cast<int>(shown)));
+        ASSERT_TRUE(Row(shown).RowPanel.Alive());
+        int checked = 0;
+        for (const auto& row : Rows()) {
+            if (!row->RowPanel.Alive()) continue;
+            SCOPED_TRACE(row->Record().Prop.Name);
+            EXPECT_EQ(row->RowPanel->Height(), Scaled(20, now));
+            EXPECT_EQ(FontHeightOf(*row->NameCell), -MulDiv(8, now, 72));
+            EXPECT_EQ(FontHeightOf(*row->ValueCell), -MulDiv(8, now, 72));
+            EXPECT_EQ(row->MarkerCell->FontSpec().PixelHeight, Scaled(20, now));
+            ++checked;
+        }
+        EXPECT_GT(checked, 0);
+    }
+}
