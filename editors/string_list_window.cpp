@@ -41,18 +41,18 @@ TStringListWindow::TStringListWindow(const TFontSpec& font, const std::string& t
     if (buttons == TListButtons::OkCancel) {
         TPanel& bar = form.Add<TPanel>(TEdge::None);
         bar.SetAlign(TAlign::Bottom);
-        bar.SetHeight(kButtonBarHeight);
-        bar.SetMargins(TMargins{0, 8, 0, 0});
+        bar.SetHeight(Scaled(kButtonBarHeight, dpi));
+        bar.SetMargins(TMargins{0, Scaled(8, dpi), 0, 0});
         bar.SetExStyle(bar.ExStyle() | WS_EX_CONTROLPARENT);
         TButton& cancel = bar.Add<TButton>(cancelText);
         Cancel = cancel;
         cancel.SetAlign(TAlign::Right);
-        cancel.SetWidth(kButtonWidth);
+        cancel.SetWidth(Scaled(kButtonWidth, dpi));
         cancel.OnClick = [this](TControl&) { Request(OnCancelRequest); };
         TButton& ok = bar.Add<TButton>(okText);
         Ok = ok;
         ok.SetAlign(TAlign::Right);
-        ok.SetWidth(kButtonWidth);
+        ok.SetWidth(Scaled(kButtonWidth, dpi));
         ok.OnClick = [this](TControl&) { Request(OnCloseRequest); };
     }
 

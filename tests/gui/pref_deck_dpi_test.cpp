@@ -15,7 +15,9 @@
 #include "editors/font_edit.h"
 #include "editors/list_edit.h"
 #include "editors/number_edit.h"
+#include "editors/string_list_window.h"
 #include "rows/row_glyph.h"
+#include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/colors.h"
 #include "ui/dpi.h"
@@ -249,6 +251,23 @@ TEST_F(PrefDeckDpiTest, TheEditorsFiguresAreScaled) {
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->EditorPanel()->Margins().Top, -px(2));
     EXPECT_EQ(font->FaceList()->Top(), -px(2));
+}
+
+// The list window stands on the screen, not in the panel: its figures follow the screen's DPI.
+TEST_F(PrefDeckDpiTest, TheListWindowsButtonsAreScaled) {
+    const int dpi = WindowDpi(nullptr);
+    TStringListWindow window(TFontSpec{}, "List", TListButtons::OkCancel);
+    TButton& ok = *window.OkButton();
+    TButton& cancel = *window.CancelButton();
+    EXPECT_EQ(window.Window()->Width(), Scaled(400, dpi));
+    EXPECT_EQ(ok.Parent()->Height(), Scaled(32, dpi));
+    EXPECT_EQ(ok.Parent()->Margins().Top, Scaled(8, dpi));
+    for (TButton* button : {&ok, &cancel}) {
+        EXPECT_EQ(button->Width(), Scaled(80, dpi));
+        const SIZE extent = TextExtent(*button, button->Text());
+        EXPECT_LT(extent.cx, button->ClientRect().Width()) << button->Text();
+        ExpectTextFits(*button, button->Text(), "list window button");
+    }
 }
 
 // A closed colour pop-up built at one DPI is built again at the row's new DPI when it opens.
