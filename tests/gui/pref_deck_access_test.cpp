@@ -16,6 +16,7 @@
 #include "rows/scramble.h"
 #include "tests/gui/accessible_walk.h"
 #include "tests/gui/pref_deck_fixture.h"
+#include "tests/gui/key_input.h"
 #include "ui/edit.h"
 #include "ui/list_view.h"
 
@@ -330,13 +331,6 @@ public:
 private:
     HWINEVENTHOOK Hook = nullptr;
 };
-
-void Key(HWND target, int vk) {
-    SendMessageA(target, WM_KEYDOWN, static_cast<WPARAM>(vk), 1);
-    HWND focus = GetFocus();
-    if (!IsWindow(focus)) focus = target;
-    SendMessageA(focus, WM_KEYUP, static_cast<WPARAM>(vk), static_cast<LPARAM>(0xC0000001));
-}
 
 using TEvents = std::vector<std::pair<DWORD, LONG>>;
 

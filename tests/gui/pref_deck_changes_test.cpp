@@ -19,6 +19,7 @@
 #include "rows/row_glyph.h"
 #include "rows/scramble.h"
 #include "tests/gui/pref_deck_fixture.h"
+#include "tests/gui/key_input.h"
 #include "ui/canvas.h"
 #include "ui/clipboard.h"
 #include "ui/edit.h"
@@ -29,37 +30,6 @@ using namespace prefdeck;
 using namespace pref_deck_test;
 
 namespace {
-
-// Keys held down for the thread while the guard lives, as GetKeyState sees them.
-class TKeysHeld {
-public:
-    TKeysHeld(std::initializer_list<int> keys) {
-        GetKeyboardState(Saved);
-        BYTE state[256];
-        std::memcpy(state, Saved, sizeof state);
-        for (int key : keys)
-            state[key] |= 0x80;
-        SetKeyboardState(state);
-    }
-    ~TKeysHeld() { SetKeyboardState(Saved); }
-    TKeysHeld(const TKeysHeld&) = delete;
-    TKeysHeld& operator=(const TKeysHeld&) = delete;
-
-private:
-    BYTE Saved[256]{};
-};
-
-void Key(HWND target, int vk) {
-    SendMessageA(target, WM_KEYDOWN, static_cast<WPARAM>(vk), 1);
-    HWND focus = GetFocus();
-    if (!IsWindow(focus)) focus = target;
-    SendMessageA(focus, WM_KEYUP, static_cast<WPARAM>(vk), static_cast<LPARAM>(0xC0000001));
-}
-
-void Type(HWND edit, const std::string& chars) {
-    for (char ch : chars)
-        SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(ch), 1);
-}
 
 void RightClick(const TControl& cell) {
     SendMessageA(cell.Handle(), WM_RBUTTONDOWN, MK_RBUTTON, Point(4, 4));

@@ -15,6 +15,7 @@
 #include "runtime/application.h"
 #include "tests/gui/accessible_walk.h"
 #include "tests/gui/pref_deck_fixture.h"
+#include "tests/gui/key_input.h"
 #include "ui/edit.h"
 #include "ui/list_view.h"
 
@@ -23,37 +24,6 @@ using namespace pref_deck_test;
 using namespace access_test;
 
 namespace {
-
-// Keys held down for the thread while the guard lives, as GetKeyState sees them.
-class TKeysHeld {
-public:
-    TKeysHeld(std::initializer_list<int> keys) {
-        GetKeyboardState(Saved);
-        BYTE state[256];
-        std::memcpy(state, Saved, sizeof state);
-        for (int key : keys)
-            state[key] |= 0x80;
-        SetKeyboardState(state);
-    }
-    ~TKeysHeld() { SetKeyboardState(Saved); }
-    TKeysHeld(const TKeysHeld&) = delete;
-    TKeysHeld& operator=(const TKeysHeld&) = delete;
-
-private:
-    BYTE Saved[256]{};
-};
-
-void Key(HWND target, int vk) {
-    SendMessageA(target, WM_KEYDOWN, static_cast<WPARAM>(vk), 1);
-    HWND focus = GetFocus();
-    if (!IsWindow(focus)) focus = target;
-    SendMessageA(focus, WM_KEYUP, static_cast<WPARAM>(vk), static_cast<LPARAM>(0xC0000001));
-}
-
-void Type(HWND edit, const std::string& chars) {
-    for (char ch : chars)
-        SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(ch), 1);
-}
 
 const std::string kSecret = "colour secret";
 

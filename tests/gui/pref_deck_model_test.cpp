@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/gui/pref_deck_fixture.h"
+#include "tests/gui/key_input.h"
 #include "ui/edit.h"
 
 using namespace prefdeck;
@@ -34,14 +35,6 @@ std::vector<std::string> Settings() {
     const std::vector<std::string> more = PlainRows(12);
     lines.insert(lines.end(), more.begin(), more.end());
     return lines;
-}
-
-// A key press as the system delivers it: the release goes to whatever has the focus by then.
-void Key(HWND target, int vk) {
-    SendMessageA(target, WM_KEYDOWN, static_cast<WPARAM>(vk), 1);
-    HWND focus = GetFocus();
-    if (!IsWindow(focus)) focus = target;
-    SendMessageA(focus, WM_KEYUP, static_cast<WPARAM>(vk), static_cast<LPARAM>(0xC0000001));
 }
 
 class PrefDeckModelTest : public PrefDeckTest {

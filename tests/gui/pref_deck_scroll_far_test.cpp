@@ -11,6 +11,7 @@
 
 #include "editors/number_edit.h"
 #include "tests/gui/pref_deck_fixture.h"
+#include "tests/gui/key_input.h"
 #include "ui/edit.h"
 #include "ui/font_rec.h"
 #include "ui/label.h"
@@ -41,19 +42,6 @@ std::vector<std::string> LargeSection() {
         }
     }
     return lines;
-}
-
-// A key press as the system delivers it: the release goes to whatever has the focus by then.
-void Key(HWND target, int vk) {
-    SendMessageA(target, WM_KEYDOWN, static_cast<WPARAM>(vk), 1);
-    HWND focus = GetFocus();
-    if (!IsWindow(focus)) focus = target;
-    SendMessageA(focus, WM_KEYUP, static_cast<WPARAM>(vk), static_cast<LPARAM>(0xC0000001));
-}
-
-void Type(HWND edit, const std::string& chars) {
-    for (char ch : chars)
-        SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(ch), 1);
 }
 
 bool Bold(const TValueBox& row) { return (row.NameCell->FontSpec().Rec.Style & fsBold) != 0; }

@@ -16,6 +16,7 @@
 #include "panel/pref_deck_changes.h"
 #include "prefdeck/prefdeck.h"
 #include "tests/gui/pref_deck_fixture.h"
+#include "tests/gui/key_input.h"
 #include "ui/canvas.h"
 #include "ui/colors.h"
 #include "ui/edit.h"
@@ -25,11 +26,6 @@ using namespace prefdeck;
 using namespace pref_deck_test;
 
 namespace {
-
-void Type(HWND edit, const std::string& chars) {
-    for (char ch : chars)
-        SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(ch), 1);
-}
 
 bool Bold(const TValueBox& row) { return (row.NameCell->FontSpec().Rec.Style & fsBold) != 0; }
 
