@@ -127,7 +127,8 @@ void Color(TControl& cell, uint32_t color) {
     if (cell.Color() != color) cell.SetColor(color);
 }
 
-// The cell keeps its own DPI whatever the spec says.
+// Only the font record and pixel height count: the cell keeps its own DPI, whichever DPI the
+// given font was made for.
 void Font(TControl& cell, const TFontSpec& font) {
     const TFontSpec& now = cell.FontSpec();
     if (!(now.Rec == font.Rec) || now.PixelHeight != font.PixelHeight) cell.SetFontSpec(font);

@@ -3,6 +3,16 @@
 # prefix of the project's own inside build/, a display (Xvfb when there is none) and a warm
 # wineserver. pd_wine_stop ends what pd_wine_start started.
 
+# Wine's own fonts (MS Sans Serif, Tahoma, Webdings, Wingdings, ...) must sit in the prefix's
+# font folder to be found by name.
+pd_wine_fonts() {
+    local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+    if [ -d /usr/share/wine/fonts ] && [ ! -f "$fonts/webdings.ttf" ]; then
+        mkdir -p "$fonts"
+        cp -n /usr/share/wine/fonts/* "$fonts/"
+    fi
+}
+
 # pd_wine_start ROOT [managed]
 pd_wine_start() {
     local root=$1
@@ -39,13 +49,7 @@ pd_wine_start() {
         "$PD_WINE" wineboot -u >/dev/null 2>&1 || true
         "$PD_WINESERVER" -w
     fi
-    # Wine's own fonts (MS Sans Serif, Tahoma, Webdings, Wingdings, ...) must sit in the
-    # prefix's font folder to be found by name.
-    local fonts="$WINEPREFIX/drive_c/windows/Fonts"
-    if [ -d /usr/share/wine/fonts ] && [ ! -f "$fonts/webdings.ttf" ]; then
-        mkdir -p "$fonts"
-        cp -n /usr/share/wine/fonts/* "$fonts/"
-    fi
+    pd_wine_fonts
     "$PD_WINESERVER" -p
     # Tests run without a window manager, where Wine waits about 2 s for every shown top-level
     # window to be withdrawn when it is hidden or destroyed; unmanaged windows go at once. On a
@@ -74,11 +78,7 @@ pd_wine_dpi() {
         "$PD_WINE" wineboot -i >/dev/null 2>&1 || true
         "$PD_WINESERVER" -w
     fi
-    local fonts="$WINEPREFIX/drive_c/windows/Fonts"
-    if [ -d /usr/share/wine/fonts ] && [ ! -f "$fonts/webdings.ttf" ]; then
-        mkdir -p "$fonts"
-        cp -n /usr/share/wine/fonts/* "$fonts/"
-    fi
+    pd_wine_fonts
     "$PD_WINESERVER" -p
     "$PD_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 || true
     "$PD_WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1 || true
