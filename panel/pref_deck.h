@@ -242,6 +242,8 @@ public:
     TValueBox& Row(int index) const;
     // Every row of the section as Row gives it, in model order.
     TRowList RowList() const { return TRowList(*this); }
+    // How many rows have an object now.
+    int RowObjectCount() const { return static_cast<int>(MadeRows.size()); }
     const TStrList& SectionLines() const { return Lines; }
     const TStrList& Keys() const { return Sections.Keys(); }
     const TStrList& Helps() const { return Sections.Helps(); }
