@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -92,23 +93,33 @@ protected:
 
 }  // namespace
 
+// A load makes the windows of the rows in view, the rest of the band once the message loop runs.
 // No window of the new rows is moved or restyled after it is made (only the rows area is shown);
 // the old area goes first, its windows with it: one call destroys the lot.
 TEST_F(PrefDeckBudgetTest, LoadMakesEachWindowOnceAndDestroysTheOldAreaInOneCall) {
     THIPrefDeck& deck = MakeDeck(SectionWithGroup(12));
     const HWND oldArea = deck.RowsArea.Get()->Handle();
+    const size_t inView = static_cast<size_t>(deck.RowsArea.Get()->ClientRect().Height() + 19) / 20;
+    ASSERT_LT(inView, 12u);
+    EXPECT_EQ(WindowsIn(oldArea).size(), 1 + inView * 4);
+    PumpMessages();
     const std::set<HWND> old = WindowsIn(oldArea);
     // The members of the folded group have no windows yet.
     ASSERT_EQ(old.size(), 1u + 12 * 4 + 1 + 3);
 
     std::vector<TMessageLog::TEntry> entries;
+    std::set<HWND> atLoad;
     {
         TMessageLog log;
         Reload();
+        atLoad = WindowsIn(deck.RowsArea.Get()->Handle());
+        PumpMessages();
         entries = log.Entries;
     }
     const HWND newArea = deck.RowsArea.Get()->Handle();
     const std::set<HWND> made = WindowsIn(newArea);
+    EXPECT_EQ(atLoad.size(), 1 + inView * 4);
+    EXPECT_TRUE(std::includes(made.begin(), made.end(), atLoad.begin(), atLoad.end()));
     EXPECT_EQ(made.size(), old.size());
     EXPECT_EQ(Rows().size(), 15u);
 

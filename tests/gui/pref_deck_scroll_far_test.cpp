@@ -57,6 +57,8 @@ protected:
         });
         EXPECT_EQ(static_cast<int>(Rows().size()), kRows);
         EXPECT_FALSE(deck.IsSectionRefused());
+        // The rows below the view, clicked by some tests, come once the message loop runs.
+        PumpMessages();
         for (int i = 0; i < deck.Model().RowCount(); ++i)
             Shown.push_back(deck.Model().Row(i).ValueText);
         return deck;
