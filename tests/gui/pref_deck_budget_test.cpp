@@ -179,6 +179,44 @@ TEST_F(PrefDeckBudgetTest, SectionOverTheBudgetIsRefusedAndNotSaved) {
     EXPECT_TRUE(Script.AllAnswered());
 }
 
+// The load's budget is what it makes, the rows in view; margins that would not fit stay unbuilt
+// without a word, and the section scrolls, saves and loads again as ever.
+TEST_F(PrefDeckBudgetTest, TheLoadIsCountedByItsViewAndMarginsOverTheBudgetAreLeftOut) {
+    THIPrefDeck& deck = MakeDeck(PlainRows(200));
+    PumpMessages();
+    const HWND area = deck.RowsArea.Get()->Handle();
+    const int band = static_cast<int>(WindowsIn(area).size());
+    const int view = 1 + (deck.RowsArea.Get()->ClientRect().Height() + 19) / 20 * 4;
+    ASSERT_GT(band, view + 8);
+    // Room for the load's rows in view and two windows more, not for the margins.
+    deck.WindowBudget = CountThreadWindows() - band + view + 2;
+    Reload();
+    ASSERT_FALSE(deck.IsSectionRefused());
+    EXPECT_EQ(static_cast<int>(WindowsIn(deck.RowsArea.Get()->Handle()).size()), view);
+    PumpMessages();
+    EXPECT_FALSE(deck.IsSectionRefused());
+    EXPECT_EQ(static_cast<int>(WindowsIn(deck.RowsArea.Get()->Handle()).size()), view);
+    EXPECT_TRUE(Boxes().empty());
+
+    SendMessageA(deck.RowsArea.Get()->Handle(), WM_VSCROLL, SB_PAGEDOWN, 0);
+    const int position = deck.ScrollPos();
+    ASSERT_GT(position, 0);
+    const size_t first = static_cast<size_t>(position / 20);
+    ASSERT_TRUE(Row(first).RowPanel.Alive());
+    EXPECT_EQ(Row(first).RowPanel->Top(), static_cast<int>(first) * 20 - position);
+    EXPECT_FALSE(Row(0).Realised());
+    Click(*Row(first).NameCell);
+    EXPECT_EQ(deck.Current(), &Row(first));
+    TData none;
+    deck.doSave.Call(none);
+    EXPECT_TRUE(Boxes().empty());
+
+    deck.WindowBudget = kDefaultWindowBudget;
+    Reload();
+    PumpMessages();
+    EXPECT_EQ(static_cast<int>(WindowsIn(deck.RowsArea.Get()->Handle()).size()), band);
+}
+
 TEST_F(PrefDeckBudgetTest, SectionOverTheBudgetAtStartUpIsRefused) {
     Script.Queue(TDialogAnswer::Press(IDOK));
     THIPrefDeck& deck = MakeDeck(PlainRows(30), [](THIPrefDeck& d) { d.WindowBudget = 50; });
