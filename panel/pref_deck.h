@@ -399,6 +399,8 @@ private:
     // The windows the next pass would make for the band as it stands now.
     int WindowsToRealise() const;
     void ReleaseRow(TValueBox& row, TScrollBox& area, size_t spareLimit);
+    // The windows no row took in a pass go out of sight.
+    void HideSpareRows();
     // Destroys the windows rows gave up (their sizes are for another DPI).
     void DropSpareRows();
 
