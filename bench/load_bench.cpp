@@ -112,8 +112,8 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 int PropertyRows(const THIPrefDeck& panel) {
     int n = 0;
-    for (const auto& row : panel.RowList())
-        n += row->IsGroup() ? 0 : 1;
+    for (int i = 0; i < panel.Model().RowCount(); ++i)
+        n += panel.Model().Row(i).IsGroup ? 0 : 1;
     return n;
 }
 

@@ -30,6 +30,7 @@ THIPrefDeck::~THIPrefDeck() {
     DestroyControl();
     CurrentRow = nullptr;
     Rows.clear();
+    MadeRows.clear();
 }
 
 void THIPrefDeck::Init() {
@@ -39,6 +40,7 @@ void THIPrefDeck::Init() {
 
     Lines.Clear();
     Rows.clear();
+    MadeRows.clear();
 
     TPanel& frame = CreateControl<TPanel>(TEdge::Sunken);
     THIWin::Init();

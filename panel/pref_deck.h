@@ -32,6 +32,7 @@
 #include "panel/pref_deck_tips.h"
 #include "panel/pref_deck_watch.h"
 #include "panel/row_band.h"
+#include "panel/row_list.h"
 #include "panel/row_plan.h"
 #include "panel/save_lines.h"
 #include "panel/section_model.h"
@@ -236,7 +237,13 @@ public:
     // that failed, a device): the panel shows no rows of it and never saves over it.
     bool IsFileReadable() const { return !FileUnreadable; }
     TValueBox* Current() const { return CurrentRow; }
-    const std::vector<std::unique_ptr<TValueBox>>& RowList() const { return Rows; }
+    // Row i of the model as an object: made from the model's record on its first use, it lives
+    // until the rows are built again, so a pointer to it holds that long.
+    TValueBox& Row(int index) const;
+    // Every row of the section as Row gives it, in model order.
+    TRowList RowList() const { return TRowList(*this); }
+    // How many rows have an object now.
+    int RowObjectCount() const { return static_cast<int>(MadeRows.size()); }
     const TStrList& SectionLines() const { return Lines; }
     const TStrList& Keys() const { return Sections.Keys(); }
     const TStrList& Helps() const { return Sections.Helps(); }
@@ -373,8 +380,10 @@ private:
     // Asks whether to save a changed section; Yes saves. Clears the changed flag, except when
     // the save failed: then false, and the section must stay.
     bool SavePrompt();
-    // Takes the written form of every row as what the file holds for it (after a build).
-    void RememberSavedForms();
+    // The written form of the row as its record holds it now.
+    std::string RecordForm(int index) const;
+    // The written form of the row as the file holds it: as saved, or else as its line was read.
+    std::string SavedForm(int index) const;
 
     // pref_deck_keys.cpp
     // Whether the keyboard focus is the panel's to move: nowhere, gone, or inside the panel.
@@ -383,8 +392,9 @@ private:
     void FocusWhenShown(TControl& control);
 
     // pref_deck_model.cpp
-    // The rows a key can reach, in order: shown by the filter and not folded away.
-    std::vector<TValueBox*> ReachableRows() const;
+    // The object of row i when it has one; no object is made.
+    TValueBox* RowObject(int index) const;
+    bool IsRealised(int index) const;
     // An editor wrote the row's record and its cells, and is about to report the value.
     void RowValueReported(int index);
 
@@ -434,8 +444,11 @@ private:
     void DropSectionsAccessible();
     // NotifyWinEvent for a row of the rows area, or for the area itself (null).
     void NotifyAccess(DWORD event, const TValueBox* row) const;
-    // The row an editor reports a value of: the current row, or else the first with the key.
-    TValueBox* ReportingRow(const std::string& key) const;
+    // The same by model row; -1 for the area.
+    void NotifyAccessAt(DWORD event, int index) const;
+    // The row an editor reports a value of: the current row, or else the first with the key;
+    // kNoRow when none has it.
+    int ReportingRow(const std::string& key) const;
     // The boxes, lists and pickers of the row's editor tell assistive tools the row's caption
     // as their name; a control is named once and keeps it while the editor moves between rows.
     void NameEditorWindows(TValueBox& row);
@@ -452,7 +465,13 @@ private:
     TStrList Lines;
     // Before the rows: each row refers to its record in the model.
     TSectionModel RowModel;
-    std::vector<std::unique_ptr<TValueBox>> Rows;
+    // The row objects, by model row: null for a row none was asked for yet. Objects are a cache
+    // of the model and the set-up, made by the const accessors too.
+    mutable std::vector<std::unique_ptr<TValueBox>> Rows;
+    // The rows that have an object, in the order they got it.
+    mutable std::vector<int> MadeRows;
+    // What every row object of the build is set up with; Row fills in the row's own part.
+    TValRec RowSetUp;
     // The container of each group of the model, by group index, while the group has windows,
     // and the strip of the content it covers then.
     std::vector<TControlRef<TPanel>> GroupContainers;

@@ -17,9 +17,7 @@
 
 namespace prefdeck {
 
-int TDeckRowSource::RowCount() const {
-    return std::min(Deck.RowModel.RowCount(), static_cast<int>(Deck.Rows.size()));
-}
+int TDeckRowSource::RowCount() const { return Deck.RowModel.RowCount(); }
 
 int TDeckRowSource::RowGroup(int index) const {
     const TModelRow& row = Deck.RowModel.Row(index);
@@ -61,13 +59,13 @@ int TDeckRowSource::CurrentRow() const {
 }
 
 void TDeckRowSource::MakeCurrent(int index) {
-    TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
+    TValueBox& row = Deck.Row(index);
     Deck.MakeCurrent(row);
     if (Deck.HasRow(row)) Deck.Keyboard.ScrollIntoView(row);
 }
 
 void TDeckRowSource::DefaultAction(int index) {
-    TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
+    TValueBox& row = Deck.Row(index);
     if (row.IsGroup()) {
         Deck.GroupClick(row);
         return;
@@ -151,10 +149,14 @@ void THIPrefDeck::DropSectionsAccessible() {
 }
 
 void THIPrefDeck::NotifyAccess(DWORD event, const TValueBox* row) const {
-    const TScrollBox* area = RowsArea.Get();
-    if (!area || !area->HasWindow()) return;
     const int index = row ? RowIndex(*row) : -1;
     if (row && index == TSectionModel::kNoRow) return;
+    NotifyAccessAt(event, index);
+}
+
+void THIPrefDeck::NotifyAccessAt(DWORD event, int index) const {
+    const TScrollBox* area = RowsArea.Get();
+    if (!area || !area->HasWindow()) return;
     TAccessibleRows::Notify(area->Handle(), event, index);
 }
 
@@ -203,11 +205,11 @@ void THIPrefDeck::NameEditorWindows(TValueBox& row) {
     }
 }
 
-TValueBox* THIPrefDeck::ReportingRow(const std::string& key) const {
-    if (CurrentRow && CurrentRow->Record().Prop.Name == key) return CurrentRow;
-    for (const auto& row : Rows)
-        if (row->Record().Prop.Name == key) return row.get();
-    return nullptr;
+int THIPrefDeck::ReportingRow(const std::string& key) const {
+    if (CurrentRow && CurrentRow->Record().Prop.Name == key) return RowIndex(*CurrentRow);
+    for (int i = 0; i < RowModel.RowCount(); ++i)
+        if (RowModel.Row(i).Prop.Name == key) return i;
+    return TSectionModel::kNoRow;
 }
 
 }  // namespace prefdeck

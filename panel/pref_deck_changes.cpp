@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,19 +67,13 @@ bool SameValue(const TPropLine& a, const TPropLine& b) {
 
 }  // namespace
 
-std::string TDeckChanges::WrittenForm(int index) const {
-    const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
-    return Deck.Rows[static_cast<size_t>(index)]->WrittenLine(mode);
-}
+std::string TDeckChanges::WrittenForm(int index) const { return Deck.RecordForm(index); }
 
 void TDeckChanges::RowsBuilt() {
     ++Builds;
     Edits.Clear();
     Forms.clear();
-    Forms.reserve(Deck.Rows.size());
-    for (size_t i = 0; i < Deck.Rows.size(); ++i)
-        Forms.push_back(Deck.SavedForms.Form(i));
-    Conflicts.assign(Forms.size(), 0);
+    Conflicts.assign(static_cast<size_t>(Deck.RowModel.RowCount()), 0);
     ReadDefaults();
     MarkAll();
 }
@@ -87,20 +82,21 @@ void TDeckChanges::RowsBuilt() {
 // a row the file lacks, or one of another type there, has no default.
 void TDeckChanges::ReadDefaults() {
     Defaults.clear();
-    if (Deck.DefaultsFile.empty() || Deck.Rows.empty()) return;
+    const int count = Deck.RowModel.RowCount();
+    if (Deck.DefaultsFile.empty() || count == 0) return;
     const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
     const std::string path = ResolveSettingsPath(Deck.DefaultsFile, ProgramFolder());
     const TStrList lines = TIniFile(path).ReadSection(Deck.LoadedSection);
-    Defaults.assign(Deck.Rows.size(), std::nullopt);
-    for (size_t i = 0; i < Deck.Rows.size(); ++i) {
-        const TValueBox& row = *Deck.Rows[i];
-        if (row.IsGroup()) continue;
-        const std::string key = RowLineKey(Forms[i], mode);
+    Defaults.assign(static_cast<size_t>(count), std::nullopt);
+    for (int i = 0; i < count; ++i) {
+        const TModelRow& row = Deck.RowModel.Row(i);
+        if (row.IsGroup) continue;
+        const std::string key = RowLineKey(Form(i), mode);
         for (const std::string& line : lines.Lines()) {
             if (ClassifyLine(line) != TLineKind::Property || RowLineKey(line, mode) != key)
                 continue;
             TPropLine prop = ParsePropLine(line, mode, Deck.ScrambleKey);
-            if (prop.TypeRead == row.Record().Prop.ValueType) Defaults[i] = std::move(prop);
+            if (prop.TypeRead == row.Prop.ValueType) Defaults[static_cast<size_t>(i)] = std::move(prop);
             break;
         }
     }
@@ -108,10 +104,10 @@ void TDeckChanges::ReadDefaults() {
 
 bool TDeckChanges::NonDefault(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= Defaults.size() ||
-        static_cast<size_t>(index) >= Forms.size() || !Defaults[static_cast<size_t>(index)])
+        index >= Deck.RowModel.RowCount() || !Defaults[static_cast<size_t>(index)])
         return false;
     const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
-    return !SameValue(ParsePropLine(Forms[static_cast<size_t>(index)], mode, Deck.ScrambleKey),
+    return !SameValue(ParsePropLine(Form(index), mode, Deck.ScrambleKey),
                       *Defaults[static_cast<size_t>(index)]);
 }
 
@@ -121,7 +117,7 @@ std::string TDeckChanges::DefaultForm(int index) const {
 
 std::string TDeckChanges::FormWithValue(int index, const TPropLine& value) const {
     const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
-    TPropLine prop = ParsePropLine(Forms[static_cast<size_t>(index)], mode, Deck.ScrambleKey);
+    TPropLine prop = ParsePropLine(Form(index), mode, Deck.ScrambleKey);
     prop.Value = value.Value;
     prop.ChoiceIndex = value.ChoiceIndex;
     prop.FontValue = value.FontValue;
@@ -129,15 +125,19 @@ std::string TDeckChanges::FormWithValue(int index, const TPropLine& value) const
                           Deck.ScrambleKey);
 }
 
-const std::string& TDeckChanges::Form(int index) const {
-    static const std::string none;
-    return index >= 0 && static_cast<size_t>(index) < Forms.size()
-               ? Forms[static_cast<size_t>(index)]
-               : none;
+std::string TDeckChanges::Form(int index) const {
+    if (index < 0 || index >= Deck.RowModel.RowCount()) return {};
+    const auto found = Forms.find(index);
+    return found != Forms.end() ? found->second : WrittenForm(index);
+}
+
+void TDeckChanges::MarkTouched(std::vector<bool>& touched) const {
+    for (const auto& [index, form] : Forms)
+        if (static_cast<size_t>(index) < touched.size()) touched[static_cast<size_t>(index)] = true;
 }
 
 bool TDeckChanges::TakeFromDisk(int index, const std::string& form) {
-    if (index < 0 || static_cast<size_t>(index) >= Forms.size()) return false;
+    if (index < 0 || index >= Deck.RowModel.RowCount()) return false;
     Deck.SavedForms.Saved(static_cast<size_t>(index), form);
     Edits.Forget(index);
     if (Apply(index, form, TRecord::FromDisk)) return true;
@@ -150,7 +150,7 @@ bool TDeckChanges::TakeFromDisk(int index, const std::string& form) {
 }
 
 void TDeckChanges::KeepOverDisk(int index, const std::string& form) {
-    if (index < 0 || static_cast<size_t>(index) >= Forms.size()) return;
+    if (index < 0 || index >= Deck.RowModel.RowCount()) return;
     Deck.SavedForms.Saved(static_cast<size_t>(index), form);
     Conflicts[static_cast<size_t>(index)] = 1;
     if (index < Deck.RowModel.RowCount()) Deck.RowModel.SetChanged(index, Unsaved(index));
@@ -163,23 +163,30 @@ bool TDeckChanges::Conflict(int index) const {
            Conflicts[static_cast<size_t>(index)] && Unsaved(index);
 }
 
+// A row nobody touched holds what the file holds, and is not compared.
 bool TDeckChanges::Unsaved(int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= Forms.size()) return false;
-    return Deck.SavedForms.Changed(static_cast<size_t>(index), Forms[static_cast<size_t>(index)]);
+    if (index < 0 || index >= Deck.RowModel.RowCount()) return false;
+    const auto found = Forms.find(index);
+    const std::string* saved = Deck.SavedForms.Find(static_cast<size_t>(index));
+    if (found == Forms.end() && !saved) return false;
+    const std::string now = found != Forms.end() ? found->second : WrittenForm(index);
+    return (saved ? *saved : Deck.SavedForm(index)) != now;
 }
 
 bool TDeckChanges::AnyUnsaved() const {
-    for (size_t i = 0; i < Forms.size(); ++i)
-        if (Unsaved(static_cast<int>(i))) return true;
+    for (const auto& [index, form] : Forms)
+        if (Unsaved(index)) return true;
+    for (const auto& [index, form] : Deck.SavedForms.All())
+        if (Unsaved(static_cast<int>(index))) return true;
     return false;
 }
 
+// Until its first report a row held what the file holds: that is the form the edit started at.
 void TDeckChanges::Reported(int index) {
-    if (index < 0 || static_cast<size_t>(index) >= Forms.size() ||
-        static_cast<size_t>(index) >= Deck.Rows.size())
-        return;
+    if (index < 0 || index >= Deck.RowModel.RowCount()) return;
     std::string now = WrittenForm(index);
-    std::string& before = Forms[static_cast<size_t>(index)];
+    if (!Forms.contains(index)) Forms.emplace(index, Deck.SavedForm(index));
+    std::string& before = Forms[index];
     if (Deck.UndoEdits) {
         // A check mark takes every click as an edit of its own.
         const TValueTypeInfo* type = Deck.RowModel.Row(index).Type;
@@ -191,24 +198,25 @@ void TDeckChanges::Reported(int index) {
 }
 
 void TDeckChanges::Cancelled(int index) {
-    if (index < 0 || static_cast<size_t>(index) >= Forms.size()) return;
+    if (index < 0 || index >= Deck.RowModel.RowCount()) return;
     Edits.Cancelled(index, EditNumber);
-    Forms[static_cast<size_t>(index)] = WrittenForm(index);
+    Forms[index] = WrittenForm(index);
     Mark(index);
 }
 
 void TDeckChanges::Saved() {
     Edits.Clear();
-    for (size_t i = 0; i < Forms.size() && i < Deck.Rows.size(); ++i)
-        Forms[i] = WrittenForm(static_cast<int>(i));
+    // Every row holds what the file now holds.
+    Forms.clear();
     MarkAll();
 }
 
 void TDeckChanges::RowRealised(const TValueBox& row) { Mark(Deck.RowIndex(row)); }
 
 void TDeckChanges::Mark(int index) {
-    if (index < 0 || static_cast<size_t>(index) >= Deck.Rows.size()) return;
-    TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
+    TValueBox* shown = Deck.RowObject(index);
+    if (!shown) return;
+    TValueBox& row = *shown;
     MarkConflict(row, index);
     if (!Deck.MarkChanges && Defaults.empty()) return;
     TPanel* name = row.NameCell.Get();
@@ -236,23 +244,28 @@ void TDeckChanges::MarkConflict(TValueBox& row, int index) {
 }
 
 void TDeckChanges::MarkAll() {
-    for (size_t i = 0; i < Deck.Rows.size(); ++i)
-        Mark(static_cast<int>(i));
+    // Rows without an object are marked when they get their windows.
+    for (int index : Deck.MadeRows)
+        Mark(index);
 }
 
 std::string TDeckChanges::ChangeList() const {
     const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
     std::string list;
     size_t listed = 0, more = 0;
-    for (size_t i = 0; i < Forms.size() && i < static_cast<size_t>(Deck.RowModel.RowCount()); ++i) {
-        const TModelRow& row = Deck.RowModel.Row(static_cast<int>(i));
-        if (row.IsGroup || !Unsaved(static_cast<int>(i))) continue;
+    std::set<int> touched;
+    for (const auto& [index, form] : Forms) touched.insert(index);
+    for (const auto& [index, form] : Deck.SavedForms.All()) touched.insert(static_cast<int>(index));
+    for (const int i : touched) {
+        if (i >= Deck.RowModel.RowCount()) continue;
+        const TModelRow& row = Deck.RowModel.Row(i);
+        if (row.IsGroup || !Unsaved(i)) continue;
         if (listed == kListedRows) {
             ++more;
             continue;
         }
-        const TPropLine old = ParsePropLine(Deck.SavedForms.Form(i), mode, Deck.ScrambleKey);
-        const TPropLine now = ParsePropLine(Forms[i], mode, Deck.ScrambleKey);
+        const TPropLine old = ParsePropLine(Deck.SavedForm(i), mode, Deck.ScrambleKey);
+        const TPropLine now = ParsePropLine(Form(i), mode, Deck.ScrambleKey);
         if (!list.empty()) list += "\r\n";
         list += row.Prop.Caption + ": " + Shortened(ValueCellText(old)) + " -> " +
                 Shortened(ValueCellText(now));
@@ -265,24 +278,23 @@ std::string TDeckChanges::ChangeList() const {
 // The same path as an editor's commit: the row's record and cells, the editor that may be bound
 // to the row, and then the report.
 bool TDeckChanges::Apply(int index, const std::string& form, TRecord record) {
-    if (index < 0 || static_cast<size_t>(index) >= Deck.Rows.size() ||
-        index >= Deck.RowModel.RowCount() || static_cast<size_t>(index) >= Forms.size())
+    if (index < 0 || index >= Deck.RowModel.RowCount() || Deck.RowModel.Row(index).IsGroup)
         return false;
-    TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
-    if (row.IsGroup()) return false;
-    const std::string before = Forms[static_cast<size_t>(index)];
+    const std::string before = Form(index);
     if (before == form) return false;
+    // The row takes the value as an editor's commit gives it: through its object.
+    TValueBox& row = Deck.Row(index);
     const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
     const TPropLine prop = ParsePropLine(form, mode, Deck.ScrambleKey);
 
     row.ShowValue(prop);
-    Forms[static_cast<size_t>(index)] = WrittenForm(index);
+    Forms[index] = WrittenForm(index);
     if (Deck.RowModel.Row(index).Changed != Unsaved(index)) {
         Deck.RowModel.SetChanged(index, Unsaved(index));
         Deck.NotifyAccess(EVENT_OBJECT_STATECHANGE, &row);
     }
     if ((record == TRecord::Step || record == TRecord::JoinedStep) && Deck.UndoEdits)
-        Edits.Record(index, before, Forms[static_cast<size_t>(index)], ++EditNumber,
+        Edits.Record(index, before, Forms[index], ++EditNumber,
                      record == TRecord::JoinedStep ? TJoin::WithPrevious : TJoin::Alone);
     ++EditNumber;
     Mark(index);
@@ -303,7 +315,7 @@ bool TDeckChanges::Revert(int index) {
     Deck.CommitCurrent();
     // The commit reported an edit, whose receiver may have built the rows anew.
     if (!Unsaved(index)) return false;
-    return Apply(index, Deck.SavedForms.Form(static_cast<size_t>(index)), TRecord::Step);
+    return Apply(index, Deck.SavedForm(index), TRecord::Step);
 }
 
 bool TDeckChanges::ResetRow(int index) {
@@ -317,8 +329,7 @@ bool TDeckChanges::ResetSection() {
     Deck.CommitCurrent();
     const uint64_t builds = Builds;
     bool any = false;
-    for (size_t i = 0; i < Forms.size() && builds == Builds; ++i) {
-        const int index = static_cast<int>(i);
+    for (int index = 0; index < Deck.RowModel.RowCount() && builds == Builds; ++index) {
         if (!NonDefault(index)) continue;
         any |= Apply(index, DefaultForm(index), any ? TRecord::JoinedStep : TRecord::Step);
     }
@@ -347,16 +358,16 @@ bool TDeckChanges::Redo() {
 }
 
 int TDeckChanges::RowOfWindow(HWND window) const {
-    for (size_t i = 0; i < Deck.Rows.size(); ++i) {
-        const TPanel* panel = Deck.Rows[i]->RowPanel.Get();
+    for (int index : Deck.MadeRows) {
+        const TPanel* panel = Deck.Rows[static_cast<size_t>(index)]->RowPanel.Get();
         const HWND own = panel ? panel->Handle() : nullptr;
-        if (own && (own == window || IsChild(own, window))) return static_cast<int>(i);
+        if (own && (own == window || IsChild(own, window))) return index;
     }
     return -1;
 }
 
 POINT TDeckChanges::MenuPointOf(int index) const {
-    const TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
+    const TValueBox& row = Deck.Row(index);
     if (const TPanel* value = row.ValueCell.Get())
         return value->ClientToScreenPoint(POINT{0, Deck.Px(Deck.RowHeight)});
     if (const TScrollBox* area = Deck.RowsArea.Get()) return area->ClientToScreenPoint(POINT{0, 0});
@@ -364,8 +375,7 @@ POINT TDeckChanges::MenuPointOf(int index) const {
 }
 
 void TDeckChanges::OpenMenu(int index, POINT screen) {
-    if (index < 0 || static_cast<size_t>(index) >= Deck.Rows.size()) return;
-    if (Deck.Rows[static_cast<size_t>(index)]->IsGroup()) return;
+    if (index < 0 || index >= Deck.RowModel.RowCount() || Deck.RowModel.Row(index).IsGroup) return;
     // The menu acts on committed values: an edit in progress is reported first.
     const uint64_t built = Builds;
     Deck.CommitCurrent();
@@ -381,8 +391,8 @@ void TDeckChanges::OpenMenu(int index, POINT screen) {
     };
     if (!Defaults.empty()) {
         bool anyNonDefault = false;
-        for (size_t i = 0; i < Forms.size() && !anyNonDefault; ++i)
-            anyNonDefault = NonDefault(static_cast<int>(i));
+        for (int i = 0; i < Deck.RowModel.RowCount() && !anyNonDefault; ++i)
+            anyNonDefault = NonDefault(i);
         items.push_back({kMenuResetRow, NonDefault(index)});
         items.push_back({kMenuResetSection, anyNonDefault});
     }
@@ -410,7 +420,7 @@ bool TDeckChanges::AreaMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) 
         const int index =
             byKey ? Deck.RowIndex(*Deck.CurrentRow) : RowOfWindow(reinterpret_cast<HWND>(wp));
         if (index < 0) return false;
-        TValueBox& row = *Deck.Rows[static_cast<size_t>(index)];
+        TValueBox& row = Deck.Row(index);
         if (row.IsGroup()) return false;
         const uint64_t builds = Builds;
         // As in the property grids: the row clicked becomes current first.

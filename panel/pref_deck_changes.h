@@ -10,6 +10,7 @@
 // section to those values, as an edit that can be undone.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ public:
     void Saved();
     // The row got its windows: its name shows its marks.
     void RowRealised(const TValueBox& row);
+    // Sets the rows whose written form an edit, a revert or the disk has touched since the
+    // build or the last save.
+    void MarkTouched(std::vector<bool>& touched) const;
 
     // The row's written form differs from the one the file holds (the last load or save).
     bool Unsaved(int index) const;
@@ -70,7 +74,7 @@ public:
 
     // ---- the file changed on disk (WatchFile)
     // Row Index's written form now.
-    const std::string& Form(int index) const;
+    std::string Form(int index) const;
     // The row's written form with the value fields of Value (its caption, type and limits stay).
     std::string FormWithValue(int index, const TPropLine& value) const;
     // The file holds Form for the row, which the user has not changed: the row takes it, as what
@@ -108,8 +112,10 @@ private:
     bool AnyUnsaved() const;
 
     THIPrefDeck& Deck;
-    // Each row's written form as it stands now, kept as the edits report.
-    std::vector<std::string> Forms;
+    // The written form as it stands now of the rows an edit, a revert or the disk touched since
+    // the build or the last save, kept as the edits report. Every other row's is its record's,
+    // which is what the file holds for it.
+    std::map<int, std::string> Forms;
     TEditHistory Edits;
     // Each row's line in the defaults file, parsed; nothing for a row it lacks. Empty without a
     // defaults file.

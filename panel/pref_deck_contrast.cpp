@@ -69,8 +69,9 @@ void THIPrefDeck::PaintInLook() {
 
 void THIPrefDeck::PaintRowsInLook() {
     const TDeckLook look = Look();
-    for (const auto& row : Rows)
-        row->SetLook(look.Row);
+    // A row gets the look with its windows.
+    for (int index : MadeRows)
+        if (TValueBox* row = RowObject(index)) row->SetLook(look.Row);
     for (const auto& container : GroupContainers)
         if (TPanel* panel = container.Get()) panel->SetColor(look.Row.Row);
     if (CurrentRow) PaintCurrentName(*CurrentRow, TCurrentLook::Current);

@@ -164,8 +164,8 @@ void TDeckExtras::RowsBuilt() {
 }
 
 void TDeckExtras::AttachGlyphClicks() {
-    for (const auto& row : Deck.Rows)
-        RowRealised(*row);
+    for (int index : Deck.MadeRows)
+        if (TValueBox* row = Deck.RowObject(index)) RowRealised(*row);
 }
 
 void TDeckExtras::RowRealised(TValueBox& row) {
@@ -222,9 +222,9 @@ void TDeckExtras::AreaFocused() {
         Deck.Keyboard.ScrollIntoView(*row);
         return;
     }
-    const std::vector<TValueBox*> rows = Deck.ReachableRows();
+    const std::vector<int>& rows = Deck.RowModel.ReachableOrder();
     if (rows.empty()) return;
-    TValueBox* first = rows.front();
+    TValueBox* first = &Deck.Row(rows.front());
     Deck.MakeCurrent(*first);
     if (!Deck.HasRow(*first)) return;
     Deck.Keyboard.ScrollIntoView(*first);

@@ -203,13 +203,12 @@ bool TDeckFind::StepFrom(TFindDirection direction, TFocusAfter focus) {
 // The hit becomes the current row, seen whole: a filter left from before the edits shows it
 // again, its folded group unfolds.
 void TDeckFind::GoTo(int row) {
-    if (row < 0 || row >= Deck.RowModel.RowCount() || static_cast<size_t>(row) >= Deck.Rows.size())
-        return;
+    if (row < 0 || row >= Deck.RowModel.RowCount()) return;
     if (!Deck.RowModel.Row(row).FilterShown) Deck.Filter.Apply();
     const int group = Deck.RowModel.Row(row).Group;
     if (!Deck.RowModel.Reachable(row) && group >= 0 && !Deck.RowModel.Group(group).Expanded)
-        Deck.ToggleGroup(*Deck.Rows[static_cast<size_t>(Deck.RowModel.Group(group).Title)]);
-    TValueBox& target = *Deck.Rows[static_cast<size_t>(row)];
+        Deck.ToggleGroup(Deck.Row(Deck.RowModel.Group(group).Title));
+    TValueBox& target = Deck.Row(row);
     Deck.MakeCurrent(target);
     if (!Deck.HasRow(target)) return;
     Deck.Keyboard.ScrollIntoView(target);

@@ -141,12 +141,15 @@ void TDeckKeys::EditorKey(int key, bool& handled) {
 }
 
 void TDeckKeys::MoveCurrent(int key) {
-    const std::vector<TValueBox*> rows = Deck.ReachableRows();
+    const std::vector<int>& rows = Deck.RowModel.ReachableOrder();
     TScrollBox* area = Deck.RowsArea.Get();
     if (rows.empty() || !area) return;
     const int last = static_cast<int>(rows.size()) - 1;
-    const auto found = std::find(rows.begin(), rows.end(), Deck.CurrentRow);
-    const int index = found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+    const int current = Deck.CurrentRow ? Deck.RowIndex(*Deck.CurrentRow) : TSectionModel::kNoRow;
+    // The order is by row index.
+    const auto found = std::lower_bound(rows.begin(), rows.end(), current);
+    const int index =
+        found == rows.end() || *found != current ? -1 : static_cast<int>(found - rows.begin());
     const int page = std::max(1, area->ClientRect().Height() / std::max(Deck.Px(Deck.RowHeight), 1) - 1);
     int next = index;
     switch (key) {
@@ -158,7 +161,7 @@ void TDeckKeys::MoveCurrent(int key) {
     case VK_END: next = last; break;
     default: return;
     }
-    TValueBox* target = rows[static_cast<size_t>(std::clamp(next, 0, last))];
+    TValueBox* target = &Deck.Row(rows[static_cast<size_t>(std::clamp(next, 0, last))]);
     if (target != Deck.CurrentRow) Deck.MakeCurrent(*target);
     // The commit that went before may have made a receiver reload the rows.
     if (!Deck.HasRow(*target)) return;

@@ -130,8 +130,10 @@ void THIPrefDeck::SetNameWidth(int width) {
 void THIPrefDeck::SyncNameWidths() {
     if (!Ready || !NameCaption) return;
     const int width = NameCaption->Width() - Px(RowHeight);
-    for (const auto& row : Rows)
-        if (TPanel* cell = row->NameCell.Get()) cell->SetWidth(width);
+    // Rows without windows take the caption's width when they get them.
+    for (int index : MadeRows)
+        if (TValueBox* row = RowObject(index))
+            if (TPanel* cell = row->NameCell.Get()) cell->SetWidth(width);
 }
 
 // A dragged row splitter: the caption and every other row take the dragged cell's width. The
@@ -144,14 +146,14 @@ void THIPrefDeck::RowNameResized(TControl& cell) {
         caption->SetWidth(width + Px(RowHeight));
         caption->OnResize = [this](TControl&) { SyncNameWidths(); };
     }
-    for (const auto& row : Rows) {
-        if (TPanel* name = row->NameCell.Get()) {
-            name->OnResize = nullptr;
-            name->SetWidth(width);
+    for (int index : MadeRows) {
+        if (TValueBox* row = RowObject(index); row && row->NameCell) {
+            row->NameCell->OnResize = nullptr;
+            row->NameCell->SetWidth(width);
         }
     }
-    for (const auto& row : Rows)
-        BindRowNameResize(*row);
+    for (int index : MadeRows)
+        if (TValueBox* row = RowObject(index)) BindRowNameResize(*row);
 }
 
 void THIPrefDeck::BindRowNameResize(TValueBox& row) {
@@ -252,8 +254,10 @@ void THIPrefDeck::SetDpi(int dpi) {
             TControl::TLayoutSuspension rowsLayout(*area);
             DropSpareRows();
             RowModel.SetRowHeight(Px(RowHeight));
-            for (const auto& row : Rows)
-                row->SetRowHeight(Px(RowHeight), dpi);
+            RowSetUp.RowHeight = Px(RowHeight);
+            RowSetUp.Dpi = dpi;
+            for (int index : MadeRows)
+                Rows[static_cast<size_t>(index)]->SetRowHeight(Px(RowHeight), dpi);
         }
     }
     SyncGroups();

@@ -98,7 +98,7 @@ void THIPrefDeck::Load(TData& data) {
     LoadedPath = path;
     LoadedSection = section;
     const bool focusOurs = FocusIsOurs();
-    TWaitCursor busy(static_cast<size_t>(Lines.Count()) + Rows.size() >= kWaitCursorRows
+    TWaitCursor busy(static_cast<size_t>(Lines.Count()) + MadeRows.size() >= kWaitCursorRows
                          ? TBusy::Yes
                          : TBusy::No);
 
@@ -110,6 +110,7 @@ void THIPrefDeck::Load(TData& data) {
         TControl::TBulkTeardown oneCall(*oldArea);
         CurrentRow = nullptr;
         Rows.clear();
+        MadeRows.clear();
         RowModel = TSectionModel();
         ResetRowWindows(0);
         EditorSlots().EmptyAll();
@@ -151,6 +152,8 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     TScrollBox* area = RowsArea.Get();
     if (!area) return;
     SectionRefused = false;
+    // What the file holds for each row is its line until a save or an edit on disk says more.
+    SavedForms.Clear();
     const TSectionPlan plan = PlanRows(lines.Lines());
     RowModel = TSectionModel(lines.Lines(), plan, Px(RowHeight),
                              FlatMode ? TNameMode::Flat : TNameMode::Split, ScrambleKey);
@@ -161,7 +164,8 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
         return;
     }
 
-    TValRec rec;
+    TValRec& rec = RowSetUp;
+    rec = TValRec();
     rec.Parent = TControlRef<TControl>(RowsArea.Get());
     rec.LineColor = ColorToRGB(LineColor);
     rec.GroupColor = ColorToRGB(GroupColor);
@@ -172,33 +176,19 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     rec.OnGroupToggle = [this](TValueBox& row) { ToggleGroup(row); };
     rec.FlatMode = FlatMode;
     rec.Resizable = Resizable;
-    rec.IsGroup = false;
     rec.ScrambleKey = ScrambleKey;
     rec.Extras = Extras.RowExtras();
     rec.Texts = Extras.RowTexts();
-
-    Rows.reserve(plan.Rows.size());
-    for (const TRowPlan& planned : plan.Rows) {
-        const int index = static_cast<int>(Rows.size());
-        rec.Index = planned.LineIndex;
-        // The model takes the row's new value before anyone hears of it.
-        rec.OnChange = [this, index](const std::string& name, TData& value) {
-            RowValueReported(index);
-            ValueChanged(name, value);
-        };
-        rec.IsGroup = planned.IsGroup;
-        rec.RowColor = rec.CurrentColor = ColorToRGB(planned.IsGroup ? GroupColor : RowColor);
-        rec.GroupHeight = planned.IsGroup ? planned.GroupLines * Px(RowHeight) : 0;
-        rec.GroupEnd = planned.GroupEnd;
-        if (planned.IsGroup)
-            rec.OnGroupClick = [this](TValueBox& title) { GroupClick(title); };
-        else
-            rec.OnGroupClick = nullptr;
-        auto row = std::make_unique<TValueBox>(rec, RowModel.Record(index), TRowWindows::Later);
-        const std::string marker = RowModel.Marker(index);
-        if (!marker.empty()) row->SetMarker(marker);
-        Rows.push_back(std::move(row));
-    }
+    // What a list row's value cell shows is the panel's text; the model read the built-in one.
+    if (rec.Texts && rec.Texts->ListMark != kListMark)
+        for (int i = 0; i < RowModel.RowCount(); ++i) {
+            TRowRecord& record = RowModel.Record(i);
+            const TValueTypeInfo* type = record.ShownType();
+            if (!RowModel.Row(i).IsGroup && type && type->Cell == TCellText::ListMark)
+                record.ValueText = rec.Texts->ListMark;
+        }
+    // Objects are made for the rows that get windows, and for those asked for.
+    Rows.resize(static_cast<size_t>(RowModel.RowCount()));
 
     TControl::TWindowBatch windows(*area);
     {
@@ -207,7 +197,6 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
         PlaceRows();
     }
     if (!windows.Finish()) RefuseSection();
-    RememberSavedForms();
 }
 
 void THIPrefDeck::ResetRowWindows(int groups) {
@@ -225,6 +214,7 @@ void THIPrefDeck::RefuseSection() {
     SavedForms.Clear();
     CurrentRow = nullptr;
     Rows.clear();
+    MadeRows.clear();
     RowModel = TSectionModel();
     ResetRowWindows(0);
     if (TScrollBox* area = RowsArea.Get()) {

@@ -4,6 +4,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "panel/update_lock.h"
 #include "rows/value_box.h"
 #include "runtime/string_debug.h"
+#include "ui/colors.h"
+#include "ui/contract.h"
 #include "ui/app_utils.h"
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
@@ -19,11 +23,57 @@ namespace prefdeck {
 
 int THIPrefDeck::RowIndex(const TValueBox& row) const {
     const int index = RowModel.RowOfLine(row.Rec.Index);
-    if (index == TSectionModel::kNoRow || static_cast<size_t>(index) >= Rows.size() ||
-        Rows[static_cast<size_t>(index)].get() != &row)
-        return TSectionModel::kNoRow;
+    if (index == TSectionModel::kNoRow || RowObject(index) != &row) return TSectionModel::kNoRow;
     return index;
 }
+
+TValueBox* THIPrefDeck::RowObject(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= Rows.size()) return nullptr;
+    return Rows[static_cast<size_t>(index)].get();
+}
+
+bool THIPrefDeck::IsRealised(int index) const {
+    const TValueBox* row = RowObject(index);
+    return row && row->Realised();
+}
+
+// The row's own part of the set-up comes from the model: its line, colours, group and marker.
+TValueBox& THIPrefDeck::Row(int index) const {
+    PD_ASSERT(index >= 0 && index < RowModel.RowCount() && Rows.size() == static_cast<size_t>(RowModel.RowCount()));
+    std::unique_ptr<TValueBox>& slot = Rows.at(static_cast<size_t>(index));
+    if (slot) return *slot;
+    auto& deck = const_cast<THIPrefDeck&>(*this);
+    const TModelRow& shown = RowModel.Row(index);
+    TValRec rec = RowSetUp;
+    rec.Index = shown.LineIndex;
+    // The model takes the row's new value before anyone hears of it.
+    rec.OnChange = [&deck, index](const std::string& name, TData& value) {
+        deck.RowValueReported(index);
+        deck.ValueChanged(name, value);
+    };
+    rec.IsGroup = shown.IsGroup;
+    rec.RowColor = rec.CurrentColor = ColorToRGB(shown.IsGroup ? GroupColor : RowColor);
+    rec.GroupHeight = shown.IsGroup ? RowModel.ExpandedHeight(shown.Group) : 0;
+    rec.GroupEnd = shown.GroupEnd;
+    if (shown.IsGroup) rec.OnGroupClick = [&deck](TValueBox& title) { deck.GroupClick(title); };
+    slot = std::make_unique<TValueBox>(std::move(rec), deck.RowModel.Record(index),
+                                       TRowWindows::Later);
+    const std::string marker = RowModel.Marker(index);
+    if (!marker.empty()) slot->SetMarker(marker);
+    MadeRows.push_back(index);
+    return *slot;
+}
+
+size_t TRowList::size() const { return static_cast<size_t>(Deck->Model().RowCount()); }
+
+TValueBox* TRowList::operator[](size_t index) const { return &Deck->Row(static_cast<int>(index)); }
+
+TValueBox* TRowList::at(size_t index) const {
+    if (index >= size()) throw std::out_of_range("TRowList::at");
+    return (*this)[index];
+}
+
+TValueBox* TRowList::TIterator::operator*() const { return &Deck->Row(static_cast<int>(At)); }
 
 const TValueTypeInfo* THIPrefDeck::RowType(const TValueBox& row) const {
     const int index = RowIndex(row);
@@ -42,21 +92,12 @@ bool THIPrefDeck::RowReachable(const TValueBox& row) const {
     return index != TSectionModel::kNoRow && RowModel.Reachable(index);
 }
 
-std::vector<TValueBox*> THIPrefDeck::ReachableRows() const {
-    std::vector<TValueBox*> rows;
-    for (int index : RowModel.ReachableOrder())
-        if (static_cast<size_t>(index) < Rows.size())
-            rows.push_back(Rows[static_cast<size_t>(index)].get());
-    return rows;
-}
-
 void THIPrefDeck::RowValueReported(int index) {
     if (index < 0 || index >= RowModel.RowCount()) return;
     const bool first = !RowModel.Row(index).Changed;
     RowModel.SetChanged(index, true);
     // Assistive tools hear of a row that becomes changed, as of a fold.
-    if (first && static_cast<size_t>(index) < Rows.size())
-        NotifyAccess(EVENT_OBJECT_STATECHANGE, Rows[static_cast<size_t>(index)].get());
+    if (first) NotifyAccessAt(EVENT_OBJECT_STATECHANGE, index);
     Changes.Reported(index);
 }
 
@@ -65,7 +106,6 @@ void THIPrefDeck::SyncGroups(TSyncRows) {
     if (!area) return;
     const int position = ScrollPos();
     TUpdateLock lock(area->Handle());
-    const size_t count = std::min(Rows.size(), static_cast<size_t>(RowModel.RowCount()));
     bool refused = false;
     {
         // The content height changes the range; the rows stand again once, after it.
@@ -79,7 +119,7 @@ void THIPrefDeck::SyncGroups(TSyncRows) {
                 const int top = RowModel.GroupY(g);
                 if (!RowModel.Open(g) || group.Members.empty() || top == TSectionModel::kNoY ||
                     !band.Meets(top, top + RowModel.GroupHeight(g)) ||
-                    Rows[static_cast<size_t>(group.Members.front())]->Realised())
+                    IsRealised(group.Members.front()))
                     continue;
                 RowModel.SetExpanded(g, false);
                 refused = true;
@@ -87,12 +127,12 @@ void THIPrefDeck::SyncGroups(TSyncRows) {
             area->SetPlacedContent(RowModel.ContentHeight());
         }
     }
-    for (int g = 0; g < RowModel.GroupCount(); ++g) {
-        const int titleIndex = RowModel.Group(g).Title;
-        if (static_cast<size_t>(titleIndex) >= count) continue;
-        TValueBox& title = *Rows[static_cast<size_t>(titleIndex)];
-        title.Rec.GroupHeight = RowModel.ExpandedHeight(g);
-        const std::string marker = RowModel.Marker(titleIndex);
+    // Titles without an object take their height and marker from the model when they get one.
+    for (int index : MadeRows) {
+        TValueBox& title = *Rows[static_cast<size_t>(index)];
+        if (!title.IsGroup()) continue;
+        title.Rec.GroupHeight = RowModel.ExpandedHeight(RowModel.Row(index).Group);
+        const std::string marker = RowModel.Marker(index);
         if (title.Marker() != marker) title.SetMarker(marker);
     }
     ScrollTo(position);

@@ -97,7 +97,7 @@ int THIPrefDeck::WindowsToRealise() const {
     int lastGroup = -1;
     for (int index : RowsInBand(RowModel, BandAround(area->ScrollPos(), area->ClientRect().Height()))) {
         const TModelRow& shown = RowModel.Row(index);
-        if (static_cast<size_t>(index) < Rows.size() && !Rows[static_cast<size_t>(index)]->Realised())
+        if (!IsRealised(index))
             windows += shown.IsGroup ? kGroupTitleRowWindows : kPropertyRowWindows;
         if (shown.Group >= 0 && shown.Group != lastGroup &&
             !GroupContainers[static_cast<size_t>(shown.Group)])
@@ -135,7 +135,7 @@ void THIPrefDeck::PlaceRows() {
     TScrollBox* area = RowsArea.Get();
     if (!area || !area->HasWindow() || PlacingRows) return;
     TFlagHold placing(PlacingRows);
-    const size_t count = std::min(Rows.size(), static_cast<size_t>(RowModel.RowCount()));
+    const size_t count = static_cast<size_t>(RowModel.RowCount());
     const int position = area->ScrollPos();
     const TRect client = area->ClientRect();
     const int view = client.Height();
@@ -156,8 +156,8 @@ void THIPrefDeck::PlaceRows() {
     for (int index : Windowed) {
         if (std::binary_search(wanted.begin(), wanted.end(), index))
             keep.push_back(index);
-        else if (static_cast<size_t>(index) < count)
-            ReleaseRow(*Rows[static_cast<size_t>(index)], *area, spareLimit);
+        else if (TValueBox* row = RowObject(index))
+            ReleaseRow(*row, *area, spareLimit);
     }
     Windowed = std::move(keep);
 
@@ -217,7 +217,7 @@ void THIPrefDeck::PlaceRows() {
     TControl::TWindowBatch windows(*area);
 
     for (int index : wanted) {
-        TValueBox& row = *Rows[static_cast<size_t>(index)];
+        TValueBox& row = Row(index);
         const TModelRow& shown = RowModel.Row(index);
         if (!row.Realised()) {
             TControl* parent = shown.Group >= 0

@@ -75,12 +75,20 @@ TSaveResult THIPrefDeck::SaveSection(TData& data) {
     const TNameMode mode = FlatMode ? TNameMode::Flat : TNameMode::Split;
     const TRowsFrom from = !LoadedPath.empty() && SamePath(path, LoadedPath) ? TRowsFrom::ThisFile
                                                                              : TRowsFrom::Elsewhere;
+    // A row nobody touched (no edit, no save, no edit on disk, no object an editor could have
+    // written) holds its line as read: only the rest are compared, or all are written.
+    std::vector<bool> touched(static_cast<size_t>(RowModel.RowCount()), false);
+    for (int index : MadeRows) touched[static_cast<size_t>(index)] = true;
+    for (const auto& [index, form] : SavedForms.All())
+        if (index < touched.size()) touched[index] = true;
+    Changes.MarkTouched(touched);
     std::vector<TRowSave> rows;
-    rows.reserve(Rows.size());
-    for (size_t i = 0; i < Rows.size(); ++i) {
-        std::string form = Rows[i]->WrittenLine(mode);
-        const bool changed = SavedForms.Changed(i, form);
-        rows.push_back({static_cast<size_t>(Rows[i]->Rec.Index), std::move(form), changed});
+    for (int i = 0; i < RowModel.RowCount(); ++i) {
+        if (!touched[static_cast<size_t>(i)] && from == TRowsFrom::ThisFile) continue;
+        std::string form = RecordForm(i);
+        const bool changed = form != SavedForm(i);
+        rows.push_back({static_cast<size_t>(RowModel.Row(i).LineIndex), std::move(form), changed,
+                        static_cast<size_t>(i)});
     }
     TIniSectionSave save;
     save.Section = LoadedSection;
@@ -100,7 +108,7 @@ TSaveResult THIPrefDeck::SaveSection(TData& data) {
     for (size_t i = 0; i < rows.size(); ++i) {
         if (!rows[i].Changed && from == TRowsFrom::ThisFile) continue;
         if (rows[i].Line < lines.size()) lines[rows[i].Line] = rows[i].Form;
-        SavedForms.Saved(i, std::move(rows[i].Form));
+        SavedForms.Saved(rows[i].Row, std::move(rows[i].Form));
     }
     Lines = TStrList(std::move(lines));
     LoadedPath = path;
@@ -127,13 +135,25 @@ TSaveResult THIPrefDeck::ReportSaveFailure(const TSaveResult& result) {
     return result;
 }
 
-void THIPrefDeck::RememberSavedForms() {
+std::string THIPrefDeck::RecordForm(int index) const {
+    const TModelRow& row = RowModel.Row(index);
+    return RecordLine(row, row.IsGroup ? TRecordKind::GroupTitle : TRecordKind::Property,
+                      FlatMode ? TNameMode::Flat : TNameMode::Split, RowSetUp.ScrambleKey);
+}
+
+// A row's line read again gives the form its record had at the load.
+std::string THIPrefDeck::SavedForm(int index) const {
+    if (const std::string* saved = SavedForms.Find(static_cast<size_t>(index))) return *saved;
+    const TModelRow& row = RowModel.Row(index);
+    const std::vector<std::string>& lines = Lines.Lines();
+    const auto at = static_cast<size_t>(row.LineIndex);
+    if (at >= lines.size()) return {};
     const TNameMode mode = FlatMode ? TNameMode::Flat : TNameMode::Split;
-    std::vector<std::string> forms;
-    forms.reserve(Rows.size());
-    for (const auto& row : Rows)
-        forms.push_back(row->WrittenLine(mode));
-    SavedForms.Reset(std::move(forms));
+    const TRecordKind kind = row.IsGroup ? TRecordKind::GroupTitle : TRecordKind::Property;
+    const TRowRecord read = MakeRowRecord(row.IsGroup ? ParseGroupLine(lines[at], mode)
+                                                      : ParsePropLine(lines[at], mode, RowSetUp.ScrambleKey),
+                                          kind);
+    return RecordLine(read, kind, mode, RowSetUp.ScrambleKey);
 }
 
 bool THIPrefDeck::SavePrompt() {
@@ -162,7 +182,8 @@ void THIPrefDeck::ValueChanged(const std::string& name, TData& value) {
     const TData data = value;
     Changed = true;
     // Told before the events run: a receiver may reload the rows.
-    if (const TValueBox* row = ReportingRow(key)) NotifyAccess(EVENT_OBJECT_VALUECHANGE, row);
+    if (const int row = ReportingRow(key); row != TSectionModel::kNoRow)
+        NotifyAccessAt(EVENT_OBJECT_VALUECHANGE, row);
     Finder.ValueChanged();
     onChangeName.FireStr(key);
     onChangeValue.Fire(data);

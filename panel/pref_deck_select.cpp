@@ -223,8 +223,10 @@ void TDeckEditing::Refresh() {
 }
 
 bool THIPrefDeck::HasRow(const TValueBox& row) const {
-    return std::any_of(Rows.begin(), Rows.end(),
-                       [&row](const std::unique_ptr<TValueBox>& r) { return r.get() == &row; });
+    // By address only: Row may be gone with the rows of another build.
+    return std::any_of(MadeRows.begin(), MadeRows.end(), [this, &row](int index) {
+        return Rows[static_cast<size_t>(index)].get() == &row;
+    });
 }
 
 }  // namespace prefdeck

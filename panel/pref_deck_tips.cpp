@@ -34,8 +34,8 @@ void TDeckTips::Create(TControl& frame) { Tips = std::make_unique<TToolTip>(fram
 
 void TDeckTips::RowsBuilt() {
     if (Tips) Tips->Clear();
-    for (const auto& each : Deck.Rows)
-        RowRealised(*each);
+    for (int index : Deck.MadeRows)
+        if (TValueBox* row = Deck.RowObject(index)) RowRealised(*row);
 }
 
 void TDeckTips::RowRealised(TValueBox& row) {

@@ -89,11 +89,12 @@ void TDeckWatch::RowsBuilt() {
 
 void TDeckWatch::SeenFromLines() {
     Seen.clear();
-    Seen.reserve(Deck.Rows.size());
+    Seen.reserve(static_cast<size_t>(Deck.RowModel.RowCount()));
     const std::vector<std::string>& lines = Deck.Lines.Lines();
-    for (const auto& row : Deck.Rows) {
-        const auto at = static_cast<size_t>(row->Rec.Index);
-        Seen.push_back(row->Rec.Index >= 0 && at < lines.size() ? lines[at] : std::string());
+    for (int i = 0; i < Deck.RowModel.RowCount(); ++i) {
+        const int line = Deck.RowModel.Row(i).LineIndex;
+        const auto at = static_cast<size_t>(line);
+        Seen.push_back(line >= 0 && at < lines.size() ? lines[at] : std::string());
     }
 }
 
@@ -234,26 +235,26 @@ void TDeckWatch::Reconcile() {
     const uint64_t builds = Builds;
     std::vector<std::string> lines = Deck.Lines.Lines();
     bool linesChanged = false;
-    const size_t count = std::min({Seen.size(), RowKeys.size(), Deck.Rows.size(),
-                                   static_cast<size_t>(Deck.RowModel.RowCount())});
+    const size_t count =
+        std::min({Seen.size(), RowKeys.size(), static_cast<size_t>(Deck.RowModel.RowCount())});
     for (size_t i = 0; i < count && builds == Builds; ++i) {
         const auto found = firstLine.find(RowKeys[i]);
         const std::string disk = found == firstLine.end() ? std::string() : *found->second;
         if (disk == Seen[i]) continue;
-        TValueBox& row = *Deck.Rows[i];
         const int index = static_cast<int>(i);
-        if (disk.empty() || row.IsGroup()) {
+        const TModelRow& row = Deck.RowModel.Row(index);
+        if (disk.empty() || row.IsGroup) {
             rowsChanged = true;
             Seen[i] = disk;
             continue;
         }
         const TPropLine prop = ParsePropLine(disk, mode, Deck.ScrambleKey);
-        if (prop.TypeRead != row.Record().Prop.ValueType) {
+        if (prop.TypeRead != row.Prop.ValueType) {
             rowsChanged = true;
             Seen[i] = disk;
             continue;
         }
-        if (Deck.CurrentRow == &row && EditorInUse()) {
+        if (Deck.CurrentRow && Deck.RowIndex(*Deck.CurrentRow) == index && EditorInUse()) {
             Deferred = true;
             continue;
         }
@@ -266,8 +267,8 @@ void TDeckWatch::Reconcile() {
             continue;
         }
         // What the file now holds is what the next save finds on disk for the row.
-        if (static_cast<size_t>(row.Rec.Index) < lines.size()) {
-            lines[static_cast<size_t>(row.Rec.Index)] = disk;
+        if (static_cast<size_t>(row.LineIndex) < lines.size()) {
+            lines[static_cast<size_t>(row.LineIndex)] = disk;
             linesChanged = true;
         }
         if (Deck.Changes.TakeFromDisk(index, form)) ++taken;

@@ -3,6 +3,7 @@
 // what the file holds for each row. Portable: no windows, no <windows.h>.
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,27 +17,23 @@ namespace prefdeck {
 // property line ("Width" for "@Width;Breite=...|1|5"), nothing for the lines that make no row.
 std::string RowLineKey(std::string_view line, TNameMode mode);
 
-// The written form of each row as the file holds it, taken at the load and after each good
-// save: a row whose written form now differs is a row changed since. Indexed like the rows.
+// The written form that the file holds for the rows where it is not the row's line as read: the
+// rows written by a save and those the file changed for since the load. A row without one holds
+// its line as read. Indexed like the rows.
 class TSavedForms {
 public:
-    void Reset(std::vector<std::string> forms) { Forms = std::move(forms); }
     void Clear() { Forms.clear(); }
-    size_t Count() const { return Forms.size(); }
-    bool Changed(size_t row, const std::string& form) const {
-        return row >= Forms.size() || Forms[row] != form;
+    // The row's form, or null when the file holds the row's line as read.
+    const std::string* Find(size_t row) const {
+        const auto found = Forms.find(row);
+        return found == Forms.end() ? nullptr : &found->second;
     }
-    // The row's written form as the file holds it; empty past the last row.
-    const std::string& Form(size_t row) const {
-        static const std::string none;
-        return row < Forms.size() ? Forms[row] : none;
-    }
-    void Saved(size_t row, std::string form) {
-        if (row < Forms.size()) Forms[row] = std::move(form);
-    }
+    void Saved(size_t row, std::string form) { Forms[row] = std::move(form); }
+    // The rows that have a form, in order.
+    const std::map<size_t, std::string>& All() const { return Forms; }
 
 private:
-    std::vector<std::string> Forms;
+    std::map<size_t, std::string> Forms;
 };
 
 // One row for a save: the line of the section it was made from and its written form now.
@@ -44,6 +41,7 @@ struct TRowSave {
     size_t Line = 0;
     std::string Form;
     bool Changed = false;
+    size_t Row = 0;  // the row's index
 };
 
 // Where the rows came from, seen from the file a save writes to.

@@ -14,4 +14,11 @@ TRowRecord MakeRowRecord(TPropLine prop, TRecordKind kind) {
     return record;
 }
 
+std::string RecordLine(const TRowRecord& record, TRecordKind kind, TNameMode mode,
+                       std::string_view scrambleKey) {
+    if (kind == TRecordKind::GroupTitle) return FormatGroupLine(record.Prop, mode);
+    return FormatPropLine(record.Prop, TRowText{record.Prop.Caption, record.ValueText}, mode,
+                          scrambleKey);
+}
+
 }  // namespace prefdeck

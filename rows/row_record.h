@@ -7,6 +7,7 @@
 // any record again.
 
 #include <string>
+#include <string_view>
 
 #include "rows/prop_line.h"
 #include "rows/value_types.h"
@@ -33,5 +34,9 @@ enum class TRecordKind : uint8_t { Property, GroupTitle };
 
 // The record of a parsed line: its type entry and the value text the type table gives it.
 TRowRecord MakeRowRecord(TPropLine prop, TRecordKind kind);
+
+// The line the writer makes of the record, without the "##" that may close its group.
+std::string RecordLine(const TRowRecord& record, TRecordKind kind, TNameMode mode,
+                       std::string_view scrambleKey);
 
 }  // namespace prefdeck

@@ -578,9 +578,8 @@ std::string TValueBox::Marker() const {
 }
 
 std::string TValueBox::WrittenLine(TNameMode mode) const {
-    const TPropLine& prop = Held->Prop;
-    if (Rec.IsGroup) return FormatGroupLine(prop, mode);
-    return FormatPropLine(prop, TRowText{prop.Caption, Held->ValueText}, mode, Rec.ScrambleKey);
+    return RecordLine(*Held, Rec.IsGroup ? TRecordKind::GroupTitle : TRecordKind::Property, mode,
+                      Rec.ScrambleKey);
 }
 
 }  // namespace prefdeck

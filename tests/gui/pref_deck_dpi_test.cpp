@@ -92,8 +92,7 @@ void SendDpiChange(HWND form, int from, int to) {
 }
 
 // The bounds of the panel's parts and of every row's cells, named, to compare layouts.
-std::vector<std::string> Geometry(const THIPrefDeck& deck,
-                                  const std::vector<std::unique_ptr<TValueBox>>& rows) {
+std::vector<std::string> Geometry(const THIPrefDeck& deck, const TRowList& rows) {
     std::vector<std::string> parts;
     auto add = [&parts](const std::string& name, const TControl* part) {
         const TRect r = part ? part->Bounds() : TRect{};

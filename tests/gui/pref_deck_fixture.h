@@ -104,7 +104,7 @@ protected:
         return deck;
     }
 
-    const std::vector<std::unique_ptr<TValueBox>>& Rows() const { return Deck->RowList(); }
+    TRowList Rows() const { return Deck->RowList(); }
     TValueBox& Row(size_t index) const { return *Deck->RowList().at(index); }
     // The container a row's panel sits in (the rows area or a group container); for a row
     // without windows, the parent its record names.

@@ -9,6 +9,8 @@
 
 #include "rows/row_glyph.h"
 #include "rows/row_windows.h"
+#include "editors/number_edit.h"
+#include "tests/gui/key_input.h"
 #include "tests/gui/pref_deck_fixture.h"
 #include "ui/app_utils.h"
 #include "ui/edit.h"
@@ -303,4 +305,46 @@ TEST_F(PrefDeckRowsInViewTest, TheColumnMovedAppliesToRowsOutOfViewRealisedLater
     deck.ScrollTo(0);
     for (size_t i : {0u, 1u, 5u})
         EXPECT_EQ(Row(i).NameCell->Width(), width - 20) << i;
+}
+
+// A million lines: the load gives objects and windows to the rows of the band only, End takes
+// the current row to the last line, and a change there is saved with every other line as read.
+TEST_F(PrefDeckRowsInViewTest, AMillionLinesLoadReachTheEndAndSaveOneChange) {
+    constexpr int kLines = 1000000;
+    std::vector<std::string> lines = PlainRows(kLines);
+    THIPrefDeck& deck = MakeDeck(lines, [](THIPrefDeck& d) { d.KeyboardNavigation = true; });
+    ASSERT_FALSE(deck.IsSectionRefused());
+    const TSectionModel& model = deck.Model();
+    ASSERT_EQ(model.RowCount(), kLines);
+    EXPECT_EQ(model.Row(0).ValueText, "0");
+    EXPECT_EQ(model.Row(kLines - 1).ValueText, std::to_string(kLines - 1));
+    const int bandRows = 3 * deck.RowsArea.Get()->ClientRect().Height() / deck.RowHeight + 3;
+    EXPECT_LE(deck.RowObjectCount(), bandRows);
+    EXPECT_LE(WindowsIn(deck.RowsArea.Get()->Handle()), BandBudget(deck));
+
+    const HWND area = deck.RowsArea.Get()->Handle();
+    deck.RowsArea.Get()->SetFocus();
+    Key(area, VK_END);
+    ASSERT_EQ(model.Current(), kLines - 1);
+    EXPECT_EQ(deck.ScrollPos(), deck.RowsArea.Get()->MaxScrollPos());
+    TValueBox& last = *deck.Current();
+    ASSERT_TRUE(last.RowPanel.Alive());
+    EXPECT_EQ(last.ValueCell->Text(), std::to_string(kLines - 1));
+    EXPECT_LE(deck.RowObjectCount(), 2 * bandRows);
+
+    Click(*last.ValueCell);
+    TNumberEdit* editor = EditorSlots().As<TNumberEdit>(TEditorKind::Number);
+    ASSERT_NE(editor, nullptr);
+    const HWND edit = editor->EditBox()->Handle();
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    Type(edit, "7");
+    Key(edit, VK_RETURN);
+    ASSERT_EQ(model.Row(kLines - 1).Prop.Value, "7");
+    TData none;
+    deck.doSave.Call(none);
+    ASSERT_TRUE(deck.LastSave().Ok());
+    lines.back() = "R999999;Row 999999=Help|1|7";
+    Folder.Write("Expected.ini", IniWith(lines));
+    const std::string expected = Folder.Read("Expected.ini");
+    EXPECT_TRUE(FileText() == expected) << "the saved file differs from the one expected";
 }
