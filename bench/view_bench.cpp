@@ -2,11 +2,13 @@
 // interleaved:
 //  - loads (doLoad) of 10 to 100,000 rows against reading and parsing the same lines plus a
 //    plain Win32 build of the windows one screenful of the loaded rows area shows (floor_tree.h),
-//    the old screenful destroyed with one call;
+//    the old screenful destroyed with one call; and the same load with the message loop's pass
+//    after it, which makes the band's margins;
 //  - page-down steps and mouse-wheel notches through sections of 2,000 and 100,000 rows
 //    against a plain Win32 window that moves the same screenful of child windows by the same
 //    distance (the windows that leave at the top come in again at the bottom);
-//  - the private memory a row costs, and the windows in the rows area after each load;
+//  - the private memory a row costs, and the windows in the rows area after each load (and
+//    after its margins);
 //  - a section of 100,000 rows read right after its file was written, against one profile
 //    call.
 // A section the panel refuses to show is reported as refused.
@@ -203,11 +205,16 @@ void BenchLoad(THIMainForm& form, int rows, int reps) {
     ShowWindow(floorRoot, SW_HIDE);
     Pump();
 
-    TSeries own, floor;
+    // The load makes the rows in view; the margins of the band come with the message loop,
+    // timed as the load and the first pass of the loop after it.
+    TSeries own, withMargins, floor;
     volatile size_t sink = 0;
+    int loadWindows = 0;
     for (int rep = 0; rep < reps; ++rep) {
-        own.Ms.push_back(TimeOf([&] { bench.Load(); }));
-        Pump();
+        const double load = TimeOf([&] { bench.Load(); });
+        own.Ms.push_back(load);
+        loadWindows = bench.AreaWindows();
+        withMargins.Ms.push_back(load + TimeOf(Pump));
         floor.Ms.push_back(TimeOf([&] {
             sink = sink + ReadAndParse(path, "Main");
             DestroyWindow(floorRoot);
@@ -216,7 +223,8 @@ void BenchLoad(THIMainForm& form, int rows, int reps) {
         ShowWindow(floorRoot, SW_HIDE);
         Pump();
     }
-    PrintLine(what, bench.AreaWindows(), own, floor);
+    PrintLine(what, loadWindows, own, floor);
+    PrintLine(what + ", margins", bench.AreaWindows(), withMargins, floor);
     DestroyWindow(floorRoot);
     DeleteFileA(path.c_str());
 }

@@ -406,8 +406,17 @@ private:
     // current); false when the window budget does not allow them.
     bool RealiseRow(TValueBox& row);
     void DressRow(TValueBox& row);
-    // The windows the next pass would make for the band as it stands now.
+    // The band of the rows area as far as it reaches now.
+    TRowBand CurrentBand(TBandReach reach) const;
+    // The windows the next pass would make for the band as it stands now (or as it would with
+    // its margins).
     int WindowsToRealise() const;
+    int WindowsToRealise(TBandReach reach) const;
+    // A load builds the rows in view; their margins come with a message the rows area gets once
+    // the message loop runs. A margin that would not fit the window budget is not built.
+    void PostMarginFill();
+    bool MarginMessage(UINT msg, WPARAM wp);
+    void FillMargins();
     void ReleaseRow(TValueBox& row, TScrollBox& area, size_t spareLimit);
     // The windows no row took in a pass go out of sight.
     void HideSpareRows();
@@ -484,6 +493,9 @@ private:
     std::vector<TRowWindowSet> SpareTitles;
     // A row being given its windows out of the band.
     int ArrivingRow = TSectionModel::kNoRow;
+    // How far the band reaches: the view alone from a build until its margins are made.
+    TBandReach Reach = TBandReach::WithMargins;
+    unsigned BuildSerial = 0;
     bool PlacingRows = false;
     TValueBox* CurrentRow = nullptr;
     bool Ready = false;

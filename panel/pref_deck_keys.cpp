@@ -69,7 +69,7 @@ void TDeckKeys::AreaCreated(TScrollBox& area) {
     area.OnKillFocus = [this](TControl&) { UpdateFocusCue(false); };
     area.OnWantsTab = [this] { return Deck.Extras.EditorTakesTab(); };
     area.OnMessage = [this](TControl&, UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
-        return Deck.Changes.AreaMessage(msg, wp, lp, result) ||
+        return Deck.MarginMessage(msg, wp) || Deck.Changes.AreaMessage(msg, wp, lp, result) ||
                Deck.RowsAreaMessage(msg, wp, lp, result);
     };
     area.OnKeyUp = [this](TControl&, int key) {

@@ -141,24 +141,27 @@ void THIPrefDeck::Load(TData& data) {
 
 // Which lines make rows, their markers, group membership and group ends come from the row plan;
 // this only makes the row objects, each on its value record in the model. One set-up serves
-// every row, changed between them. The rows take their windows in the band around the visible
-// part, all at once at the end, where the model puts them, with the name column's width already
-// in the name cells.
+// every row, changed between them. The rows in view take their windows all at once at the end,
+// where the model puts them, with the name column's width already in the name cells; the
+// band's margins above and below come once the message loop runs.
 //
-// A section whose band the system could not hold is refused before anything is built: its
-// windows would take the program over its window budget. When the system refuses a window all
+// A section whose rows in view the system could not hold is refused before anything is built:
+// their windows would take the program over its window budget. When the system refuses a window all
 // the same, what was built goes again. Either way the rows area stays empty.
 void THIPrefDeck::BuildRows(const TStrList& lines) {
     TScrollBox* area = RowsArea.Get();
     if (!area) return;
     SectionRefused = false;
+    ++BuildSerial;
     // What the file holds for each row is its line until a save or an edit on disk says more.
     SavedForms.Clear();
     const TSectionPlan plan = PlanRows(lines.Lines());
     RowModel = TSectionModel(lines.Lines(), plan, Px(RowHeight),
                              FlatMode ? TNameMode::Flat : TNameMode::Split, ScrambleKey);
     ResetRowWindows(plan.GroupCount);
-    const int needed = BandWindowCount(RowModel, BandAround(0, area->ClientRect().Height()));
+    Reach = TBandReach::View;
+    const int needed =
+        BandWindowCount(RowModel, BandAround(0, area->ClientRect().Height(), Reach));
     if (!area->HasWindow() || CountThreadWindows() + needed > WindowBudget) {
         RefuseSection();
         return;
@@ -196,7 +199,11 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
         area->SetPlacedContent(RowModel.ContentHeight());
         PlaceRows();
     }
-    if (!windows.Finish()) RefuseSection();
+    if (!windows.Finish()) {
+        RefuseSection();
+    } else {
+        PostMarginFill();
+    }
 }
 
 void THIPrefDeck::ResetRowWindows(int groups) {

@@ -113,7 +113,7 @@ void THIPrefDeck::SyncGroups(TSyncRows) {
         area->SetPlacedContent(RowModel.ContentHeight());
         // Unfolded groups whose rows in view the program cannot give windows fold again.
         if (CountThreadWindows() + WindowsToRealise() > WindowBudget) {
-            const TRowBand band = BandAround(position, area->ClientRect().Height());
+            const TRowBand band = CurrentBand(Reach);
             for (int g = 0; g < RowModel.GroupCount(); ++g) {
                 const TModelGroup& group = RowModel.Group(g);
                 const int top = RowModel.GroupY(g);

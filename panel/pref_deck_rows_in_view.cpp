@@ -90,12 +90,17 @@ void THIPrefDeck::DropSpareRows() {
     }
 }
 
-int THIPrefDeck::WindowsToRealise() const {
+TRowBand THIPrefDeck::CurrentBand(TBandReach reach) const {
     const TScrollBox* area = RowsArea.Get();
-    if (!area) return 0;
+    return area ? BandAround(area->ScrollPos(), area->ClientRect().Height(), reach) : TRowBand{};
+}
+
+int THIPrefDeck::WindowsToRealise() const { return WindowsToRealise(Reach); }
+
+int THIPrefDeck::WindowsToRealise(TBandReach reach) const {
     int windows = 0;
     int lastGroup = -1;
-    for (int index : RowsInBand(RowModel, BandAround(area->ScrollPos(), area->ClientRect().Height()))) {
+    for (int index : RowsInBand(RowModel, CurrentBand(reach))) {
         const TModelRow& shown = RowModel.Row(index);
         if (!IsRealised(index))
             windows += shown.IsGroup ? kGroupTitleRowWindows : kPropertyRowWindows;
@@ -105,6 +110,41 @@ int THIPrefDeck::WindowsToRealise() const {
         if (shown.Group >= 0) lastGroup = shown.Group;
     }
     return windows;
+}
+
+namespace {
+
+// The message that brings a build's margins, unique to the process's windows.
+UINT MarginFillMessage() {
+    static const UINT message = RegisterWindowMessageA("PrefDeck.FillMargins");
+    return message;
+}
+
+}  // namespace
+
+// The build's serial goes with the message: a fill meant for an earlier build does nothing.
+void THIPrefDeck::PostMarginFill() {
+    const TScrollBox* area = RowsArea.Get();
+    if (Reach != TBandReach::View || !area || !area->Handle()) return;
+    PostMessageA(area->Handle(), MarginFillMessage(), static_cast<WPARAM>(BuildSerial), 0);
+}
+
+bool THIPrefDeck::MarginMessage(UINT msg, WPARAM wp) {
+    if (msg != MarginFillMessage()) return false;
+    if (wp == static_cast<WPARAM>(BuildSerial)) FillMargins();
+    return true;
+}
+
+void THIPrefDeck::FillMargins() {
+    TScrollBox* area = RowsArea.Get();
+    if (Reach != TBandReach::View || SectionRefused || !area || !area->HasWindow()) return;
+    // The rows in view are painted before the margins take their time.
+    RedrawWindow(GetAncestor(area->Handle(), GA_ROOT), nullptr, nullptr,
+                 RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // A margin the program cannot hold stays unbuilt; the rows in view keep their windows.
+    if (CountThreadWindows() + WindowsToRealise(TBandReach::WithMargins) > WindowBudget) return;
+    Reach = TBandReach::WithMargins;
+    PlaceRows();
 }
 
 // What a row's windows carry besides its line: its place in the area, the group's colours, the
@@ -141,7 +181,7 @@ void THIPrefDeck::PlaceRows() {
     const int view = client.Height();
     const int width = client.Width();
     const int rowHeight = RowModel.RowHeight();
-    const TRowBand band = BandAround(position, view);
+    const TRowBand band = BandAround(position, view, Reach);
 
     std::vector<int> wanted = RowsInBand(RowModel, band);
     for (const int kept : {CurrentRow ? RowIndex(*CurrentRow) : TSectionModel::kNoRow, ArrivingRow})
@@ -186,8 +226,12 @@ void THIPrefDeck::PlaceRows() {
     // them.
     std::optional<TControl::TWindowBatch> containerWindows(std::in_place, *area);
     const int strip = std::max(view, rowHeight);
+    // Without margins a container still holds whole rows where the view cuts them.
+    const TRowBand stripBand = Reach == TBandReach::View
+                                   ? TRowBand{band.Top - rowHeight, band.Bottom + rowHeight}
+                                   : band;
     for (int group : groups) {
-        TRowBand extent = ContainerStrip(RowModel, group, band, strip);
+        TRowBand extent = ContainerStrip(RowModel, group, stripBand, strip);
         // A group that holds only a kept row out of the band: one row's strip, out of sight.
         if (extent.Empty()) {
             const int top = RowModel.GroupY(group) == TSectionModel::kNoY

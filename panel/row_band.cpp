@@ -6,8 +6,9 @@
 
 namespace prefdeck {
 
-TRowBand BandAround(int position, int height) {
+TRowBand BandAround(int position, int height, TBandReach reach) {
     height = std::max(height, 0);
+    if (reach == TBandReach::View) return TRowBand{position, position + height};
     return TRowBand{position - height, position + 2 * height};
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -92,23 +93,33 @@ protected:
 
 }  // namespace
 
+// A load makes the windows of the rows in view, the rest of the band once the message loop runs.
 // No window of the new rows is moved or restyled after it is made (only the rows area is shown);
 // the old area goes first, its windows with it: one call destroys the lot.
 TEST_F(PrefDeckBudgetTest, LoadMakesEachWindowOnceAndDestroysTheOldAreaInOneCall) {
     THIPrefDeck& deck = MakeDeck(SectionWithGroup(12));
     const HWND oldArea = deck.RowsArea.Get()->Handle();
+    const size_t inView = static_cast<size_t>(deck.RowsArea.Get()->ClientRect().Height() + 19) / 20;
+    ASSERT_LT(inView, 12u);
+    EXPECT_EQ(WindowsIn(oldArea).size(), 1 + inView * 4);
+    PumpMessages();
     const std::set<HWND> old = WindowsIn(oldArea);
     // The members of the folded group have no windows yet.
     ASSERT_EQ(old.size(), 1u + 12 * 4 + 1 + 3);
 
     std::vector<TMessageLog::TEntry> entries;
+    std::set<HWND> atLoad;
     {
         TMessageLog log;
         Reload();
+        atLoad = WindowsIn(deck.RowsArea.Get()->Handle());
+        PumpMessages();
         entries = log.Entries;
     }
     const HWND newArea = deck.RowsArea.Get()->Handle();
     const std::set<HWND> made = WindowsIn(newArea);
+    EXPECT_EQ(atLoad.size(), 1 + inView * 4);
+    EXPECT_TRUE(std::includes(made.begin(), made.end(), atLoad.begin(), atLoad.end()));
     EXPECT_EQ(made.size(), old.size());
     EXPECT_EQ(Rows().size(), 15u);
 
@@ -166,6 +177,44 @@ TEST_F(PrefDeckBudgetTest, SectionOverTheBudgetIsRefusedAndNotSaved) {
     deck.doSave.Call(none);
     EXPECT_NE(Folder.Read("Test.ini").find("R19;Row 19=Help|1|19"), std::string::npos);
     EXPECT_TRUE(Script.AllAnswered());
+}
+
+// The load's budget is what it makes, the rows in view; margins that would not fit stay unbuilt
+// without a word, and the section scrolls, saves and loads again as ever.
+TEST_F(PrefDeckBudgetTest, TheLoadIsCountedByItsViewAndMarginsOverTheBudgetAreLeftOut) {
+    THIPrefDeck& deck = MakeDeck(PlainRows(200));
+    PumpMessages();
+    const HWND area = deck.RowsArea.Get()->Handle();
+    const int band = static_cast<int>(WindowsIn(area).size());
+    const int view = 1 + (deck.RowsArea.Get()->ClientRect().Height() + 19) / 20 * 4;
+    ASSERT_GT(band, view + 8);
+    // Room for the load's rows in view and two windows more, not for the margins.
+    deck.WindowBudget = CountThreadWindows() - band + view + 2;
+    Reload();
+    ASSERT_FALSE(deck.IsSectionRefused());
+    EXPECT_EQ(static_cast<int>(WindowsIn(deck.RowsArea.Get()->Handle()).size()), view);
+    PumpMessages();
+    EXPECT_FALSE(deck.IsSectionRefused());
+    EXPECT_EQ(static_cast<int>(WindowsIn(deck.RowsArea.Get()->Handle()).size()), view);
+    EXPECT_TRUE(Boxes().empty());
+
+    SendMessageA(deck.RowsArea.Get()->Handle(), WM_VSCROLL, SB_PAGEDOWN, 0);
+    const int position = deck.ScrollPos();
+    ASSERT_GT(position, 0);
+    const size_t first = static_cast<size_t>(position / 20);
+    ASSERT_TRUE(Row(first).RowPanel.Alive());
+    EXPECT_EQ(Row(first).RowPanel->Top(), static_cast<int>(first) * 20 - position);
+    EXPECT_FALSE(Row(0).Realised());
+    Click(*Row(first).NameCell);
+    EXPECT_EQ(deck.Current(), &Row(first));
+    TData none;
+    deck.doSave.Call(none);
+    EXPECT_TRUE(Boxes().empty());
+
+    deck.WindowBudget = kDefaultWindowBudget;
+    Reload();
+    PumpMessages();
+    EXPECT_EQ(static_cast<int>(WindowsIn(deck.RowsArea.Get()->Handle()).size()), band);
 }
 
 TEST_F(PrefDeckBudgetTest, SectionOverTheBudgetAtStartUpIsRefused) {

@@ -293,6 +293,8 @@ TEST_F(PrefDeckLayoutTest, MarkerClickMakesTitleCurrentAndExpands) {
     std::vector<std::string> lines = PlainRows(14);
     lines.insert(lines.end(), {"##G=Group help", "A;A=a|1|1", "##"});
     THIPrefDeck& deck = MakeDeck(lines);
+    // The title stands below the view: it has its windows once the message loop has run.
+    PumpMessages();
     TValueBox& title = *deck.RowList()[14];
     deck.ScrollTo(60);
     ASSERT_EQ(deck.ScrollPos(), 60);

@@ -102,6 +102,9 @@ TEST_F(PrefDeckModelTest, WindowsFollowFoldsFiltersAndScrolling) {
     });
     ExpectWindowsFollowModel("loaded");
     ASSERT_EQ(deck.Model().GroupCount(), 3);
+    // The rows above and below the view come once the message loop runs.
+    PumpMessages();
+    ExpectWindowsFollowModel("margins made");
 
     DoubleClick(*Row(1).NameCell);  // Colours: its container reaches past the Fonts group
     DoubleClick(*Row(4).ValueCell);

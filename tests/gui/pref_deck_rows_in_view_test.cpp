@@ -235,6 +235,9 @@ TEST_F(PrefDeckRowsInViewTest, AHundredThousandRowsFoldAndFilterInTheBand) {
     const int areaTop = box.ClientToScreenPoint(POINT{0, 0}).y;
     EXPECT_EQ(box.ContentHeight(), 10000 * 20);
     EXPECT_LE(WindowsIn(area), BandBudget(deck));
+    // The band's margins come once the message loop runs.
+    PumpMessages();
+    EXPECT_LE(WindowsIn(area), BandBudget(deck));
     auto screenTop = [&](const TValueBox& row) { return row.RowPanel->ScreenRect().Top - areaTop; };
 
     // Group 5000 at the top of the view, unfolded: its members stand below it, in the band.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,15 +49,20 @@ bool Bold(const TValueBox& row) { return (row.NameCell->FontSpec().Rec.Style & f
 
 TNumberEdit* NumberEditor() { return EditorSlots().As<TNumberEdit>(TEditorKind::Number); }
 
+// Whether a test lets the message loop run after the load, which makes the band's margins.
+enum class TAfterLoad : uint8_t { Pump, Wait };
+
 class PrefDeckScrollFarTest : public PrefDeckTest {
 protected:
-    THIPrefDeck& MakeLarge() {
+    THIPrefDeck& MakeLarge(TAfterLoad after = TAfterLoad::Pump) {
         THIPrefDeck& deck = MakeDeck(LargeSection(), [](THIPrefDeck& d) {
             d.KeyboardNavigation = true;
             d.MarkChanges = true;
         });
         EXPECT_EQ(static_cast<int>(Rows().size()), kRows);
         EXPECT_FALSE(deck.IsSectionRefused());
+        // The rows below the view, clicked by some tests, come once the message loop runs.
+        if (after == TAfterLoad::Pump) PumpMessages();
         for (int i = 0; i < deck.Model().RowCount(); ++i)
             Shown.push_back(deck.Model().Row(i).ValueText);
         return deck;
@@ -261,6 +267,41 @@ TEST_F(PrefDeckScrollFarTest, AnOpenEditorSurvivesScrolling) {
     Bar(SB_TOP);
     ExpectView("and back");
     EXPECT_EQ(Row(12).ValueText(), "4321");
+}
+
+// Before the message loop has made the band's margins, the bar, the wheel and the keys show
+// every row in view as ever; the margins come after them, and a load made again before they
+// came makes its own.
+TEST_F(PrefDeckScrollFarTest, ScrollsAndKeysBeforeTheMarginsShowEveryRow) {
+    THIPrefDeck& deck = MakeLarge(TAfterLoad::Wait);
+    const int below = AreaHeight() / deck.RowHeight + 2;
+    ExpectView("loaded");
+    EXPECT_FALSE(Row(static_cast<size_t>(below)).Realised());
+    Bar(SB_PAGEDOWN);
+    ExpectView("a page down");
+    Wheel(deck.Handle(), -120);
+    ExpectView("a notch down");
+    deck.RowsArea.Get()->SetFocus();
+    Key(Area(), VK_END);
+    CurrentIndex = kRows - 1;
+    ExpectView("end");
+    Key(Area(), VK_HOME);
+    CurrentIndex = 0;
+    ExpectView("home");
+    EXPECT_FALSE(Row(static_cast<size_t>(below)).Realised());
+    PumpMessages();
+    ExpectView("margins made");
+    EXPECT_TRUE(Row(static_cast<size_t>(below)).Realised());
+
+    TData none;
+    deck.doLoad.Call(none);
+    deck.doLoad.Call(none);
+    CurrentIndex = -1;
+    ExpectView("loaded twice");
+    EXPECT_FALSE(Row(static_cast<size_t>(below)).Realised());
+    PumpMessages();
+    ExpectView("loaded twice, margins made");
+    EXPECT_TRUE(Row(static_cast<size_t>(below)).Realised());
 }
 
 // End and Home walk the current row from one end of the section to the other, each scrolling it

@@ -25,11 +25,14 @@ TSectionModel Model(std::vector<std::string>& lines) {
 
 }  // namespace
 
-TEST(RowBandTest, TheBandIsTheViewAndAScreenfulEitherSide) {
+TEST(RowBandTest, TheBandIsTheViewWithOrWithoutAScreenfulEitherSide) {
     const TRowBand band = BandAround(400, 200);
     EXPECT_EQ(band.Top, 200);
     EXPECT_EQ(band.Bottom, 800);
     EXPECT_TRUE(BandAround(0, -5).Empty());
+    const TRowBand view = BandAround(400, 200, TBandReach::View);
+    EXPECT_EQ(view.Top, 400);
+    EXPECT_EQ(view.Bottom, 600);
 }
 
 // Rows meet the band by their strips: a row cut by an edge is in, the folded members are not,
