@@ -418,6 +418,8 @@ private:
     bool MarginMessage(UINT msg, WPARAM wp);
     void FillMargins();
     void ReleaseRow(TValueBox& row, TScrollBox& area, size_t spareLimit);
+    // The windows no row took in a pass go out of sight.
+    void HideSpareRows();
     // Destroys the windows rows gave up (their sizes are for another DPI).
     void DropSpareRows();
 

@@ -58,9 +58,10 @@ bool THIPrefDeck::RealiseRow(TValueBox& row) {
     return row.Realised();
 }
 
-// A row that was never current leaves its windows, hidden, for a row entering the band; one
-// that was (an editor may have lived in its cells) and one beyond what the band can take
-// destroy theirs.
+// A row that was never current leaves its windows for a row entering the band; one that was
+// (an editor may have lived in its cells) and one beyond what the band can take destroy
+// theirs. The windows stay shown out of view while the pass may hand them on (hiding and
+// showing each costs the system a call); those of a group go hidden into the area at once.
 void THIPrefDeck::ReleaseRow(TValueBox& row, TScrollBox& area, size_t spareLimit) {
     std::vector<TRowWindowSet>& spare = row.IsGroup() ? SpareTitles : SpareRows;
     if (row.Host || spare.size() >= spareLimit) {
@@ -68,8 +69,17 @@ void THIPrefDeck::ReleaseRow(TValueBox& row, TScrollBox& area, size_t spareLimit
         return;
     }
     TRowWindowSet set = row.GiveUpWindows();
-    if (TPanel* panel = set.RowPanel.Get(); panel && panel->Parent() != &area) panel->SetParent(area);
+    if (TPanel* panel = set.RowPanel.Get(); panel && panel->Parent() != &area) {
+        panel->Hide();
+        panel->SetParent(area);
+    }
     spare.push_back(std::move(set));
+}
+
+void THIPrefDeck::HideSpareRows() {
+    for (std::vector<TRowWindowSet>* spare : {&SpareRows, &SpareTitles})
+        for (TRowWindowSet& set : *spare)
+            if (TPanel* panel = set.RowPanel.Get()) panel->Hide();
 }
 
 void THIPrefDeck::DropSpareRows() {
@@ -290,6 +300,7 @@ void THIPrefDeck::PlaceRows() {
         }
         panel->SetVisible(shown.FilterShown);
     }
+    HideSpareRows();
 }
 
 }  // namespace prefdeck

@@ -138,6 +138,11 @@ void Text(TControl& cell, const std::string& text) {
     if (cell.Text() != text) cell.SetText(text);
 }
 
+// A style change of a static window makes the system recalculate its frame.
+void VertAlign(TLabel& cell, TVertAlign align) {
+    if (cell.VertAlign() != align) cell.SetVertAlign(align);
+}
+
 }  // namespace
 
 TValueBox::TValueBox(TValRec rec, TRowWindows windows) : Rec(std::move(rec)) {
@@ -186,7 +191,6 @@ TRowWindowSet TValueBox::GiveUpWindows() {
     PendingMarker = Marker();
     TRowWindowSet set{Rec.IsGroup, RowPanel,  NameCell, ValueCell,
                       MarkerCell,  GlyphCell, GridLine, Splitter};
-    if (TPanel* panel = RowPanel.Get()) panel->Hide();
     for (TControlRef<TPanel>* ref : {&RowPanel, &NameCell, &ValueCell, &Rec.NameCell})
         ref->Reset();
     for (TControlRef<TLabel>* ref : {&MarkerCell, &GlyphCell, &GridLine, &Rec.MarkerCell, &Rec.GlyphCell})
@@ -275,11 +279,15 @@ void TValueBox::RealiseOn(const TRowWindowSet& set) {
                 splitter->SetEnabled(Rec.Resizable);
             }
             TLabel& glyph = *GlyphCell;
-            glyph.SetWidth(Scaled(kPlainGlyphWidth, Rec.Dpi));
             Color(glyph, Rec.RowColor);
-            Font(glyph, CellFont(TFontSpec{}, "Webdings", SYMBOL_CHARSET, 0));
-            glyph.SetVertAlign(TVertAlign::Top);
-            Text(glyph, std::string());
+            // A glyph the row shows is set once, by FillByType; a row without one gets the
+            // plain strip a new cell has.
+            if (GlyphLook(prop, Held->ShownType()).Kind == TGlyphKind::None) {
+                glyph.SetWidth(Scaled(kPlainGlyphWidth, Rec.Dpi));
+                Font(glyph, CellFont(TFontSpec{}, "Webdings", SYMBOL_CHARSET, 0));
+                VertAlign(glyph, TVertAlign::Top);
+                Text(glyph, std::string());
+            }
             glyph.OnClick = nullptr;
             glyph.OnPaint = [this](TControl& sender, TCanvas& canvas) {
                 PaintGlyph(sender, canvas, Rec.Extras.FramedSwatches, Rec.Dpi);
@@ -452,13 +460,13 @@ void TValueBox::FillByType() {
     TLabel& glyph = *GlyphCell;
     const TRowRecord& record = *Held;
     const TValueTypeInfo* type = record.ShownType();
-    value.SetText(record.ValueText);
+    Text(value, record.ValueText);
     // The caption of a font value is drawn in its face and style; size and colour stay.
     if (type && type->Cell == TCellText::FontCaption && record.Prop.FontValue != TFontRec{}) {
         TFontSpec font = value.FontSpec();
         font.Rec.Name = record.Prop.FontValue.Name;
         font.Rec.Style = record.Prop.FontValue.Style;
-        value.SetFontSpec(font);
+        Font(value, font);
     }
 
     const TGlyphLook look = GlyphLook(record.Prop, type);
@@ -469,9 +477,9 @@ void TValueBox::FillByType() {
                          : CellFont(glyph, "Webdings", SYMBOL_CHARSET, side);
     font.Rec.Style = 0;
     font.Rec.Color = ColorToRGB(look.Color);
-    glyph.SetFontSpec(font);
-    glyph.SetVertAlign(TVertAlign::Center);
-    glyph.SetText(look.Text);
+    Font(glyph, font);
+    VertAlign(glyph, TVertAlign::Center);
+    Text(glyph, look.Text);
     glyph.SetWidth(side);
 }
 

@@ -71,7 +71,7 @@ struct TValRec {
 // Whether a row makes its windows when it is made, or only when Realise asks for them.
 enum class TRowWindows : uint8_t { Now, Later };
 
-// The windows of a row that gave them up, hidden, for another row of the same kind to take.
+// The windows of a row that gave them up, for another row of the same kind to take.
 struct TRowWindowSet {
     bool Group = false;
     TControlRef<TPanel> RowPanel;
@@ -103,7 +103,8 @@ public:
     // Gives the windows up again; the row answers, saves and realises from its record as a row
     // that never had windows does. Never from a handler of one of the row's own cells.
     void Unrealise();
-    // The same, but the windows stay: hidden, they are handed back for another row.
+    // The same, but the windows stay as they are and are handed back for another row; the
+    // caller hides what no row takes.
     TRowWindowSet GiveUpWindows();
     // Realises the row on windows another row of its kind gave up: every text, font, colour,
     // size and handler of its cells as Realise would make them.

@@ -80,11 +80,14 @@ void TScrollBox::ScrollTo(int position) {
     if (Handle()) SetScrollPos(Handle(), SB_VERT, position, TRUE);
     if (delta == 0) return;
     Position = position;
-    // Placed content moves in one call with its bits: only the strip that comes into view
-    // paints; the owner then places what must stand elsewhere.
-    if (Placed >= 0 && Handle())
-        ScrollWindowEx(Handle(), 0, delta, nullptr, nullptr, nullptr, nullptr,
+    // Placed content in view moves in one call with its bits, so only the strip that comes
+    // into view paints; children out of view stay where they are (moving each costs a call
+    // of the system's own) until the owner places them.
+    if (Placed >= 0 && Handle()) {
+        const RECT view{0, 0, ClientRect().Width(), ClientRect().Height()};
+        ScrollWindowEx(Handle(), 0, delta, &view, nullptr, nullptr, nullptr,
                        SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    }
     if (Placed < 0) {
         // Unaligned children move with the content; aligned ones follow in the layout.
         TLayoutSuspension suspension(*this);
