@@ -18,27 +18,26 @@ TSectionModel::TSectionModel(const std::vector<std::string>& lines, const TSecti
     : Height(std::max(rowHeight, 0)) {
     Rows.reserve(plan.Rows.size());
     Groups.resize(static_cast<size_t>(std::max(plan.GroupCount, 0)));
+    // Each row is made in its place: a row is large, and a section may hold a million.
     for (const TRowPlan& planned : plan.Rows) {
         const int index = static_cast<int>(Rows.size());
-        TModelRow row;
+        TModelRow& row = Rows.emplace_back();
         row.LineIndex = planned.LineIndex;
         row.Group = planned.Group;
         row.IsGroup = planned.IsGroup;
         row.GroupEnd = planned.GroupEnd;
         const std::string& line = lines[static_cast<size_t>(planned.LineIndex)];
         if (planned.IsGroup) {
-            static_cast<TRowRecord&>(row) =
-                MakeRowRecord(ParseGroupLine(line, mode), TRecordKind::GroupTitle);
+            FillRowRecord(row, ParseGroupLine(line, mode), TRecordKind::GroupTitle);
             TModelGroup& group = Groups[static_cast<size_t>(planned.Group)];
             group.Title = index;
             group.Lines = planned.GroupLines;
             group.FullHeight = planned.GroupLines * Height;
+            group.Members.reserve(static_cast<size_t>(std::max(planned.GroupLines - 1, 0)));
         } else {
-            static_cast<TRowRecord&>(row) =
-                MakeRowRecord(ParsePropLine(line, mode, scrambleKey), TRecordKind::Property);
+            FillRowRecord(row, ParsePropLine(line, mode, scrambleKey), TRecordKind::Property);
             if (planned.Group >= 0) Groups[static_cast<size_t>(planned.Group)].Members.push_back(index);
         }
-        Rows.push_back(std::move(row));
     }
     Layout();
 }

@@ -6,12 +6,16 @@ namespace prefdeck {
 
 TRowRecord MakeRowRecord(TPropLine prop, TRecordKind kind) {
     TRowRecord record;
+    FillRowRecord(record, std::move(prop), kind);
+    return record;
+}
+
+void FillRowRecord(TRowRecord& record, TPropLine prop, TRecordKind kind) {
     record.Prop = std::move(prop);
     if (kind == TRecordKind::Property) {
         record.Type = FindValueType(record.Prop.ValueType);
         record.ValueText = ValueCellText(record.Prop);
     }
-    return record;
 }
 
 std::string RecordLine(const TRowRecord& record, TRecordKind kind, TNameMode mode,

@@ -34,6 +34,8 @@ enum class TRecordKind : uint8_t { Property, GroupTitle };
 
 // The record of a parsed line: its type entry and the value text the type table gives it.
 TRowRecord MakeRowRecord(TPropLine prop, TRecordKind kind);
+// The same into a record that has nothing in it yet.
+void FillRowRecord(TRowRecord& record, TPropLine prop, TRecordKind kind);
 
 // The line the writer makes of the record, without the "##" that may close its group.
 std::string RecordLine(const TRowRecord& record, TRecordKind kind, TNameMode mode,

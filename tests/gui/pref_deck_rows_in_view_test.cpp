@@ -351,3 +351,17 @@ TEST_F(PrefDeckRowsInViewTest, AMillionLinesLoadReachTheEndAndSaveOneChange) {
     const std::string expected = Folder.Read("Expected.ini");
     EXPECT_TRUE(FileText() == expected) << "the saved file differs from the one expected";
 }
+
+// The panel's own list mark stands in a list row's value from the load on, also while the row
+// has no object: assistive tools read it there, and the row shows it once it scrolls in.
+TEST_F(PrefDeckRowsInViewTest, AListRowOutOfViewHoldsThePanelsListMark) {
+    std::vector<std::string> lines = PlainRows(500);
+    lines.push_back("L;Lines=A list|5|one");
+    THIPrefDeck& deck = MakeDeck(lines, [](THIPrefDeck& d) { d.ListMark = "[List]"; });
+    const int last = deck.Model().RowCount() - 1;
+    ASSERT_LT(deck.RowObjectCount(), last);
+    EXPECT_EQ(deck.Model().Row(last).ValueText, "[List]");
+    deck.ScrollTo(deck.RowsArea.Get()->MaxScrollPos());
+    ASSERT_TRUE(Row(static_cast<size_t>(last)).RowPanel.Alive());
+    EXPECT_EQ(Row(static_cast<size_t>(last)).ValueCell->Text(), "[List]");
+}
