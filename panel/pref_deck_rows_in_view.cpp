@@ -149,9 +149,8 @@ bool THIPrefDeck::MarginMessage(UINT msg, WPARAM wp) {
 void THIPrefDeck::FillMargins() {
     TScrollBox* area = RowsArea.Get();
     if (Reach != TBandReach::View || SectionRefused || !area || !area->HasWindow()) return;
-    // The rows in view are painted before the margins take their time.
-    RedrawWindow(GetAncestor(area->Handle(), GA_ROOT), nullptr, nullptr,
-                 RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // The panel, its rows in view with it, is painted before the margins take their time.
+    if (HWND panel = Handle()) RedrawWindow(panel, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     // A margin the program cannot hold stays unbuilt; the rows in view keep their windows.
     if (CountThreadWindows() + WindowsToRealise(TBandReach::WithMargins) > WindowBudget) return;
     Reach = TBandReach::WithMargins;
