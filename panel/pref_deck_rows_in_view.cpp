@@ -44,6 +44,17 @@ int Parked(int top, int viewHeight, int rowHeight) {
     return std::clamp(top, -viewHeight - rowHeight, 2 * viewHeight);
 }
 
+// The set given up last whose glyph cell shows a glyph of the kind asked for (its width, font
+// and alignment then stay), or the one given up last.
+TRowWindowSet TakeSpareRow(std::vector<TRowWindowSet>& spare, TGlyphKind glyph) {
+    auto match = std::find_if(spare.rbegin(), spare.rend(),
+                              [glyph](const TRowWindowSet& set) { return set.Glyph == glyph; });
+    const auto taken = match == spare.rend() ? spare.end() - 1 : std::prev(match.base());
+    TRowWindowSet set = std::move(*taken);
+    spare.erase(taken);
+    return set;
+}
+
 }  // namespace
 
 bool THIPrefDeck::RealiseRow(TValueBox& row) {
@@ -61,7 +72,7 @@ bool THIPrefDeck::RealiseRow(TValueBox& row) {
 // A row that was never current leaves its windows for a row entering the band; one that was
 // (an editor may have lived in its cells) and one beyond what the band can take destroy
 // theirs. The windows stay shown out of view while the pass may hand them on (hiding and
-// showing each costs the system a call); those of a group go hidden into the area at once.
+// showing each costs the system a call); those in a group container go hidden into the area.
 void THIPrefDeck::ReleaseRow(TValueBox& row, TScrollBox& area, size_t spareLimit) {
     std::vector<TRowWindowSet>& spare = row.IsGroup() ? SpareTitles : SpareRows;
     if (row.Host || spare.size() >= spareLimit) {
@@ -271,8 +282,7 @@ void THIPrefDeck::PlaceRows() {
             std::vector<TRowWindowSet>& spare = row.IsGroup() ? SpareTitles : SpareRows;
             // A container still waiting for its window (a load's) cannot take windows in yet.
             while (!row.Realised() && !spare.empty() && parent && parent->HasWindow()) {
-                const TRowWindowSet set = std::move(spare.back());
-                spare.pop_back();
+                const TRowWindowSet set = TakeSpareRow(spare, row.GlyphKind());
                 TPanel* panel = set.RowPanel.Get();
                 if (!panel) continue;
                 if (parent && panel->Parent() != parent) panel->SetParent(*parent);

@@ -189,8 +189,8 @@ void TValueBox::Unrealise() {
 TRowWindowSet TValueBox::GiveUpWindows() {
     if (!Built) return {};
     PendingMarker = Marker();
-    TRowWindowSet set{Rec.IsGroup, RowPanel,  NameCell, ValueCell,
-                      MarkerCell,  GlyphCell, GridLine, Splitter};
+    TRowWindowSet set{Rec.IsGroup, GlyphKind(), RowPanel, NameCell, ValueCell,
+                      MarkerCell,  GlyphCell,   GridLine, Splitter};
     for (TControlRef<TPanel>* ref : {&RowPanel, &NameCell, &ValueCell, &Rec.NameCell})
         ref->Reset();
     for (TControlRef<TLabel>* ref : {&MarkerCell, &GlyphCell, &GridLine, &Rec.MarkerCell, &Rec.GlyphCell})
@@ -295,6 +295,11 @@ void TValueBox::RealiseOn(const TRowWindowSet& set) {
         }
     }
     if (!Rec.IsGroup) FillByType();
+}
+
+TGlyphKind TValueBox::GlyphKind() const {
+    if (Rec.IsGroup) return TGlyphKind::None;
+    return GlyphLook(Held->Prop, Held->ShownType()).Kind;
 }
 
 void TValueBox::BuildWindows() {

@@ -74,6 +74,7 @@ enum class TRowWindows : uint8_t { Now, Later };
 // The windows of a row that gave them up, for another row of the same kind to take.
 struct TRowWindowSet {
     bool Group = false;
+    TGlyphKind Glyph = TGlyphKind::None;  // what the glyph cell was set up to show
     TControlRef<TPanel> RowPanel;
     TControlRef<TPanel> NameCell;
     TControlRef<TPanel> ValueCell;
@@ -109,6 +110,8 @@ public:
     // Realises the row on windows another row of its kind gave up: every text, font, colour,
     // size and handler of its cells as Realise would make them.
     void RealiseOn(const TRowWindowSet& set);
+    // The kind of glyph the row's value shows (None on group titles).
+    TGlyphKind GlyphKind() const;
 
     // The relays bound to the cells' clicks; each calls the panel's callback when it is set.
     void DoSelect();

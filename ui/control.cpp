@@ -842,6 +842,61 @@ HBRUSH TControl::ControlBrush(HDC dc) {
 // ---------------------------------------------------------------------------------------------
 // painting
 
+namespace {
+
+// The image double-buffered painting draws into. The thread keeps one between paints, since
+// making an image costs about as much as painting a cell; a paint inside another one, or one
+// larger than the kept image may grow to, makes an image of its own. Each paint finds the image
+// as a new one is: black, in the memory DC's first state, clipped to the size asked for.
+class TPaintImage {
+public:
+    TPaintImage(int width, int height) {
+        std::unique_ptr<TBitmap>& kept = Kept();
+        const int keptWidth = kept ? std::max(kept->Width(), width) : width;
+        const int keptHeight = kept ? std::max(kept->Height(), height) : height;
+        if (!KeptInUse() &&
+            static_cast<int64_t>(keptWidth) * keptHeight <= kMaxKeptPixels) {
+            if (!kept || kept->Width() < width || kept->Height() < height)
+                kept = std::make_unique<TBitmap>(keptWidth, keptHeight);
+            Image = kept.get();
+            KeptInUse() = true;
+            Borrowed = true;
+        } else {
+            Own = std::make_unique<TBitmap>(width, height);
+            Image = Own.get();
+        }
+        Saved = SaveDC(Image->Dc());
+        IntersectClipRect(Image->Dc(), 0, 0, width, height);
+        if (Borrowed) PatBlt(Image->Dc(), 0, 0, width, height, BLACKNESS);
+    }
+    TPaintImage(const TPaintImage&) = delete;
+    TPaintImage& operator=(const TPaintImage&) = delete;
+    ~TPaintImage() {
+        RestoreDC(Image->Dc(), Saved);
+        if (Borrowed) KeptInUse() = false;
+    }
+
+    HDC Dc() const { return Image->Dc(); }
+
+private:
+    static constexpr int64_t kMaxKeptPixels = 1024 * 1024;
+    static std::unique_ptr<TBitmap>& Kept() {
+        thread_local std::unique_ptr<TBitmap> image;
+        return image;
+    }
+    static bool& KeptInUse() {
+        thread_local bool inUse = false;
+        return inUse;
+    }
+
+    TBitmap* Image = nullptr;
+    std::unique_ptr<TBitmap> Own;
+    bool Borrowed = false;
+    int Saved = 0;
+};
+
+}  // namespace
+
 void TControl::PaintTo(HDC dc) { PaintClient(dc); }
 
 void TControl::PaintClient(HDC dc) {
@@ -905,10 +960,11 @@ bool TControl::DispatchPaint(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(Wnd, &ps);
         if (DoubleBuffered_) {
-            TRect client = ClientRect();
-            TBitmap buffer(std::max(client.Width(), 1), std::max(client.Height(), 1));
+            const TRect client = ClientRect();
+            const int width = std::max(client.Width(), 1), height = std::max(client.Height(), 1);
+            TPaintImage buffer(width, height);
             PaintClient(buffer.Dc());
-            buffer.DrawTo(dc, 0, 0);
+            BitBlt(dc, 0, 0, width, height, buffer.Dc(), 0, 0, SRCCOPY);
         } else {
             PaintClient(dc);
         }
