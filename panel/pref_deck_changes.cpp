@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "panel/path_rule.h"
@@ -283,6 +284,27 @@ std::string TDeckChanges::ChangeList() const {
     return list;
 }
 
+// A step of many rows moves the view once, to where showing each row in turn would leave it:
+// rows far apart, each shown in turn, would give every screenful between them its windows.
+class TDeckChanges::TOneScroll {
+public:
+    explicit TOneScroll(TDeckChanges& changes) : Changes(changes), Builds(changes.Builds) {
+        Changes.HeldScroll = Changes.Deck.ScrollPos();
+    }
+    TOneScroll(const TOneScroll&) = delete;
+    TOneScroll& operator=(const TOneScroll&) = delete;
+    ~TOneScroll() {
+        const std::optional<int> position = std::exchange(Changes.HeldScroll, std::nullopt);
+        // Rows a receiver built anew keep their own view.
+        if (position && Builds == Changes.Builds && *position != Changes.Deck.ScrollPos())
+            Changes.Deck.ScrollTo(*position);
+    }
+
+private:
+    TDeckChanges& Changes;
+    const uint64_t Builds;
+};
+
 // The same path as an editor's commit: the row's record and cells, the editor that may be bound
 // to the row, and then the report.
 bool TDeckChanges::Apply(int index, const std::string& form, TRecord record) {
@@ -308,7 +330,12 @@ bool TDeckChanges::Apply(int index, const std::string& form, TRecord record) {
     ++EditNumber;
     Mark(index);
     if (Deck.CurrentRow == &row) Deck.Editing.Refresh();
-    if (record != TRecord::FromDisk && Deck.RowReachable(row)) Deck.Keyboard.ScrollIntoView(row);
+    if (record != TRecord::FromDisk && Deck.RowReachable(row)) {
+        if (HeldScroll)
+            HeldScroll = Deck.Keyboard.PositionShowing(index, *HeldScroll);
+        else
+            Deck.Keyboard.ScrollIntoView(row);
+    }
 
     const std::string name = row.Record().Prop.Name;
     TData value = ReportedValue(prop, Deck.RowModel.Row(index).Type);
@@ -336,6 +363,7 @@ bool TDeckChanges::ResetRow(int index) {
 
 bool TDeckChanges::ResetSection() {
     Deck.CommitCurrent();
+    TOneScroll oneScroll(*this);
     const uint64_t builds = Builds;
     bool any = false;
     for (int index = 0; index < Deck.RowModel.RowCount() && builds == Builds; ++index) {
@@ -349,6 +377,7 @@ bool TDeckChanges::ResetSection() {
 bool TDeckChanges::Undo() {
     if (!Deck.UndoEdits) return false;
     Deck.CommitCurrent();
+    TOneScroll oneScroll(*this);
     const uint64_t builds = Builds;
     bool any = false;
     for (const TEditStep& step : Edits.Undo())
@@ -359,6 +388,7 @@ bool TDeckChanges::Undo() {
 bool TDeckChanges::Redo() {
     if (!Deck.UndoEdits) return false;
     Deck.CommitCurrent();
+    TOneScroll oneScroll(*this);
     const uint64_t builds = Builds;
     bool any = false;
     for (const TEditStep& step : Edits.Redo())

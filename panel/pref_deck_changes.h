@@ -95,6 +95,7 @@ public:
 private:
     // FromDisk: no step and no scrolling to the row.
     enum class TRecord : uint8_t { Step, JoinedStep, NoStep, FromDisk };
+    class TOneScroll;
     // Reads the defaults file's section: each row's default value, by the row's key.
     void ReadDefaults();
     // The row's written form with the default's value.
@@ -126,6 +127,8 @@ private:
     uint64_t EditNumber = 0;
     // Counts the builds of the rows, so that a report that rebuilt them is noticed.
     uint64_t Builds = 0;
+    // While a step of many rows runs: where the view goes once it ends.
+    std::optional<int> HeldScroll;
     // The Menu key went down in the rows area: its release is not the system's to handle.
     bool MenuKeyDown = false;
 };
