@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -89,17 +90,18 @@ void TDeckChanges::ReadDefaults() {
     const std::string path = ResolveSettingsPath(Deck.DefaultsFile, ProgramFolder());
     const TStrList lines = TIniFile(path).ReadSection(Deck.LoadedSection);
     Defaults.assign(static_cast<size_t>(count), std::nullopt);
+    // The first property line of each key is the key's default; one pass over the file's lines
+    // finds them all, whatever the size of the section.
+    std::unordered_map<std::string, const std::string*> firstLine;
+    for (const std::string& line : lines.Lines())
+        if (ClassifyLine(line) == TLineKind::Property) firstLine.emplace(RowLineKey(line, mode), &line);
     for (int i = 0; i < count; ++i) {
         const TModelRow& row = Deck.RowModel.Row(i);
         if (row.IsGroup) continue;
-        const std::string key = RowLineKey(Form(i), mode);
-        for (const std::string& line : lines.Lines()) {
-            if (ClassifyLine(line) != TLineKind::Property || RowLineKey(line, mode) != key)
-                continue;
-            TPropLine prop = ParsePropLine(line, mode, Deck.ScrambleKey);
-            if (prop.TypeRead == row.Prop.ValueType) Defaults[static_cast<size_t>(i)] = std::move(prop);
-            break;
-        }
+        const auto found = firstLine.find(RowLineKey(Form(i), mode));
+        if (found == firstLine.end()) continue;
+        TPropLine prop = ParsePropLine(*found->second, mode, Deck.ScrambleKey);
+        if (prop.TypeRead == row.Prop.ValueType) Defaults[static_cast<size_t>(i)] = std::move(prop);
     }
 }
 
