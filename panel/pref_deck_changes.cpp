@@ -181,12 +181,20 @@ bool TDeckChanges::AnyUnsaved() const {
     return false;
 }
 
-// Until its first report a row held what the file holds: that is the form the edit started at.
+// Until it is first touched a row holds what the file holds: its entry starts at that form,
+// which is kept beside it, so that the row is compared without reading its line again.
+std::string& TDeckChanges::Touched(int index) {
+    if (const auto found = Forms.find(index); found != Forms.end()) return found->second;
+    std::string saved = Deck.SavedForm(index);
+    if (!Deck.SavedForms.Find(static_cast<size_t>(index)))
+        Deck.SavedForms.Saved(static_cast<size_t>(index), saved);
+    return Forms.emplace(index, std::move(saved)).first->second;
+}
+
 void TDeckChanges::Reported(int index) {
     if (index < 0 || index >= Deck.RowModel.RowCount()) return;
     std::string now = WrittenForm(index);
-    if (!Forms.contains(index)) Forms.emplace(index, Deck.SavedForm(index));
-    std::string& before = Forms[index];
+    std::string& before = Touched(index);
     if (Deck.UndoEdits) {
         // A check mark takes every click as an edit of its own.
         const TValueTypeInfo* type = Deck.RowModel.Row(index).Type;
@@ -200,7 +208,7 @@ void TDeckChanges::Reported(int index) {
 void TDeckChanges::Cancelled(int index) {
     if (index < 0 || index >= Deck.RowModel.RowCount()) return;
     Edits.Cancelled(index, EditNumber);
-    Forms[index] = WrittenForm(index);
+    Touched(index) = WrittenForm(index);
     Mark(index);
 }
 
@@ -287,14 +295,15 @@ bool TDeckChanges::Apply(int index, const std::string& form, TRecord record) {
     const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
     const TPropLine prop = ParsePropLine(form, mode, Deck.ScrambleKey);
 
+    std::string& now = Touched(index);
     row.ShowValue(prop);
-    Forms[index] = WrittenForm(index);
+    now = WrittenForm(index);
     if (Deck.RowModel.Row(index).Changed != Unsaved(index)) {
         Deck.RowModel.SetChanged(index, Unsaved(index));
         Deck.NotifyAccess(EVENT_OBJECT_STATECHANGE, &row);
     }
     if ((record == TRecord::Step || record == TRecord::JoinedStep) && Deck.UndoEdits)
-        Edits.Record(index, before, Forms[index], ++EditNumber,
+        Edits.Record(index, before, now, ++EditNumber,
                      record == TRecord::JoinedStep ? TJoin::WithPrevious : TJoin::Alone);
     ++EditNumber;
     Mark(index);

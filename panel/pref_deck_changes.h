@@ -109,6 +109,7 @@ private:
     void OpenMenu(int index, POINT screen);
     POINT MenuPointOf(int index) const;
     std::string WrittenForm(int index) const;
+    std::string& Touched(int index);
     bool AnyUnsaved() const;
 
     THIPrefDeck& Deck;

@@ -111,7 +111,7 @@ void THIPrefDeck::Load(TData& data) {
         CurrentRow = nullptr;
         Rows.clear();
         MadeRows.clear();
-        RowModel = TSectionModel();
+        RowModel.Clear();
         ResetRowWindows(0);
         EditorSlots().EmptyAll();
         DropAccessible();
@@ -156,8 +156,8 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     // What the file holds for each row is its line until a save or an edit on disk says more.
     SavedForms.Clear();
     const TSectionPlan plan = PlanRows(lines.Lines());
-    RowModel = TSectionModel(lines.Lines(), plan, Px(RowHeight),
-                             FlatMode ? TNameMode::Flat : TNameMode::Split, ScrambleKey);
+    RowModel.Build(lines.Lines(), plan, Px(RowHeight), FlatMode ? TNameMode::Flat : TNameMode::Split,
+                   ScrambleKey);
     ResetRowWindows(plan.GroupCount);
     Reach = TBandReach::View;
     const int needed =

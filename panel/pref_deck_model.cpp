@@ -39,7 +39,8 @@ bool THIPrefDeck::IsRealised(int index) const {
 
 // The row's own part of the set-up comes from the model: its line, colours, group and marker.
 TValueBox& THIPrefDeck::Row(int index) const {
-    PD_ASSERT(index >= 0 && index < RowModel.RowCount() && Rows.size() == static_cast<size_t>(RowModel.RowCount()));
+    PD_ASSERT(index >= 0 && index < RowModel.RowCount() &&
+              Rows.size() == static_cast<size_t>(RowModel.RowCount()));
     std::unique_ptr<TValueBox>& slot = Rows.at(static_cast<size_t>(index));
     if (slot) return *slot;
     auto& deck = const_cast<THIPrefDeck&>(*this);

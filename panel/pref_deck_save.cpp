@@ -86,7 +86,7 @@ TSaveResult THIPrefDeck::SaveSection(TData& data) {
     for (int i = 0; i < RowModel.RowCount(); ++i) {
         if (!touched[static_cast<size_t>(i)] && from == TRowsFrom::ThisFile) continue;
         std::string form = RecordForm(i);
-        const bool changed = form != SavedForm(i);
+        const bool changed = touched[static_cast<size_t>(i)] && form != SavedForm(i);
         rows.push_back({static_cast<size_t>(RowModel.Row(i).LineIndex), std::move(form), changed,
                         static_cast<size_t>(i)});
     }

@@ -14,8 +14,23 @@ bool RowMatchesText(const TModelRow& row, const std::string& text) {
 }
 
 TSectionModel::TSectionModel(const std::vector<std::string>& lines, const TSectionPlan& plan,
-                             int rowHeight, TNameMode mode, std::string_view scrambleKey)
-    : Height(std::max(rowHeight, 0)) {
+                             int rowHeight, TNameMode mode, std::string_view scrambleKey) {
+    Build(lines, plan, rowHeight, mode, scrambleKey);
+}
+
+void TSectionModel::Clear() {
+    std::vector<TModelRow> rows = std::move(Rows);
+    rows.clear();
+    *this = TSectionModel();
+    Rows = std::move(rows);
+}
+
+void TSectionModel::Build(const std::vector<std::string>& lines, const TSectionPlan& plan,
+                          int rowHeight, TNameMode mode, std::string_view scrambleKey) {
+    Clear();
+    // Storage far larger than the section goes back to the system.
+    if (Rows.capacity() / 2 > plan.Rows.size()) Rows = std::vector<TModelRow>();
+    Height = std::max(rowHeight, 0);
     Rows.reserve(plan.Rows.size());
     Groups.resize(static_cast<size_t>(std::max(plan.GroupCount, 0)));
     // Each row is made in its place: a row is large, and a section may hold a million.

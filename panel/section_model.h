@@ -78,6 +78,13 @@ public:
     TSectionModel& operator=(const TSectionModel&) = delete;
     TSectionModel(TSectionModel&&) = default;
     TSectionModel& operator=(TSectionModel&&) = default;
+    // Empties the model; the storage of its rows stays for the next Build.
+    void Clear();
+    // Makes the model anew as the constructor does. A section about the size of the last one
+    // goes into the storage its rows left: its pages are the process's already, where new ones
+    // cost the system a fault each.
+    void Build(const std::vector<std::string>& lines, const TSectionPlan& plan, int rowHeight,
+               TNameMode mode, std::string_view scrambleKey);
 
     int RowCount() const { return static_cast<int>(Rows.size()); }
     int GroupCount() const { return static_cast<int>(Groups.size()); }
@@ -150,7 +157,7 @@ private:
     TShownState State() const;
     TModelChange Difference(const TShownState& before) const;
 
-    // Filled once by the constructor and never resized, so no record moves.
+    // Filled once by Build and never resized until the next, so no record moves.
     std::vector<TModelRow> Rows;
     std::vector<TModelGroup> Groups;
     int Height = 20;

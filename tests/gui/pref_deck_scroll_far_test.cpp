@@ -333,6 +333,12 @@ TEST_F(PrefDeckScrollFarTest, ScrollsAndKeysBeforeTheMarginsShowEveryRow) {
     Key(Area(), VK_HOME);
     CurrentIndex = 0;
     ExpectView("home");
+    Key(Area(), VK_NEXT);
+    CurrentIndex = deck.Model().Current();
+    EXPECT_GT(CurrentIndex, 0);
+    ExpectView("a page down from home");
+    Key(Area(), VK_HOME);
+    CurrentIndex = 0;
     EXPECT_FALSE(Row(static_cast<size_t>(below)).Realised());
     PumpMessages();
     ExpectView("margins made");

@@ -209,6 +209,38 @@ TEST(SectionModel, RowsByLineAndTheirValues) {
     EXPECT_EQ(model.Current(), TSectionModel::kNoRow);
 }
 
+// A model built again over the storage of the last holds nothing of it (fold, filter, changes,
+// current row, values), whether the new section is about as large, larger or far smaller.
+TEST(SectionModel, BuiltAgainItIsTheModelOfTheNewLinesAlone) {
+    std::vector<std::string> large;
+    for (int i = 0; i < 40; ++i)
+        large.push_back("R" + std::to_string(i) + "=h|1|" + std::to_string(i));
+    for (const std::vector<std::string>& next :
+         {kColours, large, std::vector<std::string>(large.begin(), large.begin() + 30)}) {
+        TSectionModel model = ModelOf(large);
+        model.SetFilter("R3", RowMatchesText);
+        model.SetChanged(3, true);
+        model.SetCurrent(3);
+        model.Record(3).Prop.Value = "x";
+        model.Build(next, PlanRows(next), kH, TNameMode::Split, kDefaultScrambleKey);
+        const TSectionModel fresh = ModelOf(next);
+        ASSERT_EQ(model.RowCount(), fresh.RowCount());
+        ASSERT_EQ(model.GroupCount(), fresh.GroupCount());
+        EXPECT_EQ(model.FilterText(), "");
+        EXPECT_EQ(model.Current(), TSectionModel::kNoRow);
+        EXPECT_EQ(model.ContentHeight(), fresh.ContentHeight());
+        EXPECT_EQ(Tops(model), Tops(fresh));
+        for (int row = 0; row < model.RowCount(); ++row) {
+            EXPECT_EQ(model.Row(row).Prop.Value, fresh.Row(row).Prop.Value) << row;
+            EXPECT_EQ(model.Row(row).ValueText, fresh.Row(row).ValueText) << row;
+            EXPECT_FALSE(model.Row(row).Changed) << row;
+            EXPECT_TRUE(model.Row(row).FilterShown) << row;
+        }
+        for (int group = 0; group < model.GroupCount(); ++group)
+            EXPECT_FALSE(model.Group(group).Expanded);
+    }
+}
+
 TEST(SectionModel, EmptySection) {
     TSectionModel model = ModelOf({});
     EXPECT_EQ(model.RowCount(), 0);
