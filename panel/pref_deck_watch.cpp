@@ -55,6 +55,17 @@ std::vector<std::string> KeysOf(const std::vector<std::string>& lines, TNameMode
     return keys;
 }
 
+// The key of each row as RowLineKey reads it from the row's line, taken from the model's parse.
+std::vector<std::string> RowKeysOf(const TSectionModel& model) {
+    std::vector<std::string> keys;
+    keys.reserve(static_cast<size_t>(model.RowCount()));
+    for (int i = 0; i < model.RowCount(); ++i) {
+        const TModelRow& row = model.Row(i);
+        keys.push_back(row.IsGroup ? std::string(kGroupMark) + row.Prop.Name : row.Prop.Name);
+    }
+    return keys;
+}
+
 }  // namespace
 
 TDeckWatch::TDeckWatch(THIPrefDeck& deck) : Deck(deck) {}
@@ -76,11 +87,11 @@ void TDeckWatch::RowsBuilt() {
     Start(Deck.LoadedPath);
     SeenFromLines();
     DiskLines = Deck.Lines.Lines();
-    const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
-    DiskKeys = KeysOf(DiskLines, mode);
-    RowKeys.clear();
-    for (const std::string& line : Seen)
-        RowKeys.push_back(RowLineKey(line, mode));
+    // The lines on disk are the lines read: their keys are the rows' own, without a parse.
+    RowKeys = RowKeysOf(Deck.RowModel);
+    DiskKeys.clear();
+    for (const std::string& key : RowKeys)
+        if (!key.empty()) DiskKeys.push_back(key);
     Stamp = FileStampOf(Path);
     StampKnown = true;
     HadFile = ReadFileBytes(Path, Bytes) == TFileRead::Read;
@@ -104,11 +115,8 @@ void TDeckWatch::Saved(const std::string& written) {
     if (!Deck.WatchFile) return;
     if (!Watching() || Path != Deck.LoadedPath) {
         Start(Deck.LoadedPath);
-        const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
         SeenFromLines();
-        RowKeys.clear();
-        for (const std::string& line : Seen)
-            RowKeys.push_back(RowLineKey(line, mode));
+        RowKeys = RowKeysOf(Deck.RowModel);
     } else {
         SeenFromLines();
     }
