@@ -170,22 +170,16 @@ void TDeckKeys::MoveCurrent(int key) {
 }
 
 void TDeckKeys::ScrollIntoView(const TValueBox& row) {
+    TScrollBox* area = Deck.RowsArea.Get();
     const int index = Deck.RowIndex(row);
-    const int position = PositionShowing(index, Deck.ScrollPos());
-    if (position != Deck.ScrollPos()) Deck.ScrollTo(position);
-}
-
-int TDeckKeys::PositionShowing(int index, int position) const {
-    const TScrollBox* area = Deck.RowsArea.Get();
-    if (!area || index == TSectionModel::kNoRow || !Deck.RowModel.Reachable(index)) return position;
-    const int top = Deck.RowModel.RowY(index) - position;
+    if (!area || index == TSectionModel::kNoRow || !Deck.RowModel.Reachable(index)) return;
+    const int top = Deck.RowModel.RowY(index) - Deck.ScrollPos();
     const int bottom = top + Deck.Px(Deck.RowHeight);
     const int height = area->ClientRect().Height();
     if (top < 0)
-        position += top;
+        Deck.ScrollTo(Deck.ScrollPos() + top);
     else if (bottom > height)
-        position += bottom - height;
-    return std::clamp(position, 0, area->MaxScrollPos());
+        Deck.ScrollTo(Deck.ScrollPos() + bottom - height);
 }
 
 // Binds the current row's editor again (the previous edit is committed first) and gives it

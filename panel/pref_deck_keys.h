@@ -27,8 +27,6 @@ public:
     void AreaCreated(TScrollBox& area);
     // Scrolls the rows area so that the row is seen whole.
     void ScrollIntoView(const TValueBox& row);
-    // The scroll position ScrollIntoView would move to from Position for model row Index.
-    int PositionShowing(int index, int position) const;
     void UpdateFocusCue(bool areaFocused);
     // The rows were painted in other colours: the cue stays over the marker's new colour.
     void CueRepainted();
