@@ -77,7 +77,17 @@ void TScrollBox::UpdateBar() {
 void TScrollBox::ScrollTo(int position) {
     position = std::clamp(position, 0, MaxScrollPos());
     const int delta = Position - position;
-    if (Handle()) SetScrollPos(Handle(), SB_VERT, position, TRUE);
+    if (Handle()) {
+        // The bar is drawn with the content's paint: drawn at once it costs a paint of its own.
+        SetScrollPos(Handle(), SB_VERT, position, FALSE);
+        SCROLLBARINFO bar{};
+        bar.cbSize = sizeof(bar);
+        if (GetScrollBarInfo(Handle(), OBJID_VSCROLL, &bar)) {
+            MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&bar.rcScrollBar), 2);
+            RedrawWindow(Handle(), &bar.rcScrollBar, nullptr,
+                         RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
+        }
+    }
     if (delta == 0) return;
     Position = position;
     // Placed content in view moves in one call with its bits, so only the strip that comes

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editors/number_edit.h"
+#include "rows/row_glyph.h"
 #include "tests/gui/pref_deck_fixture.h"
 #include "tests/gui/key_input.h"
 #include "ui/edit.h"
@@ -111,6 +112,7 @@ protected:
             ASSERT_EQ(deck.RowUnsaved(i), Changed.count(i) == 1) << i;
         }
         int inView = 0;
+        std::set<HWND> panels;
         for (int i = 0; i < model.RowCount(); ++i) {
             const int top = model.RowY(i) - position;
             if (top + model.RowHeight() <= 0 || top >= AreaHeight()) continue;
@@ -118,6 +120,7 @@ protected:
             const TValueBox& row = Row(static_cast<size_t>(i));
             ASSERT_TRUE(row.RowPanel.Alive()) << i;
             const HWND panel = row.RowPanel->Handle();
+            panels.insert(panel);
             ASSERT_TRUE(IsWindowVisible(panel)) << i;
             RECT r{};
             GetWindowRect(panel, &r);
@@ -131,12 +134,54 @@ protected:
             EXPECT_EQ(Bold(row), Changed.count(i) == 1) << i;
             const bool framed = (GetWindowLongA(panel, GWL_EXSTYLE) & WS_EX_STATICEDGE) != 0;
             EXPECT_EQ(framed, model.Current() == i) << i;
+            // A current row's frame narrows its cells, and its glyph keeps the width it had.
+            if (model.Current() != i) ExpectGlyph(row, i);
         }
         EXPECT_GE(inView, AreaHeight() / model.RowHeight());
+        ExpectNoStrayWindows(panels);
         if (CurrentIndex >= 0) {
             EXPECT_EQ(deck.Current(), &Row(static_cast<size_t>(CurrentIndex)));
             EXPECT_EQ(model.Current(), CurrentIndex);
             EXPECT_EQ(deck.HelpLabel.Get()->Text(), "Help " + std::to_string(CurrentIndex));
+        }
+    }
+
+    // The glyph cell as a row made anew has it, whichever row's windows it took.
+    void ExpectGlyph(const TValueBox& row, int i) {
+        const TLabel& glyph = *row.GlyphCell;
+        const TFontSpec& font = glyph.FontSpec();
+        switch (i % 4) {
+        case 2:
+            EXPECT_EQ(glyph.Text(), std::string(1, kGlyphSwatch)) << i;
+            EXPECT_EQ(font.Rec.Name, "Webdings") << i;
+            EXPECT_EQ(font.Rec.Color, 0x0000FFu) << i;
+            break;
+        case 3:
+            EXPECT_EQ(glyph.Text(), CheckBoxGlyph(row.Record().Prop.ChoiceIndex)) << i;
+            EXPECT_EQ(font.Rec.Name, "WingDings") << i;
+            break;
+        default:
+            EXPECT_EQ(glyph.Text(), "") << i;
+            EXPECT_EQ(font.Rec.Name, "Webdings") << i;
+            EXPECT_EQ(font.PixelHeight, 0) << i;
+            EXPECT_EQ(glyph.Width(), kPlainGlyphWidth) << i;
+            EXPECT_EQ(glyph.VertAlign(), TVertAlign::Top) << i;
+            return;
+        }
+        EXPECT_EQ(glyph.Width(), glyph.Height()) << i;
+        EXPECT_EQ(font.PixelHeight, glyph.Height()) << i;
+        EXPECT_EQ(glyph.VertAlign(), TVertAlign::Center) << i;
+    }
+
+    // Every window shown in view is the row panel of a row in view: windows given up, by rows
+    // that left the band or stopped being current, stand out of sight.
+    void ExpectNoStrayWindows(const std::set<HWND>& inView) {
+        for (HWND child = GetWindow(Area(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            RECT r{};
+            GetWindowRect(child, &r);
+            MapWindowPoints(nullptr, Area(), reinterpret_cast<POINT*>(&r), 2);
+            if (!IsWindowVisible(child) || r.bottom <= 0 || r.top >= AreaHeight()) continue;
+            EXPECT_EQ(inView.count(child), 1u) << "a window of no row in view at " << r.top;
         }
     }
 
