@@ -316,7 +316,8 @@ public:
     enum class TSyncRows : uint8_t { All, GroupsOnly };
     void SyncGroups(TSyncRows rows = TSyncRows::All);
     void GroupClick(TValueBox& row);
-    void ValueChanged(const std::string& name, TData& value);
+    // Row: the row that reports, when the caller knows it; otherwise it is found by its key.
+    void ValueChanged(const std::string& name, TData& value, int row = TSectionModel::kNoRow);
     int ScrollPos() const;
     void ScrollTo(int position);
     // Runs the section switch for the navigator's selected item.

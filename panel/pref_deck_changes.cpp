@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "panel/path_rule.h"
@@ -87,18 +88,21 @@ void TDeckChanges::ReadDefaults() {
     const TNameMode mode = Deck.FlatMode ? TNameMode::Flat : TNameMode::Split;
     const std::string path = ResolveSettingsPath(Deck.DefaultsFile, ProgramFolder());
     const TStrList lines = TIniFile(path).ReadSection(Deck.LoadedSection);
+    // The first property line of each key is the one a row takes.
+    std::unordered_map<std::string, size_t> lineOfKey;
+    lineOfKey.reserve(static_cast<size_t>(lines.Count()));
+    for (size_t at = 0; at < lines.Lines().size(); ++at) {
+        const std::string& line = lines.Lines()[at];
+        if (ClassifyLine(line) == TLineKind::Property) lineOfKey.emplace(RowLineKey(line, mode), at);
+    }
     Defaults.assign(static_cast<size_t>(count), std::nullopt);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !lineOfKey.empty(); ++i) {
         const TModelRow& row = Deck.RowModel.Row(i);
         if (row.IsGroup) continue;
-        const std::string key = RowLineKey(Form(i), mode);
-        for (const std::string& line : lines.Lines()) {
-            if (ClassifyLine(line) != TLineKind::Property || RowLineKey(line, mode) != key)
-                continue;
-            TPropLine prop = ParsePropLine(line, mode, Deck.ScrambleKey);
-            if (prop.TypeRead == row.Prop.ValueType) Defaults[static_cast<size_t>(i)] = std::move(prop);
-            break;
-        }
+        const auto found = lineOfKey.find(RowLineKey(Form(i), mode));
+        if (found == lineOfKey.end()) continue;
+        TPropLine prop = ParsePropLine(lines.Lines()[found->second], mode, Deck.ScrambleKey);
+        if (prop.TypeRead == row.Prop.ValueType) Defaults[static_cast<size_t>(i)] = std::move(prop);
     }
 }
 
@@ -285,7 +289,7 @@ std::string TDeckChanges::ChangeList() const {
 
 // The same path as an editor's commit: the row's record and cells, the editor that may be bound
 // to the row, and then the report.
-bool TDeckChanges::Apply(int index, const std::string& form, TRecord record) {
+bool TDeckChanges::Apply(int index, const std::string& form, TRecord record, TRun run) {
     if (index < 0 || index >= Deck.RowModel.RowCount() || Deck.RowModel.Row(index).IsGroup)
         return false;
     const std::string before = Form(index);
@@ -308,15 +312,24 @@ bool TDeckChanges::Apply(int index, const std::string& form, TRecord record) {
     ++EditNumber;
     Mark(index);
     if (Deck.CurrentRow == &row) Deck.Editing.Refresh();
-    if (record != TRecord::FromDisk && Deck.RowReachable(row)) Deck.Keyboard.ScrollIntoView(row);
+    if (record != TRecord::FromDisk && run == TRun::Alone && Deck.RowReachable(row))
+        Deck.Keyboard.ScrollIntoView(row);
 
     const std::string name = row.Record().Prop.Name;
     TData value = ReportedValue(prop, Deck.RowModel.Row(index).Type);
     const uint64_t builds = Builds;
-    Deck.ValueChanged(name, value);
+    Deck.ValueChanged(name, value, index);
     // A receiver may have built the rows anew.
-    if (builds == Builds) Deck.Changed = AnyUnsaved();
+    if (builds == Builds && run == TRun::Alone) Deck.Changed = AnyUnsaved();
     return true;
+}
+
+// Each report of the run set the changed flag; whether anything is left to save is known at its
+// end, and the view goes to the row the run ended on once instead of following every row.
+void TDeckChanges::EndRun(uint64_t builds, int last) {
+    if (last < 0 || builds != Builds || last >= Deck.RowModel.RowCount()) return;
+    if (TValueBox& row = Deck.Row(last); Deck.RowReachable(row)) Deck.Keyboard.ScrollIntoView(row);
+    Deck.Changed = AnyUnsaved();
 }
 
 bool TDeckChanges::Revert(int index) {
@@ -337,12 +350,15 @@ bool TDeckChanges::ResetRow(int index) {
 bool TDeckChanges::ResetSection() {
     Deck.CommitCurrent();
     const uint64_t builds = Builds;
-    bool any = false;
+    int last = -1;
     for (int index = 0; index < Deck.RowModel.RowCount() && builds == Builds; ++index) {
         if (!NonDefault(index)) continue;
-        any |= Apply(index, DefaultForm(index), any ? TRecord::JoinedStep : TRecord::Step);
+        if (Apply(index, DefaultForm(index), last >= 0 ? TRecord::JoinedStep : TRecord::Step,
+                  TRun::Part))
+            last = index;
     }
-    return any;
+    EndRun(builds, last);
+    return last >= 0;
 }
 
 // Each step of the edit, as the report of one row; a receiver that builds the rows anew ends it.
@@ -350,20 +366,24 @@ bool TDeckChanges::Undo() {
     if (!Deck.UndoEdits) return false;
     Deck.CommitCurrent();
     const uint64_t builds = Builds;
-    bool any = false;
+    int last = -1;
     for (const TEditStep& step : Edits.Undo())
-        if (builds == Builds) any |= Apply(step.Row, step.Before, TRecord::NoStep);
-    return any;
+        if (builds == Builds && Apply(step.Row, step.Before, TRecord::NoStep, TRun::Part))
+            last = step.Row;
+    EndRun(builds, last);
+    return last >= 0;
 }
 
 bool TDeckChanges::Redo() {
     if (!Deck.UndoEdits) return false;
     Deck.CommitCurrent();
     const uint64_t builds = Builds;
-    bool any = false;
+    int last = -1;
     for (const TEditStep& step : Edits.Redo())
-        if (builds == Builds) any |= Apply(step.Row, step.After, TRecord::NoStep);
-    return any;
+        if (builds == Builds && Apply(step.Row, step.After, TRecord::NoStep, TRun::Part))
+            last = step.Row;
+    EndRun(builds, last);
+    return last >= 0;
 }
 
 int TDeckChanges::RowOfWindow(HWND window) const {

@@ -95,12 +95,17 @@ public:
 private:
     // FromDisk: no step and no scrolling to the row.
     enum class TRecord : uint8_t { Step, JoinedStep, NoStep, FromDisk };
+    // A row applied alone is scrolled to and the section's changed flag worked out after it; a
+    // run of rows (a whole section's reset, an undo step) does both once, at its end.
+    enum class TRun : uint8_t { Alone, Part };
     // Reads the defaults file's section: each row's default value, by the row's key.
     void ReadDefaults();
     // The row's written form with the default's value.
     std::string DefaultForm(int index) const;
     // Sets row Index to the written form as a commit would, then reports it.
-    bool Apply(int index, const std::string& form, TRecord record);
+    bool Apply(int index, const std::string& form, TRecord record, TRun run = TRun::Alone);
+    // The end of a run that began at build Builds; Last is the last row it set, or -1.
+    void EndRun(uint64_t builds, int last);
     void Mark(int index);
     void MarkConflict(TValueBox& row, int index);
     void MarkAll();

@@ -177,13 +177,13 @@ bool THIPrefDeck::SavePrompt() {
 
 // Name and Value may belong to the row, which a handler of the events can destroy: both are
 // copied first.
-void THIPrefDeck::ValueChanged(const std::string& name, TData& value) {
+void THIPrefDeck::ValueChanged(const std::string& name, TData& value, int row) {
     const std::string key = name;
     const TData data = value;
     Changed = true;
     // Told before the events run: a receiver may reload the rows.
-    if (const int row = ReportingRow(key); row != TSectionModel::kNoRow)
-        NotifyAccessAt(EVENT_OBJECT_VALUECHANGE, row);
+    if (row == TSectionModel::kNoRow) row = ReportingRow(key);
+    if (row != TSectionModel::kNoRow) NotifyAccessAt(EVENT_OBJECT_VALUECHANGE, row);
     Finder.ValueChanged();
     onChangeName.FireStr(key);
     onChangeValue.Fire(data);

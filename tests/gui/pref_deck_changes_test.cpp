@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -489,4 +490,73 @@ TEST_F(PrefDeckChangesTest, ResetReachesRowsOfAFoldedGroup) {
     EXPECT_EQ(TIniFile(SettingsFile()).ReadSection("Main").Text(),
               "W;Width=Width|1|25\r\n##Colours;Colours=Colour settings\r\nFore;Text=x|8|clBlack\r\n"
               "Size;Size=x|1|10\r\n##");
+}
+
+// A big section against a defaults file in the opposite order: every row finds its own default
+// (the first line of its key, of its type), the section's reset reports the rows that differ
+// in the section's order as one edit, and undo and redo take it back and forth, leaving nothing
+// to save once every row holds the file's value again. The view ends on the last row set.
+TEST_F(PrefDeckChangesTest, DefaultsOfABigSectionByKey) {
+    constexpr int kCount = 3000;
+    // Row i: its default is its value (i % 3 == 0), another value (1), of another type or
+    // missing (2).
+    std::vector<std::string> lines, defaults;
+    for (int i = 0; i < kCount; ++i) {
+        const std::string key = "K" + std::to_string(i);
+        lines.push_back(key + ";" + key + "=Row " + std::to_string(i) + "|1|" + std::to_string(i));
+        if (i % 3 == 0) defaults.push_back(key + ";" + key + "=x|1|" + std::to_string(i));
+        if (i % 3 == 1) defaults.push_back(key + ";" + key + "=x|1|" + std::to_string(i + 1));
+        if (i % 6 == 2) defaults.push_back(key + ";" + key + "=x|6|" + std::to_string(i + 1));
+    }
+    std::reverse(defaults.begin(), defaults.end());
+    // A second line of a key does not count.
+    defaults.push_back("K0;K0=x|1|99");
+    defaults.push_back("K2;K2=x|1|99");
+    defaults.insert(defaults.begin(), "[Main]");
+    Folder.Write("Defaults.ini", defaults);
+    THIPrefDeck& deck = MakeDeck(lines, [this](THIPrefDeck& d) {
+        d.MarkChanges = true;
+        d.UndoEdits = true;
+        d.DefaultsFile = Folder.File("Defaults.ini");
+    });
+    deck.onChangeName.Link(TWorkPoint{[this](TData& d, int) { Names.push_back(d.ToText()); }});
+    ASSERT_EQ(deck.Model().RowCount(), kCount);
+    std::vector<std::string> differing;
+    for (int i = 0; i < kCount; ++i) {
+        ASSERT_EQ(deck.RowNonDefault(i), i % 3 == 1) << i;
+        if (i % 3 == 1) differing.push_back("K" + std::to_string(i));
+    }
+    EXPECT_TRUE(Underlined(Row(1)));
+    EXPECT_FALSE(Underlined(Row(0)));
+
+    ASSERT_TRUE(deck.ResetSectionToDefaults());
+    EXPECT_EQ(Names, differing);
+    EXPECT_TRUE(deck.IsChanged());
+    for (int i = 0; i < kCount; ++i) {
+        ASSERT_EQ(deck.Model().Row(i).ValueText, std::to_string(i % 3 == 1 ? i + 1 : i)) << i;
+        ASSERT_EQ(deck.RowUnsaved(i), i % 3 == 1) << i;
+        ASSERT_FALSE(deck.RowNonDefault(i)) << i;
+    }
+    ASSERT_TRUE(Row(kCount - 2).Realised());
+    EXPECT_TRUE(Bold(Row(kCount - 2)));
+    EXPECT_FALSE(Underlined(Row(kCount - 2)));
+    EXPECT_FALSE(deck.ResetSectionToDefaults());
+
+    EXPECT_EQ(deck.EditHistory().UndoCount(), 1u);
+    ASSERT_TRUE(deck.UndoEdit());
+    EXPECT_FALSE(deck.IsChanged());
+    EXPECT_EQ(deck.Model().Row(kCount - 2).ValueText, std::to_string(kCount - 2));
+    ASSERT_TRUE(Row(1).Realised());
+    EXPECT_FALSE(Bold(Row(1)));
+    EXPECT_TRUE(Underlined(Row(1)));
+    ASSERT_TRUE(deck.RedoEdit());
+    EXPECT_TRUE(deck.IsChanged());
+    ASSERT_TRUE(Row(kCount - 2).Realised());
+    EXPECT_TRUE(Bold(Row(kCount - 2)));
+    TData none;
+    deck.doSave.Call(none);
+    const std::vector<std::string> saved = TIniFile(SettingsFile()).ReadSection("Main").Lines();
+    ASSERT_EQ(saved.size(), static_cast<size_t>(kCount));
+    EXPECT_EQ(saved[1], "K1;K1=Row 1|1|2");
+    EXPECT_EQ(saved[2], "K2;K2=Row 2|1|2");
 }
