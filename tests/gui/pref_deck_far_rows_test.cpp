@@ -15,6 +15,7 @@
 #include "tests/gui/key_input.h"
 #include "tests/gui/pref_deck_fixture.h"
 #include "ui/label.h"
+#include "ui/list_view.h"
 
 using namespace prefdeck;
 
@@ -39,6 +40,15 @@ std::vector<std::string> MixedSection() {
         if (i % 1000 == 502) lines.push_back("##");
     }
     return lines;
+}
+
+// A click on a navigator item, as the list's drag detection wants it.
+void ClickItem(TListView& list, int item) {
+    const RECT r = list.ItemRect(item);
+    const LPARAM at = Point(r.left + 40, (r.top + r.bottom) / 2);
+    PostMessageA(list.Handle(), WM_LBUTTONUP, 0, at);
+    SendMessageA(list.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PumpFor(0);
 }
 
 class PrefDeckFarRowsTest : public PrefDeckTest {
@@ -299,4 +309,49 @@ TEST_F(PrefDeckFarRowsTest, AResetOfRowsFarApartScrollsOnce) {
                   std::to_string(last) + (step.Defaults ? "1" : ""));
         ExpectView("after the step");
     }
+}
+
+// A large section left for another with a text typed into a distant row's editor, before the
+// margins of its load came: the prompt's No leaves the file as it was, the other section shows
+// its rows, and the large one comes back as the file holds it.
+TEST_F(PrefDeckFarRowsTest, ASwitchAwayFromADistantEditBeforeTheMargins) {
+    std::vector<std::string> file{"[SectionList]", "Big=The big one|1|Big",
+                                  "Small=The small one|2|Small", "[Big]"};
+    const std::vector<std::string> big = MixedSection();
+    file.insert(file.end(), big.begin(), big.end());
+    file.insert(file.end(), {"[Small]", "A;Alpha=First|1|1", "B;Beta=Second|2|two"});
+    Folder.Write("Test.ini", file);
+    const std::string before = Folder.Read("Test.ini");
+    THIPrefDeck& deck = MakeDeckWithoutFile([](THIPrefDeck& d) {
+        d.Width = 640;
+        d.Height = 400;
+        d.ShowSections = true;
+        d.SectionsWidth = 200;
+        d.Section.clear();
+        d.SetExtras(true);
+    });
+    ASSERT_EQ(deck.Model().RowCount(), static_cast<int>(big.size()) - kRows / 1000);
+    const int index = IndexOfKey("K" + std::to_string(kRows - 16));
+    deck.ScrollTo(deck.Model().RowY(index));
+    Click(*Row(static_cast<size_t>(index)).ValueCell);
+    const HWND edit = GetFocus();
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    Type(edit, "typed");
+    Thumb(0);
+
+    Script.Queue(TDialogAnswer::Press(IDNO));
+    TListView& navigator = *deck.Navigator.Get();
+    ClickItem(navigator, 1);
+    PumpMessages();
+    EXPECT_TRUE(Script.AllAnswered());
+    EXPECT_EQ(Folder.Read("Test.ini"), before);
+    ASSERT_EQ(deck.Model().RowCount(), 2);
+    EXPECT_EQ(Row(1).ValueText(), "two");
+    EXPECT_FALSE(deck.IsChanged());
+
+    ClickItem(navigator, 0);
+    PumpMessages();
+    EXPECT_EQ(deck.Model().Row(index).ValueText, "text");
+    Thumb(deck.Model().RowY(index));
+    ExpectView("the big section again");
 }
