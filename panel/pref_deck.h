@@ -288,6 +288,9 @@ public:
     TControlRef<TSplitter> HeaderSplitter;
     TControlRef<TSplitter> HelpSplitter;
     TControlRef<TScrollBox> RowsArea;
+    // The rows area of the section before, hidden, while the new section is painted: its windows
+    // go in one call once it is, or at once when the window budget wants them back.
+    TControlRef<TScrollBox> OldRowsArea;
     TControlRef<TEdit> FilterBox;      // with ShowFilter only
     TControlRef<TLabel> NoMatchLabel;  // in the rows area while the filter matches no row
     // The panel's one tooltip control; null until the panel is built.
@@ -360,7 +363,8 @@ private:
     // pref_deck_load.cpp
     void StartupRead();
     void Load(TData& data);
-    void BuildRows(const TStrList& lines);
+    // True when the message that brings the band's margins is on its way.
+    bool BuildRows(const TStrList& lines);
     // No row has windows, no group a container; room for the groups of a new build.
     void ResetRowWindows(int groups);
     // Takes away what a refused build made and says so.
@@ -415,8 +419,13 @@ private:
     int WindowsToRealise(TBandReach reach) const;
     // A load builds the rows in view; their margins come with a message the rows area gets once
     // the message loop runs. A margin that would not fit the window budget is not built.
-    void PostMarginFill();
+    // False when no message was posted.
+    bool PostMarginFill();
     bool MarginMessage(UINT msg, WPARAM wp);
+    void DropOldRowsArea();
+    // The program's windows and More more stay within the window budget, the old rows area's
+    // given back first where that is what it takes.
+    bool WindowsFit(int more);
     void FillMargins();
     void ReleaseRow(TValueBox& row, TScrollBox& area, size_t spareLimit);
     // The windows no row took in a pass go out of sight.

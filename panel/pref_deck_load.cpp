@@ -84,11 +84,13 @@ void THIPrefDeck::ReportUnreadable(const std::string& path) {
 
 // Tears the rows down completely (rows, editors, the rows area with the group containers) and
 // builds them anew in a fresh, hidden rows area. The old windows all go with the old area in
-// one call, after the rows and the editors have gone as objects, in that order.
+// one call, after the rows and the editors have gone as objects, in that order; the old area
+// waits for that, hidden and out of reach, until the new section is painted.
 void THIPrefDeck::Load(TData& data) {
     TPanel* pane = RightPane.Get();
     TScrollBox* oldArea = RowsArea.Get();
     if (!pane || !oldArea) return;
+    DropOldRowsArea();
 
     Lines = TStrList();
     const std::string name = ReadFileName(data);
@@ -115,15 +117,18 @@ void THIPrefDeck::Load(TData& data) {
         ResetRowWindows(0);
         EditorSlots().EmptyAll();
         DropAccessible();
-        pane->DestroyChild(*oldArea);
+        OldRowsArea = *oldArea;
     }
 
     CreateRowsArea(TVisibility::Hidden);
     TScrollBox& area = *RowsArea;
+    bool marginsPosted = false;
     {
         TUpdateLock lock(area.Handle());
-        BuildRows(Lines);
+        marginsPosted = BuildRows(Lines);
     }
+    // Without the message that brings the margins nothing would take the old area away.
+    if (!marginsPosted) DropOldRowsArea();
 
     area.Show();
     // A load leaves a focus outside the panel where it is (a file name being typed).
@@ -148,9 +153,9 @@ void THIPrefDeck::Load(TData& data) {
 // A section whose rows in view the system could not hold is refused before anything is built:
 // their windows would take the program over its window budget. When the system refuses a window all
 // the same, what was built goes again. Either way the rows area stays empty.
-void THIPrefDeck::BuildRows(const TStrList& lines) {
+bool THIPrefDeck::BuildRows(const TStrList& lines) {
     TScrollBox* area = RowsArea.Get();
-    if (!area) return;
+    if (!area) return false;
     SectionRefused = false;
     ++BuildSerial;
     // What the file holds for each row is its line until a save or an edit on disk says more.
@@ -162,9 +167,9 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     Reach = TBandReach::View;
     const int needed =
         BandWindowCount(RowModel, BandAround(0, area->ClientRect().Height(), Reach));
-    if (!area->HasWindow() || CountThreadWindows() + needed > WindowBudget) {
+    if (!area->HasWindow() || !WindowsFit(needed)) {
         RefuseSection();
-        return;
+        return false;
     }
 
     TValRec& rec = RowSetUp;
@@ -201,9 +206,9 @@ void THIPrefDeck::BuildRows(const TStrList& lines) {
     }
     if (!windows.Finish()) {
         RefuseSection();
-    } else {
-        PostMarginFill();
+        return false;
     }
+    return PostMarginFill();
 }
 
 void THIPrefDeck::ResetRowWindows(int groups) {

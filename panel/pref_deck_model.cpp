@@ -113,7 +113,7 @@ void THIPrefDeck::SyncGroups(TSyncRows) {
         TControl::TLayoutSuspension oneLayout(*area);
         area->SetPlacedContent(RowModel.ContentHeight());
         // Unfolded groups whose rows in view the program cannot give windows fold again.
-        if (CountThreadWindows() + WindowsToRealise() > WindowBudget) {
+        if (!WindowsFit(WindowsToRealise())) {
             const TRowBand band = CurrentBand(Reach);
             for (int g = 0; g < RowModel.GroupCount(); ++g) {
                 const TModelGroup& group = RowModel.Group(g);

@@ -61,8 +61,7 @@ bool THIPrefDeck::RealiseRow(TValueBox& row) {
     if (row.Realised()) return true;
     const int index = RowIndex(row);
     if (index == TSectionModel::kNoRow) return false;
-    if (CountThreadWindows() + kPropertyRowWindows + kGroupContainerWindows > WindowBudget)
-        return false;
+    if (!WindowsFit(kPropertyRowWindows + kGroupContainerWindows)) return false;
     ArrivingRow = index;
     PlaceRows();
     ArrivingRow = TSectionModel::kNoRow;
@@ -134,16 +133,33 @@ UINT MarginFillMessage() {
 }  // namespace
 
 // The build's serial goes with the message: a fill meant for an earlier build does nothing.
-void THIPrefDeck::PostMarginFill() {
+bool THIPrefDeck::PostMarginFill() {
     const TScrollBox* area = RowsArea.Get();
-    if (Reach != TBandReach::View || !area || !area->Handle()) return;
-    PostMessageA(area->Handle(), MarginFillMessage(), static_cast<WPARAM>(BuildSerial), 0);
+    if (Reach != TBandReach::View || !area || !area->Handle()) return false;
+    return PostMessageA(area->Handle(), MarginFillMessage(), static_cast<WPARAM>(BuildSerial), 0);
 }
 
 bool THIPrefDeck::MarginMessage(UINT msg, WPARAM wp) {
     if (msg != MarginFillMessage()) return false;
     if (wp == static_cast<WPARAM>(BuildSerial)) FillMargins();
+    DropOldRowsArea();
     return true;
+}
+
+void THIPrefDeck::DropOldRowsArea() {
+    TScrollBox* old = OldRowsArea.Get();
+    OldRowsArea.Reset();
+    TPanel* pane = RightPane.Get();
+    if (!old || !pane) return;
+    TControl::TBulkTeardown oneCall(*old);
+    pane->DestroyChild(*old);
+}
+
+bool THIPrefDeck::WindowsFit(int more) {
+    if (CountThreadWindows() + more <= WindowBudget) return true;
+    if (!OldRowsArea) return false;
+    DropOldRowsArea();
+    return CountThreadWindows() + more <= WindowBudget;
 }
 
 void THIPrefDeck::FillMargins() {
@@ -151,8 +167,9 @@ void THIPrefDeck::FillMargins() {
     if (Reach != TBandReach::View || SectionRefused || !area || !area->HasWindow()) return;
     // The panel, its rows in view with it, is painted before the margins take their time.
     if (HWND panel = Handle()) RedrawWindow(panel, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    DropOldRowsArea();
     // A margin the program cannot hold stays unbuilt; the rows in view keep their windows.
-    if (CountThreadWindows() + WindowsToRealise(TBandReach::WithMargins) > WindowBudget) return;
+    if (!WindowsFit(WindowsToRealise(TBandReach::WithMargins))) return;
     Reach = TBandReach::WithMargins;
     PlaceRows();
 }

@@ -19,41 +19,53 @@ TSectionModel::TSectionModel(const std::vector<std::string>& lines, const TSecti
 }
 
 void TSectionModel::Clear() {
-    std::vector<TModelRow> rows = std::move(Rows);
-    rows.clear();
+    // The rows go out of reach here; their records are taken apart as the next Build writes over
+    // them, in one pass over their storage.
+    std::vector<TModelRow> rows =
+        Rows.capacity() >= Retired.capacity() ? std::move(Rows) : std::move(Retired);
     *this = TSectionModel();
-    Rows = std::move(rows);
+    Retired = std::move(rows);
 }
 
 void TSectionModel::Build(const std::vector<std::string>& lines, const TSectionPlan& plan,
                           int rowHeight, TNameMode mode, std::string_view scrambleKey) {
     Clear();
-    // Storage far larger than the section goes back to the system.
-    if (Rows.capacity() / 2 > plan.Rows.size()) Rows = std::vector<TModelRow>();
+    const size_t count = plan.Rows.size();
+    // Storage far larger than the section goes back to the system; storage too small for it
+    // would move the old records as it grows.
+    if (Retired.capacity() / 2 > count || Retired.capacity() < count)
+        Retired = std::vector<TModelRow>();
+    Rows = std::move(Retired);
+    Retired = std::vector<TModelRow>();
+    const size_t reused = std::min(Rows.size(), count);
+    Rows.reserve(count);
     Height = std::max(rowHeight, 0);
-    Rows.reserve(plan.Rows.size());
     Groups.resize(static_cast<size_t>(std::max(plan.GroupCount, 0)));
     // Each row is made in its place: a row is large, and a section may hold a million.
-    for (const TRowPlan& planned : plan.Rows) {
-        const int index = static_cast<int>(Rows.size());
-        TModelRow& row = Rows.emplace_back();
+    for (size_t index = 0; index < count; ++index) {
+        const TRowPlan& planned = plan.Rows[index];
+        TModelRow& row = index < reused ? Rows[index] : Rows.emplace_back();
+        if (index < reused) row = TModelRow();
         row.LineIndex = planned.LineIndex;
         row.Group = planned.Group;
         row.IsGroup = planned.IsGroup;
         row.GroupEnd = planned.GroupEnd;
         const std::string& line = lines[static_cast<size_t>(planned.LineIndex)];
         if (planned.IsGroup) {
-            FillRowRecord(row, ParseGroupLine(line, mode), TRecordKind::GroupTitle);
+            ParseRowRecord(row, line, TRecordKind::GroupTitle, mode, scrambleKey);
             TModelGroup& group = Groups[static_cast<size_t>(planned.Group)];
-            group.Title = index;
+            group.Title = static_cast<int>(index);
             group.Lines = planned.GroupLines;
             group.FullHeight = planned.GroupLines * Height;
             group.Members.reserve(static_cast<size_t>(std::max(planned.GroupLines - 1, 0)));
         } else {
-            FillRowRecord(row, ParsePropLine(line, mode, scrambleKey), TRecordKind::Property);
-            if (planned.Group >= 0) Groups[static_cast<size_t>(planned.Group)].Members.push_back(index);
+            ParseRowRecord(row, line, TRecordKind::Property, mode, scrambleKey);
+            if (planned.Group >= 0)
+                Groups[static_cast<size_t>(planned.Group)].Members.push_back(
+                    static_cast<int>(index));
         }
     }
+    Rows.erase(Rows.begin() + static_cast<std::ptrdiff_t>(count), Rows.end());
     Layout();
 }
 

@@ -78,7 +78,7 @@ public:
     TSectionModel& operator=(const TSectionModel&) = delete;
     TSectionModel(TSectionModel&&) = default;
     TSectionModel& operator=(TSectionModel&&) = default;
-    // Empties the model; the storage of its rows stays for the next Build.
+    // Empties the model; the storage of its rows, with their records, stays for the next Build.
     void Clear();
     // Makes the model anew as the constructor does. A section about the size of the last one
     // goes into the storage its rows left: its pages are the process's already, where new ones
@@ -159,6 +159,8 @@ private:
 
     // Filled once by Build and never resized until the next, so no record moves.
     std::vector<TModelRow> Rows;
+    // The rows of the section before, out of reach, until Build writes over them.
+    std::vector<TModelRow> Retired;
     std::vector<TModelGroup> Groups;
     int Height = 20;
     std::string Filter;

@@ -48,6 +48,12 @@ size_t CountCommas(std::string_view s) {
 
 TPropLine ParsePropLine(std::string_view line, TNameMode mode, std::string_view scrambleKey) {
     TPropLine prop;
+    ParsePropLineInto(prop, line, mode, scrambleKey);
+    return prop;
+}
+
+void ParsePropLineInto(TPropLine& prop, std::string_view line, TNameMode mode,
+                       std::string_view scrambleKey) {
     std::string w(line);
     if (!w.empty() && (w[0] == '@' || w[0] == '+')) {
         prop.Linked = w[0] == '@';
@@ -74,15 +80,18 @@ TPropLine ParsePropLine(std::string_view line, TNameMode mode, std::string_view 
         prop.TypeRead = vtCombo;
         prop.ValueType = vtCombo;
     }
-    return prop;
 }
 
 TPropLine ParseGroupLine(std::string_view line, TNameMode mode) {
     TPropLine prop;
+    ParseGroupLineInto(prop, line, mode);
+    return prop;
+}
+
+void ParseGroupLineInto(TPropLine& prop, std::string_view line, TNameMode mode) {
     std::string w(line.substr(line.size() < 2 ? line.size() : 2));
     CutNameAndCaption(w, mode, prop);
     prop.Description = Cut(w, '|');
-    return prop;
 }
 
 std::string ValueCellText(const TPropLine& prop) {

@@ -61,6 +61,11 @@ struct TPropLine {
 // becomes a Combo.
 TPropLine ParsePropLine(std::string_view line, TNameMode mode, std::string_view scrambleKey);
 TPropLine ParseGroupLine(std::string_view line, TNameMode mode);
+// The same into fields that hold nothing yet (a default TPropLine), where a row keeps them: no
+// fields made and moved.
+void ParsePropLineInto(TPropLine& prop, std::string_view line, TNameMode mode,
+                       std::string_view scrambleKey);
+void ParseGroupLineInto(TPropLine& prop, std::string_view line, TNameMode mode);
 
 // What the value cell of a row shows for the parsed fields ("[Список]", stars, the chosen item,
 // "[Face]-Size"), by the type entry of the code as read or by the one given. Colour rows show

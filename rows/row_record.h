@@ -36,6 +36,12 @@ enum class TRecordKind : uint8_t { Property, GroupTitle };
 TRowRecord MakeRowRecord(TPropLine prop, TRecordKind kind);
 // The same into a record that has nothing in it yet.
 void FillRowRecord(TRowRecord& record, TPropLine prop, TRecordKind kind);
+// The same from the line, parsed into the record's own fields (a record that has nothing in it
+// yet): what a section of many rows is built with.
+void ParseRowRecord(TRowRecord& record, std::string_view line, TRecordKind kind, TNameMode mode,
+                    std::string_view scrambleKey);
+// The type entry and value text of a record whose fields are parsed.
+void CompleteRowRecord(TRowRecord& record, TRecordKind kind);
 
 // The line the writer makes of the record, without the "##" that may close its group.
 std::string RecordLine(const TRowRecord& record, TRecordKind kind, TNameMode mode,

@@ -95,7 +95,8 @@ protected:
 
 // A load makes the windows of the rows in view, the rest of the band once the message loop runs.
 // No window of the new rows is moved or restyled after it is made (only the rows area is shown);
-// the old area goes first, its windows with it: one call destroys the lot.
+// the old area waits hidden until the loop runs and goes first, its windows with it: one call
+// destroys the lot.
 TEST_F(PrefDeckBudgetTest, LoadMakesEachWindowOnceAndDestroysTheOldAreaInOneCall) {
     THIPrefDeck& deck = MakeDeck(SectionWithGroup(12));
     const HWND oldArea = deck.RowsArea.Get()->Handle();
@@ -113,6 +114,9 @@ TEST_F(PrefDeckBudgetTest, LoadMakesEachWindowOnceAndDestroysTheOldAreaInOneCall
         TMessageLog log;
         Reload();
         atLoad = WindowsIn(deck.RowsArea.Get()->Handle());
+        EXPECT_NE(deck.RowsArea.Get()->Handle(), oldArea);
+        EXPECT_TRUE(IsWindow(oldArea));
+        EXPECT_FALSE(IsWindowVisible(oldArea));
         PumpMessages();
         entries = log.Entries;
     }
@@ -147,6 +151,31 @@ TEST_F(PrefDeckBudgetTest, LoadMakesEachWindowOnceAndDestroysTheOldAreaInOneCall
     MapWindowPoints(nullptr, newArea, reinterpret_cast<POINT*>(&r), 2);
     EXPECT_EQ(r.top, 5 * 20);
     EXPECT_EQ(r.right - r.left, deck.RowsArea.Get()->ClientRect().Width());
+}
+
+// Loads one after the other without the message loop between them leave one old area waiting
+// at most, and none once the loop runs; a refused load leaves none.
+TEST_F(PrefDeckBudgetTest, OldRowsAreasDoNotPileUpBetweenLoads) {
+    THIPrefDeck& deck = MakeDeck(SectionWithGroup(40));
+    PumpMessages();
+    const int settled = CountThreadWindows();
+    const HWND first = deck.RowsArea.Get()->Handle();
+    Reload();
+    const HWND second = deck.RowsArea.Get()->Handle();
+    Reload();
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_TRUE(IsWindow(second));
+    PumpMessages();
+    EXPECT_FALSE(IsWindow(second));
+    EXPECT_EQ(CountThreadWindows(), settled);
+
+    const HWND third = deck.RowsArea.Get()->Handle();
+    Script.Queue(TDialogAnswer::Press(IDOK));
+    deck.WindowBudget = 1;
+    Reload();
+    EXPECT_TRUE(deck.IsSectionRefused());
+    EXPECT_FALSE(IsWindow(third));
+    EXPECT_TRUE(Script.AllAnswered());
 }
 
 // Over the budget nothing is built; the file keeps the rows that never loaded. Within it again,
@@ -233,6 +262,7 @@ TEST_F(PrefDeckBudgetTest, RefusedWindowCreationRemovesWhatTheLoadBuilt) {
     THIPrefDeck& deck = MakeDeck(SectionWithGroup(10));
     const size_t windows = WindowsIn(deck.RowsArea.Get()->Handle()).size();
     const std::string before = Folder.Read("Test.ini");
+    PumpMessages();
     const size_t attached = TWindowDispatch::AttachedCount();
     for (int nth : {1, 2, 23, static_cast<int>(windows)}) {
         SCOPED_TRACE(nth);
@@ -257,9 +287,11 @@ TEST_F(PrefDeckBudgetTest, RefusedWindowCreationRemovesWhatTheLoadBuilt) {
 
         Reload();
         EXPECT_FALSE(deck.IsSectionRefused());
-        EXPECT_EQ(TWindowDispatch::AttachedCount(), attached);
         ASSERT_EQ(Rows().size(), 13u);
         EXPECT_EQ(WindowsIn(deck.RowsArea.Get()->Handle()).size(), windows);
+        // The refused section's empty area goes with the message loop, the margins come.
+        PumpMessages();
+        EXPECT_EQ(TWindowDispatch::AttachedCount(), attached);
         Click(*Row(3).NameCell);
         EXPECT_EQ(deck.Current(), &Row(3));
     }

@@ -402,9 +402,13 @@ TEST_F(PrefDeckLoadTest, LoadRebuildsEverything) {
 
     EXPECT_EQ(log, "cell gone, rows area alive; cell gone, rows area alive; ");
     EXPECT_TRUE(EditorSlots().AllEmpty());
+    EXPECT_FALSE(oldCell.Alive());
+    // The old area waits out of sight for the message loop.
+    ASSERT_TRUE(oldArea.Alive());
+    EXPECT_FALSE(IsWindowVisible(oldArea->Handle()));
+    PumpMessages();
     EXPECT_FALSE(oldArea.Alive());
     EXPECT_FALSE(oldContainer.Alive());
-    EXPECT_FALSE(oldCell.Alive());
 
     TScrollBox* area = deck.RowsArea.Get();
     ASSERT_NE(area, nullptr);

@@ -210,18 +210,40 @@ TEST(SectionModel, RowsByLineAndTheirValues) {
 }
 
 // A model built again over the storage of the last holds nothing of it (fold, filter, changes,
-// current row, values), whether the new section is about as large, larger or far smaller.
+// current row, values, the fields of the records written over), whether the new section is
+// about as large, larger or far smaller, and whether it was cleared before.
 TEST(SectionModel, BuiltAgainItIsTheModelOfTheNewLinesAlone) {
-    std::vector<std::string> large;
-    for (int i = 0; i < 40; ++i)
-        large.push_back("R" + std::to_string(i) + "=h|1|" + std::to_string(i));
-    for (const std::vector<std::string>& next :
-         {kColours, large, std::vector<std::string>(large.begin(), large.begin() + 30)}) {
-        TSectionModel model = ModelOf(large);
+    std::vector<std::string> large, other;
+    for (int i = 0; i < 40; ++i) {
+        const std::string n = std::to_string(i);
+        large.push_back("R" + n + "=h|1|" + n);
+        // Fields long enough to live on the heap, a kept part, a font, a list.
+        const std::string name = "A row with a long name " + n + ";and a long caption";
+        const char* tails[] = {"|300|kept|part", "|15|[Arial]-10-0-0-204", "|5|one#13#10two",
+                               "|2|a string value longer than a few characters"};
+        other.push_back(name + "=a long description of the row|" + tails[i % 4]);
+    }
+    const std::vector<std::vector<std::string>> sections = {
+        kColours, large, std::vector<std::string>(large.begin(), large.begin() + 30), other};
+    struct TCase {
+        const std::vector<std::string>* First;
+        const std::vector<std::string>* Next;
+        bool Cleared;
+    };
+    std::vector<TCase> cases;
+    for (const std::vector<std::string>* first : {&large, &other})
+        for (const std::vector<std::string>& next : sections)
+            for (const bool cleared : {false, true})
+                cases.push_back({first, &next, cleared});
+    for (const auto& [first, nextLines, cleared] : cases) {
+        const std::vector<std::string>& next = *nextLines;
+        TSectionModel model = ModelOf(*first);
         model.SetFilter("R3", RowMatchesText);
         model.SetChanged(3, true);
         model.SetCurrent(3);
         model.Record(3).Prop.Value = "x";
+        model.Record(3).Data = TData::String("reported");
+        if (cleared) model.Clear();
         model.Build(next, PlanRows(next), kH, TNameMode::Split, kDefaultScrambleKey);
         const TSectionModel fresh = ModelOf(next);
         ASSERT_EQ(model.RowCount(), fresh.RowCount());
@@ -231,8 +253,18 @@ TEST(SectionModel, BuiltAgainItIsTheModelOfTheNewLinesAlone) {
         EXPECT_EQ(model.ContentHeight(), fresh.ContentHeight());
         EXPECT_EQ(Tops(model), Tops(fresh));
         for (int row = 0; row < model.RowCount(); ++row) {
-            EXPECT_EQ(model.Row(row).Prop.Value, fresh.Row(row).Prop.Value) << row;
-            EXPECT_EQ(model.Row(row).ValueText, fresh.Row(row).ValueText) << row;
+            const TModelRow& got = model.Row(row);
+            const TModelRow& want = fresh.Row(row);
+            EXPECT_EQ(got.Prop.Name, want.Prop.Name) << row;
+            EXPECT_EQ(got.Prop.Caption, want.Prop.Caption) << row;
+            EXPECT_EQ(got.Prop.Description, want.Prop.Description) << row;
+            EXPECT_EQ(got.Prop.TypeRead, want.Prop.TypeRead) << row;
+            EXPECT_EQ(got.Prop.Value, want.Prop.Value) << row;
+            EXPECT_EQ(got.Prop.FontValue, want.Prop.FontValue) << row;
+            EXPECT_EQ(got.Prop.KeptPart, want.Prop.KeptPart) << row;
+            EXPECT_EQ(got.Type, want.Type) << row;
+            EXPECT_EQ(got.ValueText, want.ValueText) << row;
+            EXPECT_EQ(got.Data, want.Data) << row;
             EXPECT_FALSE(model.Row(row).Changed) << row;
             EXPECT_TRUE(model.Row(row).FilterShown) << row;
         }
