@@ -310,7 +310,7 @@ TEST_F(DemoOne, RoadOfOneEdit) {
 
     Answers.Queue(TDialogAnswer::Press(IDYES));
     panel.Navigator.Get()->SetSelected(1);
-    ASSERT_EQ(Answers.Calls.size(), 1u);
+    ASSERT_EQ(Answers.Calls.size(), 1u) << Answers.Listed();
     EXPECT_EQ(Answers.Calls[0].Caption, "Внимание...");
     EXPECT_EQ(Answers.Calls[0].Text, "Настройки изменены. \r\n Сохранить настройки?");
     EXPECT_EQ(Answers.Calls[0].Flags, 0x44u);

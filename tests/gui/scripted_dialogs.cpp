@@ -44,6 +44,14 @@ TDialogAnswer TDialogAnswer::ChooseItem(std::string text) {
     return answer;
 }
 
+std::string TScriptedDialogs::Listed() const {
+    std::string listed;
+    for (const TDialogCall& call : Calls)
+        listed += std::to_string(static_cast<int>(call.Kind)) + " [" + call.Caption + "] " +
+                  call.Text + "\n";
+    return listed;
+}
+
 std::optional<TDialogAnswer> TScriptedDialogs::Take(TDialogKind kind) {
     if (Answers.empty() || Answers.front().Kind != kind) {
         ++Unexpected;

@@ -53,6 +53,8 @@ class TScriptedDialogs : public TDialogs {
 public:
     void Queue(TDialogAnswer answer) { Answers.push_back(std::move(answer)); }
     bool AllAnswered() const { return Answers.empty() && Unexpected == 0; }
+    // The calls one a line, kind, caption and text, for a failure's message.
+    std::string Listed() const;
 
     int Message(HWND owner, const std::string& text, const std::string& caption,
                 UINT flags) override;
