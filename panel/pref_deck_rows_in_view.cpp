@@ -14,6 +14,7 @@
 #include "rows/row_windows.h"
 #include "rows/value_box.h"
 #include "ui/app_utils.h"
+#include "ui/flag_guard.h"
 #include "ui/label.h"
 #include "ui/panel.h"
 #include "ui/scroll_box.h"
@@ -21,18 +22,6 @@
 namespace prefdeck {
 
 namespace {
-
-// Holds a flag up for as long as it lives.
-class TFlagHold {
-public:
-    explicit TFlagHold(bool& flag) : Flag(flag) { Flag = true; }
-    TFlagHold(const TFlagHold&) = delete;
-    TFlagHold& operator=(const TFlagHold&) = delete;
-    ~TFlagHold() { Flag = false; }
-
-private:
-    bool& Flag;
-};
 
 // Windows that stand wholly outside the visible part never show: they are moved only when they
 // come into it or leave it, so a scroll step moves about one screenful of windows.
@@ -201,7 +190,7 @@ void THIPrefDeck::DressRow(TValueBox& row) {
 void THIPrefDeck::PlaceRows() {
     TScrollBox* area = RowsArea.Get();
     if (!area || !area->HasWindow() || PlacingRows) return;
-    TFlagHold placing(PlacingRows);
+    TFlagGuard placing(PlacingRows);
     const size_t count = static_cast<size_t>(RowModel.RowCount());
     const int position = area->ScrollPos();
     const TRect client = area->ClientRect();

@@ -13,6 +13,7 @@
 #include "panel/section_list.h"
 #include "runtime/string_debug.h"
 #include "ui/colors.h"
+#include "ui/flag_guard.h"
 #include "ui/icon_batch.h"
 #include "ui/ini_file.h"
 #include "ui/label.h"
@@ -24,18 +25,6 @@ namespace {
 
 constexpr int kIconSize = 32;
 constexpr const char* kIconLibrary = "shell32.dll";
-
-// Sets a flag for as long as it lives.
-class TFlagGuard {
-public:
-    explicit TFlagGuard(bool& flag) : Flag(flag) { Flag = true; }
-    TFlagGuard(const TFlagGuard&) = delete;
-    TFlagGuard& operator=(const TFlagGuard&) = delete;
-    ~TFlagGuard() { Flag = false; }
-
-private:
-    bool& Flag;
-};
 
 // Turns the section list lines into items; Keys ends up holding one key per item, Helps one
 // description per item and Icons the icon number of each item. Stops at the first failure; what

@@ -15,6 +15,7 @@
 #include "rows/prop_line.h"
 #include "rows/value_box.h"
 #include "rows/value_text.h"
+#include "ui/flag_guard.h"
 #include "ui/ini_file.h"
 #include "ui/label.h"
 #include "ui/panel.h"
@@ -24,17 +25,6 @@
 namespace prefdeck {
 
 namespace {
-
-class TLookGuard {
-public:
-    explicit TLookGuard(bool& flag) : Flag(flag) { Flag = true; }
-    TLookGuard(const TLookGuard&) = delete;
-    TLookGuard& operator=(const TLookGuard&) = delete;
-    ~TLookGuard() { Flag = false; }
-
-private:
-    bool& Flag;
-};
 
 std::string Replaced(std::string text, const std::string& what, const std::string& with) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -161,7 +151,7 @@ bool TDeckWatch::ModalShown() const {
 
 void TDeckWatch::Tick() {
     if (Looking || !Deck.Ready || ModalShown()) return;
-    TLookGuard looking(Looking);
+    TFlagGuard looking(Looking);
     const bool notified = Notice && Notice->Watching();
     const bool fired = notified && Notice->Fired();
     // Without a notification the file is looked at by its stamp on every tick.
