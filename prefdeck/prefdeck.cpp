@@ -19,7 +19,7 @@ TPrefDeck::TPrefDeck() {
     Set("Captions", std::string("Name;Value"));
     Set("SaveQuestion", std::string("Settings,The settings have changed. Save them?"));
     for (const char* extra : {"KeyboardNavigation", "ShowFilter", "OneClickEdit", "EscapeCloses",
-                              "ListArrowsMove", "KeyboardEditors", "CaretStays", "TypedPaths",
+                              "ScrollCloses", "ListArrowsMove", "KeyboardEditors", "CaretStays", "TypedPaths",
                               "ListWindowButtons", "FilterUnfolds", "FocusOnTab",
                               "ModernLooks", "MarkChanges", "UndoEdits", "FindAllSections",
                               "WatchFile"})
