@@ -416,6 +416,8 @@ private:
     void DressRow(TValueBox& row);
     // The band of the rows area as far as it reaches now.
     TRowBand CurrentBand(TBandReach reach) const;
+    // Row i stands in the band as far as it reaches now.
+    bool InBand(int index) const;
     // The windows the next pass would make for the band as it stands now (or as it would with
     // its margins).
     int WindowsToRealise() const;

@@ -53,6 +53,8 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
     }
 
     const int position = ScrollPos();
+    const int previousIndex =
+        CurrentRow && CurrentRow != &row ? RowIndex(*CurrentRow) : TSectionModel::kNoRow;
     {
         TScrollBox* area = RowsArea.Get();
         TUpdateLock lock(area ? area->Handle() : nullptr);
@@ -94,6 +96,11 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
     // A focus that came to the rows area meanwhile has told the tools already.
     if (area && area->Focused() && AreaFocusGains == focusGains)
         NotifyAccess(EVENT_OBJECT_FOCUS, &row);
+    // The row left outside the band had its windows only for being current: shown out of view
+    // they would stand at the area's edge for hit tests and assistive tools until a scroll.
+    if (previousIndex != TSectionModel::kNoRow && HasRow(row) && IsRealised(previousIndex) &&
+        !InBand(previousIndex))
+        PlaceRows();
 }
 
 namespace {
