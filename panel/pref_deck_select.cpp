@@ -35,6 +35,11 @@ void SetGlyphWidth(const TControlRef<TLabel>& glyph, int width) {
     if (TLabel* cell = glyph.Get()) cell->SetWidth(width);
 }
 
+int GlyphHeight(const TValueBox& row) {
+    const TLabel* glyph = row.GlyphCell.Get();
+    return glyph ? glyph->Height() : 0;
+}
+
 void SetGlyphColor(const TControlRef<TLabel>& glyph, uint32_t color) {
     if (TLabel* cell = glyph.Get()) cell->SetColor(color);
 }
@@ -61,8 +66,10 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
         TValueBox* previous = CurrentRow;
         if (previous) {
             if (TPanel* panel = previous->RowPanel.Get()) {
+                const int side = GlyphHeight(*previous);
                 panel->SetStyle(previous->Rec.RowStyle);
                 panel->SetExStyle(previous->Rec.RowExStyle);
+                previous->GlyphFollowsHeight(side);
             }
             if (TPanel* name = previous->NameCell.Get()) name->SetColor(previous->Rec.RowColor);
         }
@@ -70,8 +77,10 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
         RowModel.SetCurrent(RowIndex(row));
         row.Host = TControlRef<TControl>(area);
         if (TPanel* panel = row.RowPanel.Get()) {
+            const int side = GlyphHeight(row);
             panel->SetStyle(kCurrentRowStyle);
             panel->SetExStyle(kCurrentRowExStyle);
+            row.GlyphFollowsHeight(side);
         }
         if (TPanel* name = row.NameCell.Get())
             name->SetColor(row.IsGroup() ? GroupColor : row.Rec.CurrentColor);
