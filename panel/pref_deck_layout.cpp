@@ -262,6 +262,7 @@ void THIPrefDeck::SetDpi(int dpi) {
         }
     }
     SyncGroups();
+    Tooltips.DpiChanged(dpi);
     if (Navigator) Sections.DpiChanged();
     if (nameWidth > 0) SetNameWidth(nameWidth);
     ScrollTo(position);
