@@ -121,8 +121,8 @@ public:
     // EscapeCloses: Esc closes the colour pop-up, the list window and a dropped face list
     // without a change and gives the focus back to the rows.
     bool EscapeCloses = false;
-    // ScrollCloses: a scroll of the rows closes the colour pop-up of the current row without a
-    // change, as a drop-down closes when what it drops from moves away.
+    // ScrollCloses: a scroll of the rows closes the colour pop-up or the calendar of the current
+    // row without a change, as a drop-down closes when what it drops from moves away.
     bool ScrollCloses = false;
     // ListArrowsMove: the arrows move the highlight of a dropped colour or face list; Enter or
     // a click picks, Esc closes it unchanged.

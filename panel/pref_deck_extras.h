@@ -2,9 +2,9 @@
 // TDeckExtras: the extras of a THIPrefDeck besides the keys and the filter: the first click
 // that acts (OneClickEdit), Esc that closes what an editor has open (EscapeCloses), the opening
 // keys an editor takes itself, Tab into an open pop-up (KeyboardEditors), the pop-up a scroll
-// closes (ScrollCloses), the row that Tab into
-// the rows area makes current (FocusOnTab), the groups the filter unfolds (FilterUnfolds), and
-// what the rows and editors learn of the extras and the panel's texts.
+// closes (ScrollCloses), the row that Tab into the rows area makes current (FocusOnTab), the
+// groups the filter unfolds (FilterUnfolds), and what the rows and editors learn of the extras
+// and the panel's texts.
 
 #include <windows.h>
 

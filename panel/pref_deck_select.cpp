@@ -107,7 +107,7 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
         NotifyAccess(EVENT_OBJECT_FOCUS, &row);
     // The row left outside the band had its windows only for being current: shown out of view
     // they would stand at the area's edge for hit tests and assistive tools until a scroll.
-    if (previousIndex != TSectionModel::kNoRow && HasRow(row) && IsRealised(previousIndex) &&
+    if (previousIndex != TSectionModel::kNoRow && IsRealised(previousIndex) &&
         !InBand(previousIndex))
         PlaceRows();
 }

@@ -23,7 +23,7 @@ public:
     bool SetValue(const TDateTimeRec& value);
     TDateTimeRec Value() const;
     bool CalendarOpen() const;
-    // Closes an open calendar as a click outside it does: the date stays as it is.
+    // Closes an open calendar without a pick: the date stays as it is.
     void CloseCalendar();
 
     // DTN_DATETIMECHANGE; Valid is false when the control holds no date.
