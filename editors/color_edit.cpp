@@ -303,6 +303,11 @@ void TColorEdit::DpiChanged() {
         if (TPanel* panel = matrix->Panel()) panel->Invalidate();
 }
 
+void TColorEdit::RowScrolled() {
+    if (!PopupOpen_ || !Def || Def->Dpi != PopupDpi_) return;
+    Dismiss();
+}
+
 bool TColorEdit::TakesTab() const {
     return PopupOpen_ && Popup_->Handle() && Def && Def->Extras.KeyboardEditors &&
            KeyPart_ == TPart::None;

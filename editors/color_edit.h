@@ -74,6 +74,9 @@ public:
     // The row moved to another DPI: an open pop-up is built again at it and opened again under
     // the glyph cell, with the keys where they were; a closed one is built when it next opens.
     void DpiChanged();
+    // The rows scrolled under the row: an open pop-up closes without a pick, unless a DPI change
+    // is about to build it again under the row.
+    void RowScrolled();
 
     // The part of the pop-up the keys walk (KeyboardEditors), and its focus cell.
     enum class TPart : uint8_t { None, Palette, Recent, List };
@@ -162,6 +165,7 @@ inline constexpr TEditorOps ColorEditOps() {
         return static_cast<const TColorEdit&>(editor).TakesTab();
     };
     ops.DpiChanged = [](TRowEditor& editor) { static_cast<TColorEdit&>(editor).DpiChanged(); };
+    ops.Scrolled = [](TRowEditor& editor) { static_cast<TColorEdit&>(editor).RowScrolled(); };
     ops.Life = TEditorLife::Kept;
     return ops;
 }

@@ -80,6 +80,10 @@ void TPickerEdit::PickerNotified() {
     Report(TData::String(text));
 }
 
+void TPickerEdit::RowScrolled() {
+    if (TDateTimePicker* control = Picker_ ? Picker_->Picker() : nullptr) control->CloseCalendar();
+}
+
 void TPickerEdit::Rebind(TValueBox& row) {
     Bind(row);
     TPanel* cell = row.ValueCell.Get();

@@ -41,6 +41,9 @@ public:
     // cell and hides the editor panel. Reports only such a late change.
     void Commit(TValueBox& row);
 
+    // The rows scrolled under the row: an open calendar closes without a pick.
+    void RowScrolled();
+
     TPanel* EditorPanel() const { return Panel.Get(); }
     THIDatePicker* Picker() const { return Picker_.get(); }
 

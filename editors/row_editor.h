@@ -78,6 +78,9 @@ struct TEditorOps {
     // The bound row was laid out at another DPI (TValRec::Dpi): a pop-up of the editor's own,
     // outside the row, follows. Null: the editor has none.
     void (*DpiChanged)(TRowEditor& editor) = nullptr;
+    // The rows scrolled under the bound row: a pop-up of the editor's own, outside the row,
+    // closes without a change. Null: the editor has none.
+    void (*Scrolled)(TRowEditor& editor) = nullptr;
 };
 
 // Whether an editor class names a member Commit (or Rebind) at all, and whether it is the
@@ -130,6 +133,8 @@ constexpr TEditorOps StandardEditorOps() {
         };
     if constexpr (requires(E & e) { e.DpiChanged(); })
         ops.DpiChanged = [](TRowEditor& editor) { static_cast<E&>(editor).DpiChanged(); };
+    if constexpr (requires(E & e) { e.RowScrolled(); })
+        ops.Scrolled = [](TRowEditor& editor) { static_cast<E&>(editor).RowScrolled(); };
     ops.Life = Life;
     return ops;
 }

@@ -121,6 +121,9 @@ public:
     // EscapeCloses: Esc closes the colour pop-up, the list window and a dropped face list
     // without a change and gives the focus back to the rows.
     bool EscapeCloses = false;
+    // ScrollCloses: a scroll of the rows closes the colour pop-up or the calendar of the current
+    // row without a change, as a drop-down closes when what it drops from moves away.
+    bool ScrollCloses = false;
     // ListArrowsMove: the arrows move the highlight of a dropped colour or face list; Enter or
     // a click picks, Esc closes it unchanged.
     bool ListArrowsMove = false;
@@ -413,6 +416,8 @@ private:
     void DressRow(TValueBox& row);
     // The band of the rows area as far as it reaches now.
     TRowBand CurrentBand(TBandReach reach) const;
+    // Row i stands in the band as far as it reaches now.
+    bool InBand(int index) const;
     // The windows the next pass would make for the band as it stands now (or as it would with
     // its margins).
     int WindowsToRealise() const;

@@ -86,9 +86,10 @@ bool CellsTakeClicks(TEditorKind kind) {
 }  // namespace
 
 void THIPrefDeck::SetExtras(bool on) {
-    KeyboardNavigation = ShowFilter = OneClickEdit = EscapeCloses = ListArrowsMove =
-        KeyboardEditors = CaretStays = TypedPaths = ListWindowButtons = FilterUnfolds = FocusOnTab =
-            ModernLooks = MarkChanges = UndoEdits = FindAllSections = WatchFile = on;
+    KeyboardNavigation = ShowFilter = OneClickEdit = EscapeCloses = ScrollCloses =
+        ListArrowsMove = KeyboardEditors = CaretStays = TypedPaths = ListWindowButtons =
+            FilterUnfolds = FocusOnTab = ModernLooks = MarkChanges = UndoEdits = FindAllSections =
+                WatchFile = on;
 }
 
 TRowExtras TDeckExtras::RowExtras() const {
@@ -174,6 +175,16 @@ void TDeckExtras::RowRealised(TValueBox& row) {
     if (!glyph || row.IsGroup() || glyph->OnClick) return;
     TValueBox* box = &row;
     glyph->OnClick = [box](TControl&) { box->DoSelect(); };
+}
+
+// ScrollCloses: the pop-up of the current row's editor would stay where the row was.
+void TDeckExtras::RowsScrolled() {
+    TValueBox* row = Deck.CurrentRow;
+    if (!Deck.ScrollCloses || !row) return;
+    const TValueTypeInfo* type = Deck.RowType(*row);
+    const TEditorOps* ops = type ? FindEditorOps(type->Editor) : nullptr;
+    if (!ops || !ops->Scrolled) return;
+    if (std::unique_ptr<TRowEditor>& slot = EditorSlots()[type->Editor]) ops->Scrolled(*slot);
 }
 
 bool TDeckExtras::DismissEditor() {

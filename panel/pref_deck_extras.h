@@ -1,9 +1,10 @@
 #pragma once
 // TDeckExtras: the extras of a THIPrefDeck besides the keys and the filter: the first click
 // that acts (OneClickEdit), Esc that closes what an editor has open (EscapeCloses), the opening
-// keys an editor takes itself, Tab into an open pop-up (KeyboardEditors), the row that Tab into
-// the rows area makes current (FocusOnTab), the groups the filter unfolds (FilterUnfolds), and
-// what the rows and editors learn of the extras and the panel's texts.
+// keys an editor takes itself, Tab into an open pop-up (KeyboardEditors), the pop-up a scroll
+// closes (ScrollCloses), the row that Tab into the rows area makes current (FocusOnTab), the
+// groups the filter unfolds (FilterUnfolds), and what the rows and editors learn of the extras
+// and the panel's texts.
 
 #include <windows.h>
 
@@ -39,6 +40,8 @@ public:
     bool EditorOpenKey(TEditorKey key);
     // The current editor has a pop-up open that Tab goes into (KeyboardEditors).
     bool EditorTakesTab() const;
+    // The rows area scrolled: with ScrollCloses the current row's editor closes its pop-up.
+    void RowsScrolled();
     // The rows area took the focus: by Tab, with FocusOnTab, a row becomes current.
     void AreaFocused();
     // FilterUnfolds: folded groups with a match unfold while the filter holds.

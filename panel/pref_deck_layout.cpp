@@ -113,6 +113,7 @@ void THIPrefDeck::CreateRowsArea(TVisibility visibility) {
     // The rows stand where the section model puts them, less the scroll position.
     box.SetPlacedContent(0);
     box.OnPlace = [this](TControl&) { PlaceRows(); };
+    box.OnScroll = [this](TControl&) { Extras.RowsScrolled(); };
     RowsArea = box;
     Keyboard.AreaCreated(box);
 }
@@ -261,6 +262,7 @@ void THIPrefDeck::SetDpi(int dpi) {
         }
     }
     SyncGroups();
+    Tooltips.DpiChanged(dpi);
     if (Navigator) Sections.DpiChanged();
     if (nameWidth > 0) SetNameWidth(nameWidth);
     ScrollTo(position);

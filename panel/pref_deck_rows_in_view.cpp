@@ -94,6 +94,11 @@ TRowBand THIPrefDeck::CurrentBand(TBandReach reach) const {
     return area ? BandAround(area->ScrollPos(), area->ClientRect().Height(), reach) : TRowBand{};
 }
 
+bool THIPrefDeck::InBand(int index) const {
+    const std::vector<int> band = RowsInBand(RowModel, CurrentBand(Reach));
+    return std::binary_search(band.begin(), band.end(), index);
+}
+
 int THIPrefDeck::WindowsToRealise() const { return WindowsToRealise(Reach); }
 
 int THIPrefDeck::WindowsToRealise(TBandReach reach) const {

@@ -35,6 +35,11 @@ void SetGlyphWidth(const TControlRef<TLabel>& glyph, int width) {
     if (TLabel* cell = glyph.Get()) cell->SetWidth(width);
 }
 
+int GlyphHeight(const TValueBox& row) {
+    const TLabel* glyph = row.GlyphCell.Get();
+    return glyph ? glyph->Height() : 0;
+}
+
 void SetGlyphColor(const TControlRef<TLabel>& glyph, uint32_t color) {
     if (TLabel* cell = glyph.Get()) cell->SetColor(color);
 }
@@ -53,14 +58,18 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
     }
 
     const int position = ScrollPos();
+    const int previousIndex =
+        CurrentRow && CurrentRow != &row ? RowIndex(*CurrentRow) : TSectionModel::kNoRow;
     {
         TScrollBox* area = RowsArea.Get();
         TUpdateLock lock(area ? area->Handle() : nullptr);
         TValueBox* previous = CurrentRow;
         if (previous) {
             if (TPanel* panel = previous->RowPanel.Get()) {
+                const int side = GlyphHeight(*previous);
                 panel->SetStyle(previous->Rec.RowStyle);
                 panel->SetExStyle(previous->Rec.RowExStyle);
+                previous->GlyphFollowsHeight(side);
             }
             if (TPanel* name = previous->NameCell.Get()) name->SetColor(previous->Rec.RowColor);
         }
@@ -68,8 +77,10 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
         RowModel.SetCurrent(RowIndex(row));
         row.Host = TControlRef<TControl>(area);
         if (TPanel* panel = row.RowPanel.Get()) {
+            const int side = GlyphHeight(row);
             panel->SetStyle(kCurrentRowStyle);
             panel->SetExStyle(kCurrentRowExStyle);
+            row.GlyphFollowsHeight(side);
         }
         if (TPanel* name = row.NameCell.Get())
             name->SetColor(row.IsGroup() ? GroupColor : row.Rec.CurrentColor);
@@ -94,6 +105,11 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
     // A focus that came to the rows area meanwhile has told the tools already.
     if (area && area->Focused() && AreaFocusGains == focusGains)
         NotifyAccess(EVENT_OBJECT_FOCUS, &row);
+    // The row left outside the band had its windows only for being current: shown out of view
+    // they would stand at the area's edge for hit tests and assistive tools until a scroll.
+    if (previousIndex != TSectionModel::kNoRow && IsRealised(previousIndex) &&
+        !InBand(previousIndex))
+        PlaceRows();
 }
 
 namespace {

@@ -30,7 +30,14 @@ TDeckTips::TDeckTips(THIPrefDeck& deck) : Deck(deck) {}
 
 TDeckTips::~TDeckTips() = default;
 
-void TDeckTips::Create(TControl& frame) { Tips = std::make_unique<TToolTip>(frame); }
+void TDeckTips::Create(TControl& frame) {
+    Tips = std::make_unique<TToolTip>(frame);
+    Tips->SetDpi(Deck.Dpi());
+}
+
+void TDeckTips::DpiChanged(int dpi) {
+    if (Tips) Tips->SetDpi(dpi);
+}
 
 void TDeckTips::RowsBuilt() {
     if (Tips) Tips->Clear();

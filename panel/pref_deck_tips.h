@@ -29,6 +29,8 @@ public:
     void RowsBuilt();
     // A row that made its windows after the build.
     void RowRealised(TValueBox& row);
+    // The tooltips' font for the panel's DPI.
+    void DpiChanged(int dpi);
 
 private:
     void TipFor(TControl& control, const std::string& text);

@@ -49,6 +49,7 @@ const TProperty kProperties[] = {
     {"ShowFilter", &THIPrefDeck::ShowFilter},
     {"OneClickEdit", &THIPrefDeck::OneClickEdit},
     {"EscapeCloses", &THIPrefDeck::EscapeCloses},
+    {"ScrollCloses", &THIPrefDeck::ScrollCloses},
     {"ListArrowsMove", &THIPrefDeck::ListArrowsMove},
     {"KeyboardEditors", &THIPrefDeck::KeyboardEditors},
     {"CaretStays", &THIPrefDeck::CaretStays},

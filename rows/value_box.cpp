@@ -517,6 +517,19 @@ void TValueBox::SetLook(const TRowLook& look) {
     }
 }
 
+void TValueBox::GlyphFollowsHeight(int oldSide) {
+    TLabel* glyph = GlyphCell.Get();
+    if (!glyph || oldSide <= 0) return;
+    const int side = glyph->Height();
+    if (side == oldSide) return;
+    if (glyph->Width() == oldSide) glyph->SetWidth(side);
+    TFontSpec font = glyph->FontSpec();
+    if (font.PixelHeight == oldSide) {
+        font.PixelHeight = side;
+        glyph->SetFontSpec(font);
+    }
+}
+
 void TValueBox::SetRowHeight(int rowHeight, int dpi) {
     const int oldDpi = Rec.Dpi;
     Rec.RowHeight = rowHeight;

@@ -145,6 +145,10 @@ public:
     // Lays the row out again at another row height and DPI (the panel moved to a screen of
     // another density); its cells, texts, value and an editor in them stay.
     void SetRowHeight(int rowHeight, int dpi);
+    // The row panel's frame changed the cells' height from OldSide (the current row's sunken
+    // edge takes a pixel on each side): a square glyph stays the square of the new height, in
+    // a font of that height, as the glyph of a row whose cells are that high.
+    void GlyphFollowsHeight(int oldSide);
 
     // The line the writer makes of this row, without the "##" that may close its group.
     std::string WrittenLine(TNameMode mode) const;

@@ -6,6 +6,9 @@ set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/build.sh" || { echo "tests: build failed"; exit 1; }
 source "$root/scripts/wine_env.sh"
+# Always a private screen: a desktop's window manager or windows would change what the checks
+# see, and nothing of the user's desktop gets in the way.
+unset DISPLAY
 
 results="$root/build/test-results"
 rm -rf "$results"
@@ -32,6 +35,8 @@ trap pd_wine_stop EXIT
 ctest --test-dir "$root/build/win" --output-on-failure -j "${PD_JOBS:-$(nproc)}" --timeout 900 || status=1
 
 echo "== the programs end to end"
+# The checks click at points of the windows' frames, which only unmanaged windows have here.
+pd_wine_managed_is N || { echo "wine: window management was on again; turned off"; pd_wine_managed N; }
 "$root/tests/e2e/programs_test.sh" || status=1
 "$root/tests/e2e/settings_editor_test.sh" || status=1
 "$root/tests/e2e/access_test.sh" || status=1
@@ -48,6 +53,7 @@ cat "$root/build/cross.out"
 echo "== the 32-bit programs end to end"
 # The same checks on the i686 programs, which the 64-bit prefix runs with the 32-bit Wine.
 if [ $cross_status -eq 0 ] && [ -x /usr/lib/wine/wine ]; then
+    pd_wine_managed_is N || { echo "wine: window management was on again; turned off"; pd_wine_managed N; }
     PD_PROGRAMS=build/win32 PD_PROGRAMS_SUITE=32 "$root/tests/e2e/programs_test.sh" || status=1
     PD_PROGRAMS=build/win32 PD_PROGRAMS_SUITE=32 "$root/tests/e2e/settings_editor_test.sh" || status=1
 fi

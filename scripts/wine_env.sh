@@ -13,6 +13,27 @@ pd_wine_fonts() {
     fi
 }
 
+# pd_wine_managed Y|N
+# Sets whether the window manager manages the programs' windows, and reads the setting back:
+# the end-to-end checks click at points of the window's frame, which a managed window (Wine's
+# default) does not have on a screen without a window manager. A write that did not take is
+# tried again; one that never takes is said, so that the failing checks have their cause.
+# pd_wine_managed_is Y|N tells whether the setting is that now.
+pd_wine_managed_is() {
+    "$PD_WINE" reg query 'HKCU\Software\Wine\X11 Driver' /v Managed </dev/null 2>/dev/null |
+        tr -d '\r' | grep -Eq "^ +Managed +REG_SZ +$1\$"
+}
+
+pd_wine_managed() {
+    local want=$1 i
+    for i in 1 2 3 4 5; do
+        pd_wine_managed_is "$want" && return 0
+        "$PD_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$want" /f </dev/null >/dev/null 2>&1 || sleep 1
+    done
+    echo "wine: the X11 driver's Managed setting of $WINEPREFIX does not stay $want" >&2
+    return 1
+}
+
 # pd_wine_start ROOT [managed]
 pd_wine_start() {
     local root=$1
@@ -56,9 +77,7 @@ pd_wine_start() {
     # desktop with a window manager the programs' windows stay managed.
     local managed=N
     [ "${2:-}" = "managed" ] && managed=Y
-    if ! grep -qs "\"Managed\"=\"$managed\"" "$WINEPREFIX/user.reg"; then
-        "$PD_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d $managed /f </dev/null >/dev/null 2>&1 || true
-    fi
+    pd_wine_managed "$managed" || true
     # Start Wine's own service processes now, detached from our output: started later by a test
     # program, they would inherit its output pipe and keep ctest waiting for them.
     "$PD_WINE" cmd /c exit </dev/null >/dev/null 2>&1 || true
@@ -80,7 +99,7 @@ pd_wine_dpi() {
     fi
     pd_wine_fonts
     "$PD_WINESERVER" -p
-    "$PD_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1 || true
+    pd_wine_managed N || true
     "$PD_WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f </dev/null >/dev/null 2>&1 || true
     # Wine reads the DPI when a process starts: a fresh server, so that its service processes
     # start again with it too.

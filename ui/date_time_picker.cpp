@@ -60,6 +60,17 @@ bool TDateTimePicker::CalendarOpen() const {
     return calendar && IsWindowVisible(calendar);
 }
 
+// Wine's picker ignores DTM_CLOSEMONTHCAL; its drop button closes the calendar it opened.
+void TDateTimePicker::CloseCalendar() {
+    if (!CalendarOpen()) return;
+    SendMessageA(Handle(), DTM_CLOSEMONTHCAL, 0, 0);
+    if (!CalendarOpen()) return;
+    const TRect client = ClientRect();
+    const LPARAM button = MAKELPARAM(client.Width() - 5, client.Height() / 2);
+    SendMessageA(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, button);
+    SendMessageA(Handle(), WM_LBUTTONUP, 0, button);
+}
+
 bool TDateTimePicker::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     if (msg == WM_NOTIFY) {
         const auto& header = *reinterpret_cast<const NMHDR*>(lp);

@@ -23,6 +23,8 @@ public:
     bool SetValue(const TDateTimeRec& value);
     TDateTimeRec Value() const;
     bool CalendarOpen() const;
+    // Closes an open calendar without a pick: the date stays as it is.
+    void CloseCalendar();
 
     // DTN_DATETIMECHANGE; Valid is false when the control holds no date.
     std::function<void(TDateTimePicker& sender, bool valid)> OnDateTimeChange;

@@ -3,7 +3,10 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
+
+#include "ui/dpi.h"
 
 namespace prefdeck {
 
@@ -70,6 +73,21 @@ void TToolTip::Clear() {
     Window = nullptr;
     Area = RECT{};
     Text.clear();
+}
+
+void TToolTip::SetDpi(int dpi) {
+    const int system = WindowDpi(nullptr);
+    if (!Wnd || dpi <= 0 || (dpi == system && !Font)) return;
+    NONCLIENTMETRICSA metrics{};
+    metrics.cbSize = sizeof(metrics);
+    if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) return;
+    // The metrics are the system DPI's.
+    LOGFONTA face = metrics.lfStatusFont;
+    face.lfHeight = MulDiv(face.lfHeight, dpi, system);
+    TOwnedFont font(CreateFontIndirectA(&face));
+    if (!font) return;
+    SendMessageA(Wnd, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
+    Font = std::move(font);
 }
 
 int TToolTip::ToolCount() const {

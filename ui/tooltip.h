@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/control.h"
+#include "ui/gdi.h"
 #include "ui/static_control.h"
 
 namespace prefdeck {
@@ -25,6 +26,9 @@ public:
     void Track(const TControl& control, const std::string& text, const RECT* area = nullptr);
     // Shows no text any more.
     void Clear();
+    // The control's font, the system's tooltip font, made for a window of that DPI; at the
+    // system's own DPI the control keeps the font it has until another DPI came.
+    void SetDpi(int dpi);
 
     // What the tooltip control holds: its number of areas, and the window and text of the one.
     int ToolCount() const;
@@ -36,6 +40,7 @@ private:
     HWND Window = nullptr;
     RECT Area{};
     std::string Text;
+    TOwnedFont Font;
 };
 
 // True when Text in the control's font does not fit into its client area: wider than it on

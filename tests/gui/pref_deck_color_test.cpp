@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editors/color_edit.h"
@@ -183,4 +185,50 @@ TEST_F(PrefDeckColorTest, TheRecentRowSurvivesAReload) {
     EXPECT_EQ(editor->RecentRow().GetCell(0, 0), 0x00FF0000u);
     EXPECT_EQ(editor->RecentRow().GetCell(0, 1), 0x000000FFu);
     EXPECT_EQ(editor->RecentRow().GetCell(0, 2), clWindow);
+}
+
+// With ScrollCloses a scroll of the rows (the wheel, a step or a page of the scroll bar, its
+// thumb) closes the open pop-up without a pick: nothing is reported or changed, the row stays
+// current and its next click opens the pop-up again. Without it the pop-up stays open, as
+// designed.
+TEST_F(PrefDeckColorTest, AScrollClosesThePopupWithoutAPick) {
+    std::vector<std::string> lines = PlainRows(30);
+    lines.insert(lines.begin() + 1, "Fore;Text=Text colour|8|clWindowText");
+    const std::vector<std::pair<const char*, std::function<void(HWND)>>> scrolls{
+        {"wheel", [](HWND area) { Wheel(area, -120); }},
+        {"line", [](HWND area) { SendMessageA(area, WM_VSCROLL, SB_LINEDOWN, 0); }},
+        {"page", [](HWND area) { SendMessageA(area, WM_VSCROLL, SB_PAGEDOWN, 0); }},
+        {"thumb",
+         [](HWND area) {
+             SetScrollPos(area, SB_VERT, 200, TRUE);
+             SendMessageA(area, WM_VSCROLL, 0xFFFF, 0);
+         }},
+    };
+    for (const bool closes : {true, false})
+        for (const auto& [name, scroll] : scrolls) {
+            SCOPED_TRACE(std::string(name) + (closes ? ", ScrollCloses" : ""));
+            Deck.reset();
+            EditorSlots().EmptyAll();
+            Values.clear();
+            THIPrefDeck& deck = MakeDeck(lines, [closes](THIPrefDeck& d) { d.ScrollCloses = closes; });
+            deck.onChangeValue.Link(TWorkPoint{[this](TData& d, int) { Values.push_back(d); }});
+            TValueBox& fore = Row(1);
+            Click(*fore.ValueCell);
+            Click(*fore.ValueCell);
+            TColorEdit* editor = ColorEditor();
+            ASSERT_TRUE(editor && editor->PopupOpen());
+
+            scroll(deck.RowsArea->Handle());
+            EXPECT_GT(deck.ScrollPos(), 0);
+            EXPECT_EQ(editor->PopupOpen(), !closes);
+            EXPECT_EQ(IsWindowVisible(editor->Popup()->Handle()) != FALSE, !closes);
+            EXPECT_EQ(deck.Current(), &fore);
+            EXPECT_EQ(fore.ValueText(), "clWindowText");
+            EXPECT_TRUE(Values.empty());
+            EXPECT_FALSE(deck.IsChanged());
+            if (closes) {
+                Click(*fore.ValueCell);
+                EXPECT_TRUE(editor->PopupOpen());
+            }
+        }
 }

@@ -23,6 +23,7 @@
 #include "ui/dpi.h"
 #include "ui/edit.h"
 #include "ui/list_view.h"
+#include "ui/tooltip.h"
 
 using namespace prefdeck;
 using namespace pref_deck_test;
@@ -77,6 +78,23 @@ void ExpectTextFits(const TControl& cell, const std::string& text, const std::st
 int FontHeightOf(const TControl& control) {
     LOGFONTA lf{};
     GetObjectA(control.FontHandle(), sizeof lf, &lf);
+    return lf.lfHeight;
+}
+
+// The height of the system's tooltip font, at the system's DPI, and of the font the panel's
+// tooltip control shows its texts in.
+int SystemTipFontHeight() {
+    NONCLIENTMETRICSA metrics{};
+    metrics.cbSize = sizeof(metrics);
+    SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    return metrics.lfStatusFont.lfHeight;
+}
+
+int TipFontHeight(const THIPrefDeck& deck) {
+    LOGFONTA lf{};
+    const auto font =
+        reinterpret_cast<HGDIOBJ>(SendMessageA(deck.Tips()->Handle(), WM_GETFONT, 0, 0));
+    GetObjectA(font, sizeof lf, &lf);
     return lf.lfHeight;
 }
 
@@ -347,10 +365,10 @@ TEST_F(PrefDeckDpiTest, TheDpiChangeMessageReadsTheWindowsDpi) {
 }
 
 // The form told by the system that it moved to screens of 144, 192 and 96 DPI and back: the
-// panel's frame, every font of the panel, its rows and the open editor is made for the new DPI,
-// the navigator's icons are as large as the DPI makes them, and every text fits its cell; the
-// current row, the editor with its typed text and the change stay, a Font row's value is what
-// it was, and back at the first DPI every part stands where it stood.
+// panel's frame, every font of the panel, its rows, its tooltips and the open editor is made
+// for the new DPI, the navigator's icons are as large as the DPI makes them, and every text fits
+// its cell; the current row, the editor with its typed text and the change stay, a Font row's
+// value is what it was, and back at the first DPI every part stands where it stood.
 TEST_F(PrefDeckDpiTest, TheFormsDpiChangeGivesEveryFontItsDpi) {
     THIPrefDeck& deck = MakeNavigated();
     const int first = deck.Dpi();
@@ -387,6 +405,7 @@ TEST_F(PrefDeckDpiTest, TheFormsDpiChangeGivesEveryFontItsDpi) {
         EXPECT_EQ(iconHeight, Scaled(32, now));
         EXPECT_EQ(FontHeightOf(*deck.HelpLabel), points8);
         EXPECT_EQ(FontHeightOf(edit), points8);
+        EXPECT_EQ(TipFontHeight(deck), MulDiv(SystemTipFontHeight(), now, WindowDpi(nullptr)));
         ExpectTextFits(*deck.NameCaption, deck.NameCaption->Text(), "name caption");
         // A bitmap face ("MS Sans Serif") comes in the sizes made for the screen's DPI: below
         // it, its smallest size may outgrow a box scaled down.

@@ -388,7 +388,7 @@ TEST_F(PrefDeckEmbedTest, TheExtrasAreOnByDefaultAndEachCanBeTurnedOff) {
     ASSERT_TRUE(deck.Create(Wnd));
     THIPrefDeck& panel = Panel();
     for (bool on : {panel.KeyboardNavigation, panel.ShowFilter, panel.EscapeCloses,
-                    panel.ListArrowsMove, panel.KeyboardEditors, panel.CaretStays,
+                    panel.ScrollCloses, panel.ListArrowsMove, panel.KeyboardEditors, panel.CaretStays,
                     panel.TypedPaths, panel.ListWindowButtons, panel.FilterUnfolds,
                     panel.FocusOnTab, panel.ModernLooks})
         EXPECT_TRUE(on);

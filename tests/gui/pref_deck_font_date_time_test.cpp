@@ -15,6 +15,7 @@
 #include "runtime/date_picker_element.h"
 #include "tests/gui/pref_deck_fixture.h"
 #include "ui/combo_box.h"
+#include "ui/date_time_picker.h"
 
 using namespace prefdeck;
 
@@ -76,11 +77,11 @@ TEST_F(PrefDeckFontDateTimeTest, FontRowGetsANewEditorEveryTime) {
     THIPrefDeck& deck = MakeDeck(kLines);
     TValueBox& font = Row(0);
     const size_t cellChildren = font.ValueCell->ChildCount();
-    const int glyphWidth = font.GlyphCell->Width();
     Click(*font.ValueCell);
     ASSERT_NE(FontEditor(), nullptr);
     EXPECT_EQ(FontEditor()->EditorPanel()->Parent(), font.ValueCell.Get());
-    EXPECT_EQ(font.GlyphCell->Width(), glyphWidth);
+    EXPECT_GT(font.GlyphCell->Width(), 0);
+    EXPECT_EQ(font.GlyphCell->Width(), font.GlyphCell->Height());
     PickFace(*FontEditor(), "Tahoma");
     ASSERT_EQ(FontEditor()->RecentCount(), 1);
 
@@ -175,4 +176,39 @@ TEST_F(PrefDeckFontDateTimeTest, LoadLeavesNoEditorBehind) {
     Click(*Row(3).ValueCell);
     ASSERT_NE(TimeEditor(), nullptr);
     EXPECT_EQ(TimeEditor()->EditorPanel()->Parent(), Row(3).ValueCell.Get());
+}
+
+// With ScrollCloses a scroll of the rows (the wheel, a page of the scroll bar) closes the
+// calendar of the current date row without a pick: the date stays and the row stays current.
+// Without it the calendar stays open, as designed.
+TEST_F(PrefDeckFontDateTimeTest, AScrollClosesTheCalendarWithoutAPick) {
+    std::vector<std::string> lines = kLines;
+    const std::vector<std::string> more = PlainRows(30);
+    lines.insert(lines.end(), more.begin(), more.end());
+    for (const bool closes : {true, false})
+        for (const bool wheel : {true, false}) {
+            SCOPED_TRACE(std::string(wheel ? "wheel" : "page") + (closes ? ", ScrollCloses" : ""));
+            Deck.reset();
+            EditorSlots().EmptyAll();
+            THIPrefDeck& deck = MakeDeck(lines, [closes](THIPrefDeck& d) { d.ScrollCloses = closes; });
+            TValueBox& start = Row(2);
+            Click(*start.ValueCell);
+            ASSERT_NE(DateEditor(), nullptr);
+            TDateTimePicker& picker = *DateEditor()->Picker()->Picker();
+            const TRect client = picker.ClientRect();
+            const LPARAM button = MAKELPARAM(client.Width() - 5, client.Height() / 2);
+            SendMessageA(picker.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, button);
+            SendMessageA(picker.Handle(), WM_LBUTTONUP, 0, button);
+            ASSERT_TRUE(picker.CalendarOpen());
+
+            HWND area = deck.RowsArea->Handle();
+            if (wheel)
+                Wheel(area, -120);
+            else
+                SendMessageA(area, WM_VSCROLL, SB_PAGEDOWN, 0);
+            EXPECT_GT(deck.ScrollPos(), 0);
+            EXPECT_EQ(picker.CalendarOpen(), !closes);
+            EXPECT_EQ(deck.Current(), &start);
+            EXPECT_EQ(start.Record().Prop.Value, "01.02.2027");
+        }
 }

@@ -365,3 +365,40 @@ TEST_F(PrefDeckRowsInViewTest, AListRowOutOfViewHoldsThePanelsListMark) {
     ASSERT_TRUE(Row(static_cast<size_t>(last)).RowPanel.Alive());
     EXPECT_EQ(Row(static_cast<size_t>(last)).ValueCell->Text(), "[List]");
 }
+
+// A row that stops being current far out of the band (a click on a row in view, or End) gives
+// its windows up at once, and its group's container with them: nothing of it stays shown out
+// of view, at the area's edge for hit tests and assistive tools, until the next scroll.
+TEST_F(PrefDeckRowsInViewTest, ARowLeftFarOutOfViewKeepsNoWindowShown) {
+    std::vector<std::string> lines{"##G;Group=A group", "A;A=a|1|1", "B;B=b|1|2", "##"};
+    const std::vector<std::string> plain = PlainRows(2000);
+    lines.insert(lines.end(), plain.begin(), plain.end());
+    for (const char* name : {"B", "R5"})
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (byKey ? ", End" : ", click"));
+            Deck.reset();
+            THIPrefDeck& deck = MakeDeck(lines, [](THIPrefDeck& d) { d.KeyboardNavigation = true; });
+            PumpMessages();
+            deck.ToggleGroup(Named("G"));
+            TValueBox& left = Named(name);
+            Click(*left.NameCell);
+            deck.ScrollTo(deck.RowsArea->MaxScrollPos());
+            PumpMessages();
+            ASSERT_TRUE(left.Realised());
+            const HWND panel = left.RowPanel->Handle();
+            const HWND parent = GetParent(panel);
+
+            TValueBox& next = Row(Rows().size() - 3);
+            if (byKey)
+                Key(deck.RowsArea->Handle(), VK_END);
+            else
+                Click(*next.NameCell);
+            EXPECT_NE(deck.Current(), &left);
+            EXPECT_FALSE(IsWindow(panel) && IsWindowVisible(panel));
+            if (parent != deck.RowsArea->Handle()) {
+                EXPECT_FALSE(IsWindow(parent) && IsWindowVisible(parent));
+            }
+            EXPECT_TRUE(deck.Current()->Realised());
+            EXPECT_TRUE(IsWindowVisible(deck.Current()->RowPanel->Handle()));
+        }
+}
