@@ -69,7 +69,7 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
                 const int side = GlyphHeight(*previous);
                 panel->SetStyle(previous->Rec.RowStyle);
                 panel->SetExStyle(previous->Rec.RowExStyle);
-                previous->GlyphFollowsHeight(side);
+                if (ModernLooks) previous->GlyphFollowsHeight(side);
             }
             if (TPanel* name = previous->NameCell.Get()) name->SetColor(previous->Rec.RowColor);
         }
@@ -80,7 +80,9 @@ void THIPrefDeck::MakeCurrent(TValueBox& row) {
             const int side = GlyphHeight(row);
             panel->SetStyle(kCurrentRowStyle);
             panel->SetExStyle(kCurrentRowExStyle);
-            row.GlyphFollowsHeight(side);
+            // ModernLooks: the glyph stays square inside the sunken edge; the classic row keeps
+            // the width of a row's height.
+            if (ModernLooks) row.GlyphFollowsHeight(side);
         }
         if (TPanel* name = row.NameCell.Get())
             name->SetColor(row.IsGroup() ? GroupColor : row.Rec.CurrentColor);

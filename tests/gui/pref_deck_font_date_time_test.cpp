@@ -77,11 +77,11 @@ TEST_F(PrefDeckFontDateTimeTest, FontRowGetsANewEditorEveryTime) {
     THIPrefDeck& deck = MakeDeck(kLines);
     TValueBox& font = Row(0);
     const size_t cellChildren = font.ValueCell->ChildCount();
+    const int glyphWidth = font.GlyphCell->Width();
     Click(*font.ValueCell);
     ASSERT_NE(FontEditor(), nullptr);
     EXPECT_EQ(FontEditor()->EditorPanel()->Parent(), font.ValueCell.Get());
-    EXPECT_GT(font.GlyphCell->Width(), 0);
-    EXPECT_EQ(font.GlyphCell->Width(), font.GlyphCell->Height());
+    EXPECT_EQ(font.GlyphCell->Width(), glyphWidth);
     PickFace(*FontEditor(), "Tahoma");
     ASSERT_EQ(FontEditor()->RecentCount(), 1);
 

@@ -274,32 +274,38 @@ TEST_F(PrefDeckSelectTest, GlyphCellsAroundTheCurrentRow) {
     EXPECT_EQ(Row(4).GlyphCell->Color(), Row(4).Rec.RowColor);
 }
 
-// The current row's sunken edge makes its cells two pixels lower: a square glyph (colour, check
-// mark, font) stays the square of its cell, in a font as high, as in a row whose cells are that
-// high, with the value cell beside it; let go, its font is the other rows' again.
-TEST_F(PrefDeckSelectTest, TheCurrentRowsGlyphIsTheSquareOfItsCells) {
-    MakeDeck({"C;Colour=Colour|8|clRed", "F;Flag=Tick|14|0|Yes,No",
-              "T;Font=Font|15|Arial,10,1,0,204", "N;Number=A number|1|1",
-              "D;Never current=Colour|8|clBlue"});
-    const TLabel& other = *Row(4).GlyphCell;
-    const int rowSide = Row(0).GlyphCell->Height();
-    for (size_t index : {0u, 1u, 2u}) {
-        TValueBox& row = Row(index);
-        SCOPED_TRACE(row.Record().Prop.Name);
-        ASSERT_EQ(row.GlyphCell->Width(), rowSide);
-        Click(*row.NameCell);
-        const TLabel& glyph = *row.GlyphCell;
-        const int side = row.ValueCell->Height();
-        EXPECT_LT(side, rowSide);
-        EXPECT_EQ(glyph.Height(), side);
-        EXPECT_EQ(glyph.Width(), side);
-        EXPECT_EQ(glyph.FontSpec().PixelHeight, side);
-        EXPECT_EQ(row.ValueCell->Left(), glyph.Left() + glyph.Width());
+// The current row's sunken edge makes its cells two pixels lower. With ModernLooks a square
+// glyph (colour, check mark, font) stays the square of its cell, in a font as high, as in a row
+// whose cells are that high; without it the glyph keeps its width and font. Either way the value
+// cell stands beside it, and let go, the glyph is the other rows' again.
+TEST_F(PrefDeckSelectTest, TheCurrentRowsGlyphIsTheSquareOfItsCellsWithModernLooks) {
+    for (bool modern : {true, false}) {
+        SCOPED_TRACE(modern ? "ModernLooks" : "classic");
+        MakeDeck({"C;Colour=Colour|8|clRed", "F;Flag=Tick|14|0|Yes,No",
+                  "T;Font=Font|15|Arial,10,1,0,204", "N;Number=A number|1|1",
+                  "D;Never current=Colour|8|clBlue"},
+                 [&](THIPrefDeck& d) { d.ModernLooks = modern; });
+        const TLabel& other = *Row(4).GlyphCell;
+        const int rowSide = Row(0).GlyphCell->Height();
+        for (size_t index : {0u, 1u, 2u}) {
+            TValueBox& row = Row(index);
+            SCOPED_TRACE(row.Record().Prop.Name);
+            ASSERT_EQ(row.GlyphCell->Width(), rowSide);
+            Click(*row.NameCell);
+            const TLabel& glyph = *row.GlyphCell;
+            const int side = row.ValueCell->Height();
+            EXPECT_LT(side, rowSide);
+            EXPECT_EQ(glyph.Height(), side);
+            EXPECT_EQ(glyph.Width(), modern ? side : rowSide);
+            EXPECT_EQ(glyph.FontSpec().PixelHeight,
+                      modern ? side : other.FontSpec().PixelHeight);
+            EXPECT_EQ(row.ValueCell->Left(), glyph.Left() + glyph.Width());
 
-        Click(*Row(3).NameCell);
-        EXPECT_EQ(glyph.Height(), rowSide);
-        EXPECT_EQ(glyph.FontSpec().PixelHeight, other.FontSpec().PixelHeight);
-        EXPECT_EQ(row.ValueCell->Left(), glyph.Left() + glyph.Width());
+            Click(*Row(3).NameCell);
+            EXPECT_EQ(glyph.Height(), rowSide);
+            EXPECT_EQ(glyph.FontSpec().PixelHeight, other.FontSpec().PixelHeight);
+            EXPECT_EQ(row.ValueCell->Left(), glyph.Left() + glyph.Width());
+        }
     }
 }
 
