@@ -9,8 +9,8 @@
 #   scripts/compare_views.sh BEFORE [AFTER]
 #
 # BEFORE and AFTER are folders holding prefdeck_demo.exe, prefdeck_iniview.exe, prefdeck_edit.exe
-# and pd_click.exe (AFTER: build/win). The pictures go to build/compare_views/NAME-before.png and -after.png; it
-# prints "same" or "DIFFERS" for each and fails when any differs.
+# and pd_click.exe (AFTER: build/win). The pictures go to build/compare_views/NAME-before.png and
+# -after.png; it prints "same" or "DIFFERS" for each and fails when any differs.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 before=$(cd "${1:?usage: compare_views.sh BEFORE [AFTER]}" && pwd)
