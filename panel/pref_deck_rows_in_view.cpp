@@ -235,12 +235,20 @@ void THIPrefDeck::PlaceRows() {
         GroupContainers[static_cast<size_t>(group)].Reset();
     }
 
+    std::vector<TControlRef<TControl>> comingIntoSight;
     auto place = [&](TControl& control, const TRect& target, bool placed) {
         if (control.Bounds() == target) return;
         if (placed && control.HasWindow() && OutOfView(control.Bounds(), view) &&
             OutOfView(target, view))
             return;
-        control.SetBounds(target);
+        // A window coming into view from out of it has no bits to keep: it is painted whole
+        // once every window stands at its place, rather than each of its windows in a paint of
+        // its own.
+        if (placed && control.HasWindow() && OutOfView(control.Bounds(), view)) {
+            if (control.MoveIntoSight(target)) comingIntoSight.push_back(control.Ref());
+        } else {
+            control.SetBounds(target);
+        }
     };
 
     // The containers' windows come first: rows that take windows other rows gave up move into
@@ -322,6 +330,9 @@ void THIPrefDeck::PlaceRows() {
         panel->SetVisible(shown.FilterShown);
     }
     HideSpareRows();
+    windows.Finish();
+    for (const TControlRef<TControl>& moved : comingIntoSight)
+        if (TControl* control = moved.Get()) control->PaintInSight();
 }
 
 }  // namespace prefdeck

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Takes the same pictures with two builds of the programs and compares them pixel for pixel: the
-# seven sections of prefdeck_demo, and a large section with groups in prefdeck_iniview at the
-# top, after wheel notches far down, with a group unfolded there and back at the top. Each
-# picture is the program's window after its input has settled, on a private Xvfb screen, with
-# the mouse moved off the window (no tooltip, no hover).
+# seven sections of prefdeck_demo, a large section with groups in prefdeck_iniview at the top,
+# after wheel notches far down, with a group unfolded there and back at the top, and the same
+# section in prefdeck_edit paged down and up by the keys and the bar, with a changed row, the
+# current row and an open editor. Each picture is the program's window after its input has
+# settled, on a private Xvfb screen, with the mouse moved off the window (no tooltip, no hover).
 #
 #   scripts/compare_views.sh BEFORE [AFTER]
 #
-# BEFORE and AFTER are folders holding prefdeck_demo.exe, prefdeck_iniview.exe and pd_click.exe
-# (AFTER: build/win). The pictures go to build/compare_views/NAME-before.png and -after.png; it
-# prints "same" or "DIFFERS" for each and fails when any differs.
+# BEFORE and AFTER are folders holding prefdeck_demo.exe, prefdeck_iniview.exe, prefdeck_edit.exe
+# and pd_click.exe (AFTER: build/win). The pictures go to build/compare_views/NAME-before.png and
+# -after.png; it prints "same" or "DIFFERS" for each and fails when any differs.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 before=$(cd "${1:?usage: compare_views.sh BEFORE [AFTER]}" && pwd)
@@ -74,7 +75,7 @@ for side in before after; do
     mkdir -p "$work/bin"
     dir=$before
     [ "$side" = after ] && dir=$after
-    for exe in prefdeck_demo prefdeck_iniview pd_click; do cp "$dir/$exe.exe" "$work/bin/"; done
+    for exe in prefdeck_demo prefdeck_iniview prefdeck_edit pd_click; do cp "$dir/$exe.exe" "$work/bin/"; done
     cp "$work/Test.ini" "$work/Setings.ini" "$work/bin/"
 
     demo="PrefDeck demo test"
@@ -107,6 +108,42 @@ for side in before after; do
     shot iniview-3-more
     xdotool mousemove "$cx" "$cy" click --repeat 500 --delay 5 4
     shot iniview-back-at-top
+    stop
+
+    # The same rows in prefdeck_edit, page by page with the keys and the bar: a changed row, the
+    # current row, an open editor paged away by the bar and back, a group unfolded.
+    editor="Setings.ini - PrefDeck settings editor"
+    (cd "$work/bin" && exec "$PD_WINE" prefdeck_edit.exe Setings.ini </dev/null >/dev/null 2>&1) &
+    program_pid=$!
+    read -r x y w h < <(cd "$work/bin" && "$PD_WINE" pd_click.exe --rect "$editor" 2>/dev/null | tr -d '\r')
+    (cd "$work/bin" && "$PD_WINE" pd_click.exe "$editor" "" 120 8 >/dev/null 2>&1) || true
+    # A click on the second row's name opens its editor; the text typed and Enter change it.
+    xdotool mousemove $((x + 80)) $((y + 100)) click 1
+    xdotool type --delay 50 zz
+    xdotool key --clearmodifiers Return
+    shot edit-changed
+    xdotool key --clearmodifiers Next
+    shot edit-page-down
+    xdotool key --clearmodifiers Next Next Next Next Next Next Next Next
+    shot edit-nine-pages-down
+    # F2 opens the current row's editor; clicks on the bar's track page it away and back.
+    xdotool key --clearmodifiers F2
+    bar=$((x + w - 14))
+    xdotool mousemove "$bar" $((y + h - 70)) click 1
+    shot edit-bar-page-down
+    xdotool mousemove "$bar" $((y + h - 70)) click 1
+    xdotool mousemove "$bar" $((y + 100)) click 1
+    xdotool mousemove "$bar" $((y + 100)) click 1
+    shot edit-bar-back
+    xdotool key --clearmodifiers Escape End
+    shot edit-end
+    xdotool key --clearmodifiers Prior Prior
+    shot edit-end-two-pages-up
+    # Home, then the title two rows down unfolded, and two pages down from there.
+    xdotool key --clearmodifiers Home Down Down Right
+    shot edit-unfolded
+    xdotool key --clearmodifiers Next Next
+    shot edit-unfolded-pages-down
     stop
 done
 

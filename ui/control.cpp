@@ -679,11 +679,11 @@ void TControl::SetText(const std::string& text) {
     Text_ = text;
     if (Windowless_) Invalidate();
     if (!Wnd) return;
-    SetWindowTextA(Wnd, text.c_str());
-    // NOTE: a static control paints its new text at once, past WM_PAINT; replaced or
-    // double-buffered painting has to run again over it.
+    WriteWindowText(text);
     if (OnPaint || DoubleBuffered_) Invalidate();
 }
+
+void TControl::WriteWindowText(const std::string& text) { SetWindowTextA(Wnd, text.c_str()); }
 
 HWND TControl::WindowForCall() const {
     PD_ASSERT(!Pending_);
@@ -935,6 +935,81 @@ void TControl::PaintDefault(HDC dc) {
     CallPrevious(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
 }
 
+// The client area painted into the thread's image and copied to DC's origin: no flicker, and
+// the painting starts from a DC as fresh as its own paint's, whatever DC it goes to.
+void TControl::PaintThroughImage(HDC dc) {
+    const TRect client = ClientRect();
+    const int width = std::max(client.Width(), 1), height = std::max(client.Height(), 1);
+    TPaintImage buffer(width, height);
+    PaintClient(buffer.Dc());
+    BitBlt(dc, 0, 0, width, height, buffer.Dc(), 0, 0, SRCCOPY);
+}
+
+// A window whose WM_PAINT draws what PaintClient draws, over the whole window: one that paints
+// itself here, one of this library's own classes, or a native control that prints as it
+// paints; and without a frame, whose client area is then the whole window.
+bool TControl::PaintsThroughClient() const {
+    if (!Wnd ||
+        !(OnPaint || DoubleBuffered_ || PartCount > 0 || OwnClassWindow || PrintsAsItPaints()))
+        return false;
+    RECT client{};
+    GetClientRect(Wnd, &client);
+    return client.right == Width() && client.bottom == Height();
+}
+
+bool TControl::MoveIntoSight(const TRect& bounds) {
+    if (!Wnd || !PaintsThroughClient()) {
+        SetBounds(bounds);
+        return false;
+    }
+    if (bounds == Bounds_) return false;
+    // Nothing of the window showed where it stood, so nothing there needs a paint; where it
+    // goes, PaintInSight paints it.
+    SetWindowPos(Wnd, nullptr, bounds.Left, bounds.Top, bounds.Width(), bounds.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    return true;
+}
+
+// A window out of sight (hidden, or inside a hidden one) is painted by the system when it
+// shows.
+void TControl::PaintInSight() {
+    if (!Wnd || !IsWindowVisible(Wnd)) return;
+    // Without DCX_CLIPCHILDREN: the children are painted into the same DC.
+    HDC dc = GetDCEx(Wnd, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);
+    if (!dc) {
+        RedrawWindow(Wnd, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        return;
+    }
+    PaintTreeInSight(dc);
+    ReleaseDC(Wnd, dc);
+}
+
+// This window's client area, then each child window's over it at its place, as their paints
+// would paint them one by one; DC's origin is this window's client origin. A child wholly
+// outside what DC shows is left as the system leaves it: it has nothing to paint.
+void TControl::PaintTreeInSight(HDC dc) {
+    if (!PaintsThroughClient()) {
+        RedrawWindow(Wnd, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        return;
+    }
+    PaintThroughImage(dc);
+    for (const auto& child : Children_) {
+        TControl& window = *child;
+        const RECT r{window.Left(), window.Top(), window.Left() + window.Width(),
+                     window.Top() + window.Height()};
+        if (!window.Wnd || !window.Visible_ || r.right <= r.left || r.bottom <= r.top ||
+            !RectVisible(dc, &r))
+            continue;
+        const int saved = SaveDC(dc);
+        OffsetViewportOrgEx(dc, r.left, r.top, nullptr);
+        IntersectClipRect(dc, 0, 0, r.right - r.left, r.bottom - r.top);
+        window.PaintTreeInSight(dc);
+        RestoreDC(dc, saved);
+    }
+}
+
 bool TControl::DispatchPaint(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     (void)lp;
     const bool replaced = static_cast<bool>(OnPaint);
@@ -959,15 +1034,10 @@ bool TControl::DispatchPaint(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
         if (!ownPaint) return false;
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(Wnd, &ps);
-        if (DoubleBuffered_) {
-            const TRect client = ClientRect();
-            const int width = std::max(client.Width(), 1), height = std::max(client.Height(), 1);
-            TPaintImage buffer(width, height);
-            PaintClient(buffer.Dc());
-            BitBlt(dc, 0, 0, width, height, buffer.Dc(), 0, 0, SRCCOPY);
-        } else {
+        if (DoubleBuffered_)
+            PaintThroughImage(dc);
+        else
             PaintClient(dc);
-        }
         EndPaint(Wnd, &ps);
         result = 0;
         return true;

@@ -299,6 +299,15 @@ public:
     // Invalidates this window and all its child windows.
     void InvalidateAll();
     void Update();
+    // Moves a window that shows nowhere where it stands (out of its parent's view) to Bounds
+    // without any paint, and returns true: the caller then owes it PaintInSight once the pass
+    // that moves windows is done. A window PaintInSight cannot paint is moved as SetBounds moves
+    // it (false).
+    bool MoveIntoSight(const TRect& bounds);
+    // Paints the window and the windows inside it now, through one DC, as their own paints
+    // would: the system then has no paint to send to each of them. Windows it cannot paint so
+    // (a frame, a native control's own painting) it leaves invalid for the system to paint.
+    void PaintInSight();
     void SetTabStop(bool on) { ChangeStyle(on ? WS_TABSTOP : 0, on ? 0 : WS_TABSTOP); }
     // Suspends or resumes the window's own repainting (WM_SETREDRAW).
     void SetRedraw(bool on);
@@ -397,6 +406,10 @@ protected:
     virtual void LayoutDone(const std::vector<TDockItem>& items) { (void)items; }
     // Puts wanted bounds on the window; the bounds the window then has are stored.
     virtual void ApplyBounds(const TRect& bounds);
+    // Gives the window its text (SetText has stored it already).
+    virtual void WriteWindowText(const std::string& text);
+    // True when the window's WM_PRINTCLIENT paints what its WM_PAINT does (a static control).
+    virtual bool PrintsAsItPaints() const { return false; }
     // The default painting of the client area into a DC (background, then the native paint).
     virtual void PaintDefault(HDC dc);
     // The background colour answered to WM_CTLCOLOR*: sets the DC colours, returns the brush.
@@ -443,6 +456,9 @@ private:
     void LayoutChildren();
     TRect WindowBounds() const;
     void PaintClient(HDC dc);
+    void PaintThroughImage(HDC dc);
+    bool PaintsThroughClient() const;
+    void PaintTreeInSight(HDC dc);
     void WindowDestroyed();
     void ApplyFont();
     void NotifyParent();

@@ -75,6 +75,16 @@ void TStaticControl::ApplyTextStyle() {
     ChangeStyle(bits, SS_TYPEMASK | SS_CENTERIMAGE);
 }
 
+// The static control paints a new text at once, through a DC of its own and past WM_PAINT. A
+// static that paints itself (replaced or double-buffered painting) paints again over that in
+// its next WM_PAINT anyway, so its text is only stored, as the static's own handling stores it.
+void TStaticControl::WriteWindowText(const std::string& text) {
+    if (OnPaint || DoubleBuffered())
+        DefWindowProcA(Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    else
+        TControl::WriteWindowText(text);
+}
+
 bool TStaticControl::HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     if (msg == WM_COMMAND) {
         if (HIWORD(wp) == STN_CLICKED) {

@@ -35,6 +35,8 @@ public:
 
 protected:
     bool HandleNotification(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+    void WriteWindowText(const std::string& text) override;
+    bool PrintsAsItPaints() const override { return true; }
 
 private:
     void ApplyTextStyle();

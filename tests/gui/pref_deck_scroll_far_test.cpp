@@ -1,7 +1,8 @@
 // A large section scrolled far and back by the bar, its thumb, the wheel and the keys: what the
 // rows area shows at every position (each row at its place with its name, value, change mark
-// and the current row's frame), the model behind it, an open editor that scrolls away and
-// back, and the save of changes made to rows that are out of view.
+// and the current row's frame, and its pixels as a full repaint paints them), the model behind
+// it, an open editor that scrolls away and back, and the save of changes made to rows that are
+// out of view.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -14,6 +15,7 @@
 #include "rows/row_glyph.h"
 #include "tests/gui/pref_deck_fixture.h"
 #include "tests/gui/key_input.h"
+#include "ui/canvas.h"
 #include "ui/edit.h"
 #include "ui/font_rec.h"
 #include "ui/label.h"
@@ -139,6 +141,7 @@ protected:
         }
         EXPECT_GE(inView, AreaHeight() / model.RowHeight());
         ExpectNoStrayWindows(panels);
+        ExpectPixelsAsRepainted();
         if (CurrentIndex >= 0) {
             EXPECT_EQ(deck.Current(), &Row(static_cast<size_t>(CurrentIndex)));
             EXPECT_EQ(model.Current(), CurrentIndex);
@@ -171,6 +174,34 @@ protected:
         EXPECT_EQ(glyph.Width(), glyph.Height()) << i;
         EXPECT_EQ(font.PixelHeight, glyph.Height()) << i;
         EXPECT_EQ(glyph.VertAlign(), TVertAlign::Center) << i;
+    }
+
+    // What the screen shows of the rows area once its paints are done is what painting all of
+    // it again shows: every window that came into view has its pixels, none shows old ones.
+    void ExpectPixelsAsRepainted() {
+        RedrawWindow(Area(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        HideCaret(nullptr);
+        const std::vector<uint32_t> shown = AreaPixels();
+        RedrawWindow(Area(), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        const std::vector<uint32_t> repainted = AreaPixels();
+        ShowCaret(nullptr);
+        const int width = Deck->RowsArea.Get()->ClientRect().Width();
+        ASSERT_EQ(shown.size(), repainted.size());
+        for (size_t i = 0; i < shown.size(); ++i)
+            ASSERT_EQ(shown[i], repainted[i]) << "pixel " << i % width << ", " << i / width;
+    }
+    std::vector<uint32_t> AreaPixels() const {
+        const TRect client = Deck->RowsArea.Get()->ClientRect();
+        TBitmap image(client.Width(), client.Height());
+        HDC dc = GetDCEx(Area(), nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);
+        BitBlt(image.Dc(), 0, 0, client.Width(), client.Height(), dc, 0, 0, SRCCOPY);
+        ReleaseDC(Area(), dc);
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < client.Height(); ++y)
+            for (int x = 0; x < client.Width(); ++x)
+                pixels.push_back(image.Pixel(x, y));
+        return pixels;
     }
 
     // Every window shown in view is the row panel of a row in view: windows given up, by rows
