@@ -171,7 +171,6 @@ TRowRec::TRowRec(const TValRec& own, std::shared_ptr<TValRec> common,
       ScrambleKey(Common->ScrambleKey),
       Extras(Common->Extras),
       Texts(Common->Texts),
-      Line(Common->Line),
       NameCell(nameCell),
       MarkerCell(markerCell),
       GlyphCell(glyphCell) {}
@@ -191,8 +190,8 @@ TValueBox::TValueBox(std::shared_ptr<TValRec> rec, TRowWindows windows)
     : Rec(*rec, rec, NameCell, MarkerCell, GlyphCell) {
     const TNameMode mode = NameMode(Rec.FlatMode);
     Own = std::make_unique<TRowRecord>(
-        Rec.IsGroup ? MakeRowRecord(ParseGroupLine(Rec.Line, mode), TRecordKind::GroupTitle)
-                    : MakeRowRecord(ParsePropLine(Rec.Line, mode, Rec.ScrambleKey),
+        Rec.IsGroup ? MakeRowRecord(ParseGroupLine(rec->Line, mode), TRecordKind::GroupTitle)
+                    : MakeRowRecord(ParsePropLine(rec->Line, mode, Rec.ScrambleKey),
                                     TRecordKind::Property));
     Held = Own.get();
     Build(windows);

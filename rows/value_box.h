@@ -69,8 +69,9 @@ struct TValRec {
 };
 
 // What a row keeps of its TValRec. What differs between rows, or changes while a row lives, is
-// its own; the callbacks, key, extras, texts and line are read from one copy of the set-up that
-// every row of a build holds (Common), so a row without windows costs little beyond its record.
+// its own; the callbacks, key, extras and texts are read from one copy of the set-up that every
+// row of a build holds (Common), so a row without windows costs little beyond its record. The
+// line is read from the set-up once, when a row without a record of the model parses it.
 // NameCell, MarkerCell and GlyphCell are the row's own cells (TValueBox::NameCell, ...).
 class TRowRec {
 public:
@@ -105,7 +106,6 @@ public:
     std::string& ScrambleKey;
     TRowExtras& Extras;
     TRowTextsRef& Texts;
-    std::string& Line;
     TControlRef<TPanel>& NameCell;
     TControlRef<TLabel>& MarkerCell;
     TControlRef<TLabel>& GlyphCell;
