@@ -159,7 +159,9 @@ bool THIPrefDeck::WindowsFit(int more) {
 void THIPrefDeck::FillMargins() {
     TScrollBox* area = RowsArea.Get();
     if (Reach != TBandReach::View || SectionRefused || !area || !area->HasWindow()) return;
-    // The panel, its rows in view with it, is painted before the margins take their time.
+    // The panel is painted before the margins take their time: the rows in view through one DC
+    // each, then the rest as the system paints it.
+    area->PaintChildrenInSight();
     if (HWND panel = Handle()) RedrawWindow(panel, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     DropOldRowsArea();
     // A margin the program cannot hold stays unbuilt; the rows in view keep their windows.

@@ -985,6 +985,22 @@ void TControl::PaintInSight() {
     ReleaseDC(Wnd, dc);
 }
 
+void TControl::PaintChildrenInSight() {
+    if (!Wnd || !IsWindowVisible(Wnd)) return;
+    const TRect client = ClientRect();
+    for (const auto& child : Children_) {
+        TControl& window = *child;
+        if (!window.Wnd || !window.Visible_ || window.Width() <= 0 || window.Height() <= 0 ||
+            window.Top() + window.Height() <= 0 || window.Top() >= client.Height() ||
+            window.Left() + window.Width() <= 0 || window.Left() >= client.Width())
+            continue;
+        // What PaintInSight cannot paint it makes invalid again.
+        RedrawWindow(window.Wnd, nullptr, nullptr,
+                     RDW_VALIDATE | RDW_NOERASE | RDW_NOFRAME | RDW_ALLCHILDREN);
+        window.PaintInSight();
+    }
+}
+
 // This window's client area, then each child window's over it at its place, as their paints
 // would paint them one by one; DC's origin is this window's client origin. A child wholly
 // outside what DC shows is left as the system leaves it: it has nothing to paint.

@@ -308,6 +308,9 @@ public:
     // would: the system then has no paint to send to each of them. Windows it cannot paint so
     // (a frame, a native control's own painting) it leaves invalid for the system to paint.
     void PaintInSight();
+    // Paints each child window that shows in the client area as PaintInSight does, in place of
+    // the paints the system has pending for it and the windows inside it.
+    void PaintChildrenInSight();
     void SetTabStop(bool on) { ChangeStyle(on ? WS_TABSTOP : 0, on ? 0 : WS_TABSTOP); }
     // Suspends or resumes the window's own repainting (WM_SETREDRAW).
     void SetRedraw(bool on);

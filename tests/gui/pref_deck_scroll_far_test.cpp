@@ -386,6 +386,35 @@ TEST_F(PrefDeckScrollFarTest, ScrollsAndKeysBeforeTheMarginsShowEveryRow) {
     EXPECT_TRUE(Row(static_cast<size_t>(below)).Realised());
 }
 
+// The first pass of the message loop after a load paints its rows in view, plain rows and the
+// title rows of folded groups, as painting the whole rows area again paints them; so it does
+// after a load that came before the last one's first pass.
+TEST_F(PrefDeckScrollFarTest, TheFirstPassPaintsALoadAsAFullRepaintDoes) {
+    const std::vector<std::string> rows = LargeSection();
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40; ++i) {
+        const std::string n = std::to_string(i);
+        if (i % 5 == 2) {
+            lines.push_back("##G" + n + ";Group " + n + "=Group help " + n);
+            lines.push_back("M" + n + ";Member " + n + "=Member help|8|clBlue");
+            lines.push_back("##");
+        }
+        lines.push_back(rows[static_cast<size_t>(i)]);
+    }
+    THIPrefDeck& deck = MakeDeck(lines, [](THIPrefDeck& d) { d.MarkChanges = true; });
+    PumpMessages();
+    {
+        SCOPED_TRACE("loaded");
+        ExpectPixelsAsRepainted();
+    }
+    TData none;
+    deck.doLoad.Call(none);
+    deck.doLoad.Call(none);
+    PumpMessages();
+    SCOPED_TRACE("loaded twice");
+    ExpectPixelsAsRepainted();
+}
+
 // End and Home walk the current row from one end of the section to the other, each scrolling it
 // into view; pages go down from the top and up from the end by a screenful of rows.
 TEST_F(PrefDeckScrollFarTest, EndAndHomeReachBothEndsOfTheSection) {
