@@ -330,10 +330,35 @@ void BenchFreshRead(int rows, int reps) {
     DeleteFileA(path.c_str());
 }
 
-// Private memory per property row: the panel on an empty section, then on the section.
-void BenchMemory(THIMainForm& form, int rows) {
+void PrintMemory(const std::string& what, int rows, size_t before, size_t after, int windows,
+                 int objects) {
+    const size_t grown = after - std::min(after, before);
+    std::printf("memory, %d rows%s: %.2f KiB per row (%zu KiB in all), %d windows in the rows "
+                "area, %d row objects\n",
+                rows, what.c_str(), static_cast<double>(grown) / 1024.0 / rows, grown / 1024,
+                windows, objects);
+    std::fflush(stdout);
+}
+
+// Page-down steps from the top to the end of the section, then back to the top, as a user who
+// pages through it all: every row passes through the band once.
+void PageThrough(TBenchPanel& bench) {
+    const HWND area = bench.Area();
+    for (int last = -1; bench.Panel.ScrollPos() != last;) {
+        last = bench.Panel.ScrollPos();
+        SendMessageA(area, WM_VSCROLL, SB_PAGEDOWN, 0);
+        Pump();
+    }
+    SendMessageA(area, WM_VSCROLL, SB_TOP, 0);
+    Pump();
+}
+
+// Private memory per property row: the panel on an empty section, then on the section right
+// after its load. Without groups (a folded group keeps its rows out of view), again once the
+// section was paged through to its end and back.
+void BenchMemory(THIMainForm& form, int rows, TGroups groups) {
     const std::string path = TempFile("pd_view_memory.ini");
-    WriteFile(path, SectionText("Main", rows, TGroups::EveryTen) + "[Empty]\r\n");
+    WriteFile(path, SectionText("Main", rows, groups) + "[Empty]\r\n");
     TBenchPanel bench(form, path, "Empty");
     bench.Load();
     Pump();
@@ -342,13 +367,17 @@ void BenchMemory(THIMainForm& form, int rows) {
     bench.Load();
     Pump();
     const size_t after = PrivateBytes();
-    if (bench.Panel.IsSectionRefused())
-        std::printf("memory, %d rows: refused\n", rows);
-    else
-        std::printf("memory, %d rows: %.2f KiB per row (%zu KiB in all), %d windows in the rows "
-                    "area\n",
-                    rows, static_cast<double>(after - std::min(after, before)) / 1024.0 / rows,
-                    (after - std::min(after, before)) / 1024, bench.AreaWindows());
+    const std::string what = groups == TGroups::None ? ", no groups" : "";
+    if (bench.Panel.IsSectionRefused()) {
+        std::printf("memory, %d rows%s: refused\n", rows, what.c_str());
+    } else {
+        PrintMemory(what, rows, before, after, bench.AreaWindows(), bench.Panel.RowObjectCount());
+        if (groups == TGroups::None) {
+            PageThrough(bench);
+            PrintMemory(what + ", paged to the end and back", rows, before, PrivateBytes(),
+                        bench.AreaWindows(), bench.Panel.RowObjectCount());
+        }
+    }
     std::fflush(stdout);
     DeleteFileA(path.c_str());
 }
@@ -397,7 +426,8 @@ int main(int argc, char** argv) {
     Pump();
 
     for (int rows : {2000, 100000})
-        BenchMemory(form, rows);
+        for (TGroups groups : {TGroups::EveryTen, TGroups::None})
+            BenchMemory(form, rows, groups);
     std::printf("\n");
     PrintHeader();
     BenchFreshRead(100000, reps);

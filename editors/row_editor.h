@@ -17,7 +17,7 @@ namespace prefdeck {
 class TControl;
 class TValueBox;
 struct TRowRecord;
-struct TValRec;
+class TRowRec;
 
 class TRowEditor {
 public:
@@ -37,7 +37,7 @@ protected:
     // and free this editor: the caller touches neither after it.
     void Report(TData data) const;
 
-    TValRec* Def = nullptr;  // the bound row's set-up (TValueBox::Rec)
+    TRowRec* Def = nullptr;  // the bound row's set-up (TValueBox::Rec)
     // The bound row's value (TValueBox::Record()): what the editor reads and writes.
     TRowRecord* Record = nullptr;
     TValueBox* Row = nullptr;
@@ -75,7 +75,7 @@ struct TEditorOps {
     // True while the editor has a pop-up open that Tab can go into.
     bool (*TakesTab)(const TRowEditor& editor) = nullptr;
     bool (*HoldsEdit)(const TRowEditor& editor, const TValueBox& row) = nullptr;
-    // The bound row was laid out at another DPI (TValRec::Dpi): a pop-up of the editor's own,
+    // The bound row was laid out at another DPI (TRowRec::Dpi): a pop-up of the editor's own,
     // outside the row, follows. Null: the editor has none.
     void (*DpiChanged)(TRowEditor& editor) = nullptr;
     // The rows scrolled under the bound row: a pop-up of the editor's own, outside the row,

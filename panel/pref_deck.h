@@ -496,6 +496,9 @@ private:
     mutable std::vector<int> MadeRows;
     // What every row object of the build is set up with; Row fills in the row's own part.
     TValRec RowSetUp;
+    // The part of RowSetUp the row objects of a build share, made on the first row of each
+    // kind: property rows, and group titles (which take the group click).
+    mutable std::shared_ptr<TValRec> PropertySetUp, TitleSetUp;
     // The container of each group of the model, by group index, while the group has windows,
     // and the strip of the content it covers then.
     std::vector<TControlRef<TPanel>> GroupContainers;

@@ -174,6 +174,8 @@ bool THIPrefDeck::BuildRows(const TStrList& lines) {
 
     TValRec& rec = RowSetUp;
     rec = TValRec();
+    PropertySetUp.reset();
+    TitleSetUp.reset();
     rec.Parent = TControlRef<TControl>(RowsArea.Get());
     rec.LineColor = ColorToRGB(LineColor);
     rec.GroupColor = ColorToRGB(GroupColor);

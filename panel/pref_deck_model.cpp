@@ -56,8 +56,13 @@ TValueBox& THIPrefDeck::Row(int index) const {
     rec.RowColor = rec.CurrentColor = ColorToRGB(shown.IsGroup ? GroupColor : RowColor);
     rec.GroupHeight = shown.IsGroup ? RowModel.ExpandedHeight(shown.Group) : 0;
     rec.GroupEnd = shown.GroupEnd;
-    if (shown.IsGroup) rec.OnGroupClick = [&deck](TValueBox& title) { deck.GroupClick(title); };
-    slot = std::make_unique<TValueBox>(std::move(rec), deck.RowModel.Record(index),
+    std::shared_ptr<TValRec>& shared = shown.IsGroup ? TitleSetUp : PropertySetUp;
+    if (!shared) {
+        shared = std::make_shared<TValRec>(RowSetUp);
+        if (shown.IsGroup)
+            shared->OnGroupClick = [&deck](TValueBox& title) { deck.GroupClick(title); };
+    }
+    slot = std::make_unique<TValueBox>(rec, shared, deck.RowModel.Record(index),
                                        TRowWindows::Later);
     const std::string marker = RowModel.Marker(index);
     if (!marker.empty()) slot->SetMarker(marker);

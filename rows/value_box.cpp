@@ -145,7 +145,50 @@ void VertAlign(TLabel& cell, TVertAlign align) {
 
 }  // namespace
 
-TValueBox::TValueBox(TValRec rec, TRowWindows windows) : Rec(std::move(rec)) {
+TRowRec::TRowRec(const TValRec& own, std::shared_ptr<TValRec> common,
+                 TControlRef<TPanel>& nameCell, TControlRef<TLabel>& markerCell,
+                 TControlRef<TLabel>& glyphCell)
+    : Common(std::move(common)),
+      Parent(own.Parent),
+      Index(own.Index),
+      RowHeight(own.RowHeight),
+      Dpi(own.Dpi),
+      LineColor(own.LineColor),
+      RowStyle(own.RowStyle),
+      RowExStyle(own.RowExStyle),
+      RowColor(own.RowColor),
+      CurrentColor(own.CurrentColor),
+      GroupColor(own.GroupColor),
+      GroupHeight(own.GroupHeight),
+      FlatMode(own.FlatMode),
+      Resizable(own.Resizable),
+      IsGroup(own.IsGroup),
+      GroupEnd(own.GroupEnd),
+      OnChange(own.OnChange),
+      OnSelect(Common->OnSelect),
+      OnGroupClick(Common->OnGroupClick),
+      OnGroupToggle(Common->OnGroupToggle),
+      ScrambleKey(Common->ScrambleKey),
+      Extras(Common->Extras),
+      Texts(Common->Texts),
+      Line(Common->Line),
+      NameCell(nameCell),
+      MarkerCell(markerCell),
+      GlyphCell(glyphCell) {}
+
+namespace {
+
+std::shared_ptr<TValRec> OwnSetUp(TValRec rec) {
+    return std::make_shared<TValRec>(std::move(rec));
+}
+
+}  // namespace
+
+TValueBox::TValueBox(TValRec rec, TRowWindows windows)
+    : TValueBox(OwnSetUp(std::move(rec)), windows) {}
+
+TValueBox::TValueBox(std::shared_ptr<TValRec> rec, TRowWindows windows)
+    : Rec(*rec, rec, NameCell, MarkerCell, GlyphCell) {
     const TNameMode mode = NameMode(Rec.FlatMode);
     Own = std::make_unique<TRowRecord>(
         Rec.IsGroup ? MakeRowRecord(ParseGroupLine(Rec.Line, mode), TRecordKind::GroupTitle)
@@ -156,7 +199,11 @@ TValueBox::TValueBox(TValRec rec, TRowWindows windows) : Rec(std::move(rec)) {
 }
 
 TValueBox::TValueBox(TValRec rec, TRowRecord& record, TRowWindows windows)
-    : Rec(std::move(rec)), Held(&record) {
+    : TValueBox(rec, OwnSetUp(rec), record, windows) {}
+
+TValueBox::TValueBox(const TValRec& own, std::shared_ptr<TValRec> common, TRowRecord& record,
+                     TRowWindows windows)
+    : Rec(own, std::move(common), NameCell, MarkerCell, GlyphCell), Held(&record) {
     Build(windows);
 }
 
@@ -191,9 +238,9 @@ TRowWindowSet TValueBox::GiveUpWindows() {
     PendingMarker = Marker();
     TRowWindowSet set{Rec.IsGroup, GlyphKind(), RowPanel, NameCell, ValueCell,
                       MarkerCell,  GlyphCell,   GridLine, Splitter};
-    for (TControlRef<TPanel>* ref : {&RowPanel, &NameCell, &ValueCell, &Rec.NameCell})
+    for (TControlRef<TPanel>* ref : {&RowPanel, &NameCell, &ValueCell})
         ref->Reset();
-    for (TControlRef<TLabel>* ref : {&MarkerCell, &GlyphCell, &GridLine, &Rec.MarkerCell, &Rec.GlyphCell})
+    for (TControlRef<TLabel>* ref : {&MarkerCell, &GlyphCell, &GridLine})
         ref->Reset();
     Splitter.Reset();
     Built = false;
@@ -212,10 +259,10 @@ void TValueBox::RealiseOn(const TRowWindowSet& set) {
     }
     Built = true;
     RowPanel = set.RowPanel;
-    NameCell = Rec.NameCell = set.NameCell;
+    NameCell = set.NameCell;
     ValueCell = set.ValueCell;
-    MarkerCell = Rec.MarkerCell = set.MarkerCell;
-    GlyphCell = Rec.GlyphCell = set.GlyphCell;
+    MarkerCell = set.MarkerCell;
+    GlyphCell = set.GlyphCell;
     GridLine = set.GridLine;
     Splitter = set.Splitter;
     const TPropLine& prop = Held->Prop;
@@ -325,7 +372,6 @@ void TValueBox::BuildWindows() {
 
         TPanel& name = rowPanel.Add<TPanel>(TEdge::None);
         NameCell = name;
-        Rec.NameCell = name;
         name.SetAlign(TAlign::Left);
         name.SetColor(Rec.RowColor);
         name.SetDoubleBuffered(true);
@@ -372,7 +418,6 @@ void TValueBox::BuildMarker() {
 
     TLabel& marker = RowPanel->Add<TLabel>("", TWindowKind::Windowless);
     MarkerCell = marker;
-    Rec.MarkerCell = marker;
     marker.SetAlign(TAlign::Left);
     marker.SetWidth(Rec.RowHeight);
     marker.SetColor(Rec.RowColor);
@@ -410,7 +455,6 @@ void TValueBox::BuildPropertyCells() {
     // Aligned left after the fill cell, so it sits between the splitter and the value cell.
     TLabel& glyph = RowPanel->Add<TLabel>();
     GlyphCell = glyph;
-    Rec.GlyphCell = glyph;
     glyph.SetAlign(TAlign::Left);
     glyph.SetWidth(Scaled(kPlainGlyphWidth, Rec.Dpi));
     glyph.SetColor(Rec.RowColor);

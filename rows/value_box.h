@@ -34,7 +34,7 @@ using TRowEvent = std::function<void(TValueBox& row)>;
 using TRowChangeEvent = std::function<void(const std::string& name, TData& data)>;
 
 // How a row is set up. The panel reuses one for all rows and changes it between them; each row
-// keeps its own copy (TValueBox::Rec). The row's value is not in it but in its TRowRecord.
+// keeps what is its own of it (TValueBox::Rec). The row's value is not in it but in its TRowRecord.
 struct TValRec {
     TControlRef<TControl> Parent;  // the rows area, or the group container of the row
     bool FlatMode = false;         // names are not split at ';'
@@ -68,6 +68,49 @@ struct TValRec {
     TRowTextsRef Texts = DefaultRowTexts();
 };
 
+// What a row keeps of its TValRec. What differs between rows, or changes while a row lives, is
+// its own; the callbacks, key, extras, texts and line are read from one copy of the set-up that
+// every row of a build holds (Common), so a row without windows costs little beyond its record.
+// NameCell, MarkerCell and GlyphCell are the row's own cells (TValueBox::NameCell, ...).
+class TRowRec {
+public:
+    TRowRec(const TValRec& own, std::shared_ptr<TValRec> common, TControlRef<TPanel>& nameCell,
+            TControlRef<TLabel>& markerCell, TControlRef<TLabel>& glyphCell);
+    TRowRec(const TRowRec&) = delete;
+    TRowRec& operator=(const TRowRec&) = delete;
+
+private:
+    std::shared_ptr<TValRec> Common;
+
+public:
+    TControlRef<TControl> Parent;
+    int32_t Index = 0;
+    int32_t RowHeight = 20;
+    int32_t Dpi = 96;
+    uint32_t LineColor = 0;
+    uint32_t RowStyle = 0;
+    uint32_t RowExStyle = 0;
+    uint32_t RowColor = 0;
+    uint32_t CurrentColor = 0;
+    uint32_t GroupColor = 0;
+    int32_t GroupHeight = 0;
+    bool FlatMode = false;
+    bool Resizable = true;
+    bool IsGroup = false;
+    bool GroupEnd = false;
+    TRowChangeEvent OnChange;
+    TRowEvent& OnSelect;
+    TRowEvent& OnGroupClick;
+    TRowEvent& OnGroupToggle;
+    std::string& ScrambleKey;
+    TRowExtras& Extras;
+    TRowTextsRef& Texts;
+    std::string& Line;
+    TControlRef<TPanel>& NameCell;
+    TControlRef<TLabel>& MarkerCell;
+    TControlRef<TLabel>& GlyphCell;
+};
+
 // Whether a row makes its windows when it is made, or only when Realise asks for them.
 enum class TRowWindows : uint8_t { Now, Later };
 
@@ -92,6 +135,10 @@ public:
     explicit TValueBox(TValRec rec, TRowWindows windows = TRowWindows::Now);
     // The same on a record that the section model keeps, which must outlive the row.
     TValueBox(TValRec rec, TRowRecord& record, TRowWindows windows = TRowWindows::Now);
+    // The same, with the shared part of the set-up read from Common, which the rows of a build
+    // hold together; Own gives the row's own part.
+    TValueBox(const TValRec& own, std::shared_ptr<TValRec> common, TRowRecord& record,
+              TRowWindows windows = TRowWindows::Now);
     TValueBox(const TValueBox&) = delete;
     TValueBox& operator=(const TValueBox&) = delete;
     // Destroys Splitter, NameCell, ValueCell, MarkerCell, GlyphCell and then RowPanel, each
@@ -157,13 +204,14 @@ public:
     TControlRef<TPanel> RowPanel;
     TControlRef<TPanel> NameCell;
     TControlRef<TPanel> ValueCell;
-    TValRec Rec;
+    TRowRec Rec;
     TControlRef<TLabel> MarkerCell;
     TControlRef<TLabel> GlyphCell;  // property rows only
     TControlRef<TLabel> GridLine;  // goes with the row panel
     TControlRef<TControl> Host;     // the rows area; set by the panel when the row is current
 
 private:
+    TValueBox(std::shared_ptr<TValRec> rec, TRowWindows windows);
     void Build(TRowWindows windows);
     void BuildWindows();
     void DestroyWindows();

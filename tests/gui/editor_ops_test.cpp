@@ -41,7 +41,7 @@ namespace {
 // them, where it once left the operation empty.
 struct TCommitTakesRecord {
     void Rebind(TValueBox&) {}
-    void Commit(TValRec&) {}
+    void Commit(TRowRec&) {}
 };
 struct TCommitAnswers {
     void Rebind(TValueBox&) {}

@@ -366,6 +366,56 @@ TEST_F(PrefDeckRowsInViewTest, AListRowOutOfViewHoldsThePanelsListMark) {
     EXPECT_EQ(Row(static_cast<size_t>(last)).ValueCell->Text(), "[List]");
 }
 
+// Rows whose objects are made far down the section, long after the load, take that load's
+// settings (list mark, scramble key, extras) and answer as rows made at load: a title folds by
+// its marker, a property row has no group click. A load after the settings change gives the
+// rows made after it the new ones.
+TEST_F(PrefDeckRowsInViewTest, RowsMadeFarDownTakeTheSettingsOfTheirLoad) {
+    std::vector<std::string> lines = PlainRows(2000);
+    lines.insert(lines.end(),
+                 {"##Far;Far=A far group", "M;M=m|1|1", "##", "L;Lines=A list|5|one"});
+    THIPrefDeck& deck = MakeDeck(lines, [](THIPrefDeck& d) {
+        d.ListMark = "[A]";
+        d.ScrambleKey = "KEY1";
+    });
+    struct TCase {
+        const char* Mark;
+        const char* Key;
+        bool Extras;
+    };
+    for (const TCase& c : {TCase{"[A]", "KEY1", false}, TCase{"[B]", "KEY2", true}}) {
+        SCOPED_TRACE(c.Mark);
+        if (c.Extras) {
+            deck.ListMark = c.Mark;
+            deck.ScrambleKey = c.Key;
+            deck.SetExtras(true);
+            TData none;
+            deck.doLoad.Call(none);
+        }
+        PumpMessages();
+        const int last = deck.Model().RowCount() - 1;
+        ASSERT_LT(deck.RowObjectCount(), last - 2);
+        deck.ScrollTo(deck.RowsArea->MaxScrollPos());
+        PumpMessages();
+        TValueBox& list = Row(static_cast<size_t>(last));
+        ASSERT_TRUE(list.RowPanel.Alive());
+        EXPECT_EQ(list.ValueCell->Text(), c.Mark);
+        EXPECT_EQ(list.Rec.ScrambleKey, c.Key);
+        EXPECT_EQ(list.Rec.Extras.KeyboardEditors, c.Extras);
+        EXPECT_EQ(list.Rec.Texts->ListMark, c.Mark);
+        EXPECT_TRUE(list.Rec.OnSelect);
+        EXPECT_FALSE(list.Rec.OnGroupClick);
+
+        TValueBox& title = Row(static_cast<size_t>(last - 2));
+        ASSERT_TRUE(title.MarkerCell.Alive());
+        EXPECT_EQ(title.Rec.ScrambleKey, c.Key);
+        ASSERT_FALSE(deck.Model().Reachable(last - 1));
+        Click(*title.MarkerCell);
+        PumpMessages();
+        EXPECT_TRUE(deck.Model().Reachable(last - 1));
+    }
+}
+
 // A row that stops being current far out of the band (a click on a row in view, or End) gives
 // its windows up at once, and its group's container with them: nothing of it stays shown out
 // of view, at the area's edge for hit tests and assistive tools, until the next scroll.

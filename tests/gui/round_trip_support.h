@@ -75,7 +75,7 @@ inline std::vector<TRowFields> RowFields(const THIPrefDeck& deck) {
     std::vector<TRowFields> rows;
     std::map<const TControl*, int> containers;
     for (const auto& row : deck.RowList()) {
-        const TValRec& rec = row->Rec;
+        const TRowRec& rec = row->Rec;
         const TPropLine& prop = row->Record().Prop;
         TRowFields f;
         f.Linked = prop.Linked;
