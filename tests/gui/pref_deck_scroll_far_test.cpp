@@ -2,7 +2,7 @@
 // rows area shows at every position (each row at its place with its name, value, change mark
 // and the current row's frame, and its pixels as a full repaint paints them), the model behind
 // it, an open editor that scrolls away and back, and the save of changes made to rows that are
-// out of view.
+// out of view; and unfolded groups paged into view, their rows inside their containers.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -449,4 +449,35 @@ TEST_F(PrefDeckScrollFarTest, EndAndHomeReachBothEndsOfTheSection) {
     Key(Area(), VK_END);
     CurrentIndex = kRows - 1;
     ExpectView("end again");
+}
+
+// Unfolded groups paged into view from below and back: each group's rows come into sight inside
+// their container, and every one of them shows the pixels a full repaint paints.
+TEST_F(PrefDeckScrollFarTest, UnfoldedGroupsPagedIntoViewShowTheirRows) {
+    std::vector<std::string> lines;
+    for (int g = 0; g < 400; ++g) {
+        const std::string n = std::to_string(g);
+        lines.push_back("P" + n + ";Plain " + n + "=Help|1|" + n);
+        lines.push_back("##G" + n + ";Group " + n + "=Group help");
+        lines.push_back("A" + n + ";Member " + n + " a=Help|8|clBlue");
+        lines.push_back("B" + n + ";Member " + n + " b=Help|2|text " + n);
+        lines.push_back("C" + n + ";Member " + n + " c=Help|14|0|Yes,No");
+        lines.push_back("##");
+    }
+    THIPrefDeck& deck = MakeDeck(lines, [](THIPrefDeck& d) { d.KeyboardNavigation = true; });
+    PumpMessages();
+    for (int i = 0; i < deck.Model().RowCount(); ++i)
+        if (deck.Model().Row(i).IsGroup) deck.ToggleGroup(Row(static_cast<size_t>(i)));
+    PumpMessages();
+    ExpectPixelsAsRepainted();
+    for (int page = 0; page < 4; ++page) {
+        SCOPED_TRACE("page down " + std::to_string(page));
+        Bar(SB_PAGEDOWN);
+        ExpectPixelsAsRepainted();
+    }
+    for (int page = 0; page < 4; ++page) {
+        SCOPED_TRACE("page up " + std::to_string(page));
+        Bar(SB_PAGEUP);
+        ExpectPixelsAsRepainted();
+    }
 }
