@@ -165,7 +165,10 @@ void THIPrefDeck::FillMargins() {
     if (HWND panel = Handle()) RedrawWindow(panel, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     DropOldRowsArea();
     // A margin the program cannot hold stays unbuilt; the rows in view keep their windows.
-    if (!WindowsFit(WindowsToRealise(TBandReach::WithMargins))) return;
+    // Margins that need no window are not counted for (counting asks the system about every
+    // window the thread has).
+    const int more = WindowsToRealise(TBandReach::WithMargins);
+    if (more > 0 && !WindowsFit(more)) return;
     Reach = TBandReach::WithMargins;
     PlaceRows();
 }
