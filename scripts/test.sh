@@ -88,5 +88,9 @@ for xml in "$results"/native/*.xml "$results"/win/*.xml "$results"/clang/*.xml "
 done
 [ "$passed" -gt 0 ] || { echo "tests: no test ran"; status=1; }
 [ "$failed" -eq 0 ] || status=1
-echo "tests: $passed passed, $failed failed, $skipped skipped"
+summary="tests: $passed passed, $failed failed, $skipped skipped"
+# A test program that crashed or was stopped leaves no report, and its failures no count.
+[ $status -eq 0 ] || [ "$failed" -ne 0 ] ||
+    summary+="; and a step failed that no report counts (a test program that ended early, a build, a check): see above"
+echo "$summary"
 exit $status
